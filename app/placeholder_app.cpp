@@ -1,0 +1,4 @@
+// Placeholder so the library is never empty.
+namespace qel {
+void appLinked() {}
+} // namespace qel

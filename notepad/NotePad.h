@@ -1,0 +1,123 @@
+// The in-memory NotePad: one document of up to 64 sheets plus the settings that travel with it.
+// Every field is named after its key in the NotePad file.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <array>
+
+namespace qel {
+
+inline constexpr int MaxSheets = 64;
+inline constexpr int MaxSheetText = 65534;
+inline constexpr int MaxAlarms = 2001;
+inline constexpr int ProgramFileVersion = 410;
+inline const QString ProgramVersion = QStringLiteral("4.10");
+
+// Four font effects, in file order.
+struct FontEffects {
+    bool Bold = false;
+    bool Italic = false;
+    bool Strikethrough = false;
+    bool Underline = false;
+    friend bool operator==(const FontEffects &, const FontEffects &) = default;
+};
+
+// Colours are 32-bit values: 0x00BBGGRR for RGB, 0x800000nn for system colour nn.
+using Colour = qint32;
+inline constexpr Colour SystemWindowBackground = static_cast<Colour>(0x80000005u);
+inline constexpr Colour SystemWindowText = static_cast<Colour>(0x80000008u);
+
+struct Sheet {
+    QString Caption;
+    QString Text; // lines separated by CR LF, at most MaxSheetText characters
+    Colour BackColor = SystemWindowBackground;
+    Colour FontColor = SystemWindowText;
+    FontEffects Effects;
+    QString FontName;
+    double FontSize = 10.0; // points, three decimals kept
+    int ScrollBarX = 0;     // 0: wrapping box, 1: no-wrap box
+    qint32 SelStart = 0;    // Selection: caret position (CR LF counts two)
+    qint32 SelLength = 0;   // Selection: length
+    bool SortCases = false;
+    friend bool operator==(const Sheet &, const Sheet &) = default;
+};
+
+struct WindowPos {
+    double Left = 0;
+    double Top = 0;
+    friend bool operator==(const WindowPos &, const WindowPos &) = default;
+};
+
+struct MainWindowPos {
+    double Height = 0;
+    double Left = 0;
+    double Top = 0;
+    double Width = 0;
+    friend bool operator==(const MainWindowPos &, const MainWindowPos &) = default;
+};
+
+struct AlarmAppearanceSettings {
+    QString FontName;
+    double FontSize = 10.0;
+    Colour BackColor = 0;
+    Colour FontColor = 0;
+    FontEffects Effects;
+    friend bool operator==(const AlarmAppearanceSettings &,
+                           const AlarmAppearanceSettings &) = default;
+};
+
+struct NotePad {
+    // Program settings.
+    bool AlwaysOnTop = false;
+    bool ShowNotePads = false;     // AvailableNotePads, flag 1
+    bool NotePadsAtBottom = false; // AvailableNotePads, flag 2
+    bool CloseHides = false;       // CloseButtons, flag 1
+    bool ConfirmQuit = false;      // CloseButtons, flag 2
+    qint16 LastBackup = 0;         // 0..99
+    qint16 NumberOfBackups = 0;    // 0..100
+    qint16 NumberOfSheets = 1;     // 1..64
+    qint16 RebuildTrayIcon = 0;    // minutes, 0..99
+    qint16 StartingTab = 0;        // 0 = last current sheet, k = sheet k (1-based)
+    FontEffects TabsFontEffects;
+    QString TabsFontName;
+    double TabsFontSize = 10.0;
+    bool ToolBarAtBottom = false; // ToolBar, flag 1
+    bool ToolBarPictures = true;  // ToolBar, flag 2
+    bool ToolBarTexts = true;     // ToolBar, flag 3
+
+    // Alarm/Scheduler.
+    AlarmAppearanceSettings AlarmAppearance;
+    qint64 LastCheck = 0;                  // ten-thousandths, as stored
+    std::array<QStringList, 2> AlarmLists; // 0: ScheduledList, 1: DelayedList (raw entry lines)
+
+    // Clipboard history.
+    bool Bottom = false;
+    bool Clear = false;
+    bool Sound = false;
+    qint32 MaxLength = 0; // 0..65534
+    QString Separator;    // 8-bit characters
+    qint16 Tab = 0;       // 1-based sheet, 0 = off
+
+    std::array<Sheet, MaxSheets> Sheets;
+
+    // Windows.
+    MainWindowPos QelPos;
+    WindowPos AboutPos, AlarmPos, FindPos, OptionsPos, PrintPos, StatisticsPos;
+    WindowPos DeletePos, OpenPos, RestorePos; // BrowserPositions
+    bool FindMatchCase = false, FindBackward = false, FindAllSheets = false, FindWholeWord = false;
+    bool Print_Flag = false;
+
+    QString NotePadPassword; // empty = not encrypted
+    qint16 FileVersion = ProgramFileVersion;
+
+    // State that belongs to the open document rather than to the file.
+    int CurrentSheet = 0; // 0-based
+    bool UnsavedChanges = false;
+
+    friend bool operator==(const NotePad &, const NotePad &) = default;
+};
+
+} // namespace qel

@@ -1,0 +1,117 @@
+// Fakes of the platform services for tests: scripted answers, recorded calls, a settable clock.
+#pragma once
+
+#include "../Services.h"
+
+#include <QList>
+#include <QQueue>
+
+namespace qel::fake {
+
+struct Message {
+    QString text;
+    QString title;
+    MsgIcon icon;
+    MsgButtons buttons;
+    int defaultButton;
+};
+
+class FakeDialogs final : public Dialogs {
+public:
+    QList<Message> messages;
+    QQueue<MsgAnswer> answers; // taken in order; when empty, `fallback` is used
+    MsgAnswer fallback = MsgAnswer::Ok;
+    QQueue<std::optional<QString>> inputs;
+    QStringList prompts;
+
+    MsgAnswer message(const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons,
+                      int defaultButton) override
+    {
+        messages.append({text, title, icon, buttons, defaultButton});
+        if (!answers.isEmpty())
+            return answers.dequeue();
+        if (fallback == MsgAnswer::Ok && buttons == MsgButtons::YesNo)
+            return MsgAnswer::No;
+        return fallback;
+    }
+    std::optional<QString> input(const QString &prompt, const QString &, const QString &initial,
+                                 int, int) override
+    {
+        prompts.append(prompt);
+        if (!inputs.isEmpty())
+            return inputs.dequeue();
+        return initial;
+    }
+    QString lastText() const { return messages.isEmpty() ? QString() : messages.last().text; }
+};
+
+class FakeClock final : public Clock {
+public:
+    QDateTime moment = QDateTime(QDate(2026, 1, 1), QTime(12, 0));
+    QDateTime now() const override { return moment; }
+};
+
+class FakeClipboard final : public Clipboard {
+public:
+    QString content;
+    int writes = 0;
+    QString text() const override { return content; }
+    void setText(const QString &t) override
+    {
+        content = t;
+        ++writes;
+    }
+    void clear() override { content.clear(); }
+};
+
+class FakeSound final : public Sound {
+public:
+    int beeps = 0;
+    void beep() override { ++beeps; }
+};
+
+class FakeShell final : public Shell {
+public:
+    QStringList opened;
+    bool succeed = true;
+    QString failure = QStringLiteral("The system cannot find the file specified");
+    bool open(const QString &file, const QString &args, QString *error) override
+    {
+        opened.append(args.isEmpty() ? file : file + QLatin1Char(' ') + args);
+        if (!succeed && error)
+            *error = failure;
+        return succeed;
+    }
+};
+
+class FakePasswordPrompt final : public PasswordPrompt {
+public:
+    QQueue<std::optional<QString>> answers;
+    QStringList captions;
+    std::optional<QString> askPassword(const QString &caption) override
+    {
+        captions.append(caption);
+        return answers.isEmpty() ? std::nullopt : answers.dequeue();
+    }
+};
+
+// Installs a full set of fakes for the lifetime of a test and restores the previous set after.
+struct FakeServices {
+    FakeDialogs dialogs;
+    FakeClock clock;
+    FakeClipboard clipboard;
+    FakeSound sound;
+    FakeShell shell;
+    FakePasswordPrompt password;
+    Services saved;
+
+    FakeServices() : saved(services())
+    {
+        services() = {&dialogs, &clock, &clipboard, &sound, &shell, &password};
+    }
+    ~FakeServices() { services() = saved; }
+    FakeServices(const FakeServices &) = delete;
+    FakeServices &operator=(const FakeServices &) = delete;
+};
+
+} // namespace qel::fake

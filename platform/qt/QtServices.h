@@ -1,0 +1,38 @@
+// The desktop's own implementations of the platform services (Qt Widgets).
+#pragma once
+
+#include "../Services.h"
+
+class QWidget;
+
+namespace qel {
+
+class QtDialogs final : public Dialogs {
+public:
+    MsgAnswer message(const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons,
+                      int defaultButton) override;
+    std::optional<QString> input(const QString &prompt, const QString &title,
+                                 const QString &initial, int leftTwips, int topTwips) override;
+};
+
+class QtClipboard final : public Clipboard {
+public:
+    QString text() const override;
+    void setText(const QString &text) override;
+    void clear() override;
+};
+
+class QtSound final : public Sound {
+public:
+    void beep() override;
+};
+
+class QtShell final : public Shell {
+public:
+    bool open(const QString &fileOrProgram, const QString &arguments, QString *error) override;
+};
+
+// Installs the desktop services (except the password prompt, which the password window provides).
+void installQtServices();
+
+} // namespace qel

@@ -1,0 +1,2 @@
+// Keeps the resource library non-empty.
+namespace qel { void resourcesLinked() {} }
