@@ -1,0 +1,49 @@
+// The program's run-time state around the one open NotePad: where files live, what the loader,
+// the saver and the periodic tick are doing, and the flags the windows consult.
+#pragma once
+
+#include "NotePad.h"
+
+#include <QString>
+
+namespace qel {
+
+struct Session {
+    NotePad notepad;
+
+    QString ProgramDirectory;   // absolute, without a trailing separator
+    QString CurrentNotePadFile; // file name only, e.g. "Work.ini"
+
+    bool SavingEnabled = true;
+    bool LastSaveOK = true;
+    qint64 LoadingProgress = -1; // -1 when no load runs
+    bool JustLoaded = false;
+    bool SheetDisplayPending = false;
+    bool TickRunning = false;
+    bool SkipNextActivation = false;
+    bool SuppressActivation = false;
+    bool MainWindowShown = false;
+    bool QuitRequested = false;
+    int OptionsStartCode = 0;
+
+    float PasswordSeed = 1.0f; // seed of the cipher derived from NotePadPassword
+
+    qint64 LastTrayMinute = 0; // same scale as NotePad::LastCheck
+    int TrayRebuildCounter = 0;
+    QString LastClipboardText;
+
+    // Full path of the current NotePad file.
+    QString currentNotePadPath() const
+    {
+        return ProgramDirectory + QLatin1Char('/') + CurrentNotePadFile;
+    }
+};
+
+// The one session of the running program. Tests may replace its contents freely.
+inline Session &session()
+{
+    static Session s;
+    return s;
+}
+
+} // namespace qel
