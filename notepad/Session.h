@@ -4,6 +4,7 @@
 
 #include "NotePad.h"
 
+#include <QSize>
 #include <QString>
 
 namespace qel {
@@ -25,6 +26,14 @@ struct Session {
     bool MainWindowShown = false;
     bool QuitRequested = false;
     int OptionsStartCode = 0;
+
+    // Start-up: the command line as one text (switches are searched in it), the screen's twips
+    // per pixel, and the main window's size limits in pixels.
+    QString CommandLine;
+    int TwipsPerPixelX = 15;
+    int TwipsPerPixelY = 15;
+    QSize MinTrackSize;
+    QSize MaxTrackSize;
 
     float PasswordSeed = 1.0f; // seed of the cipher derived from NotePadPassword
 
