@@ -36,6 +36,7 @@ struct Session {
     QSize MaxTrackSize;
 
     float PasswordSeed = 1.0f; // seed of the cipher derived from NotePadPassword
+    bool PasswordCancelled = false; // the last load's password prompt was cancelled
 
     qint64 LastTrayMinute = 0; // same scale as NotePad::LastCheck
     int TrayRebuildCounter = 0;

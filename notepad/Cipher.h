@@ -1,0 +1,64 @@
+// The text cipher of encrypted NotePads and the generator that drives it.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace qel {
+
+// The program's own generator: SplitMix64 over a state derived from the seed's bit pattern. It
+// yields the same sequence on every platform and compiler, so a file written on one machine
+// decrypts on every other.
+class CipherRandom {
+public:
+    // Restarts the sequence; everything drawn afterwards depends only on seed.
+    void reseed(float seed);
+    // Next number of the sequence, uniform in [0, 1), a multiple of 2^-24.
+    float next()
+    {
+        state_ += 0x9E3779B97F4A7C15ull;
+        std::uint64_t z = state_;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        z ^= z >> 31;
+        return static_cast<float>(z >> 40) * (1.0f / 16777216.0f);
+    }
+
+private:
+    std::uint64_t state_ = 0;
+};
+
+// Seed of a password, never positive; 0 for an empty password.
+float PasswordSeed(const QString &password);
+
+// One running cipher over the fields of a file, in file order.
+class Cipher {
+public:
+    Cipher(const QString &password, float seed);
+    // Back to the start of the sequence (once per file, before the first field).
+    void reseed();
+
+    // Cuts text to 65534 characters and drops one trailing CR (in the caller's variable too),
+    // then returns its digits, or the text itself without a password.
+    QString EncryptText(QString &text);
+    // Returns the plain text, or an empty text when the digits do not decrypt. A field that fails
+    // still draws what a sound field of its length draws, so later fields stay readable.
+    // progress, when set, gets 3 x group count every 1000 groups.
+    QString DecryptText(QString &text, const std::function<void(qint64)> &progress = {});
+
+    CipherRandom &random() { return random_; }
+
+private:
+    int next(int scale) { return static_cast<int>(static_cast<double>(random_.next()) * scale); }
+
+    QString password_;
+    float seed_;
+    CipherRandom random_;
+};
+
+// The cut every stored field gets: at most 65534 characters, one trailing CR dropped.
+void cutField(QString &text);
+
+} // namespace qel
