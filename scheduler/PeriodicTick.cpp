@@ -1,0 +1,122 @@
+#include "PeriodicTick.h"
+
+#include "AlarmEntry.h"
+#include "Schedule.h"
+
+#include "platform/Services.h"
+
+#include <QCoreApplication>
+
+namespace qel {
+
+void PeriodicTick::run()
+{
+    Session &s = session_;
+    s.TickRunning = true;
+    // A nested tick clears the flag as well when it ends: the loader waits on it, and a load
+    // started from step 8's event processing must not wait for the tick that let it run.
+    struct EndOfTick {
+        Session &s;
+        ~EndOfTick() { s.TickRunning = false; }
+    } endOfTick{s};
+
+    if (hooks.pointerIsDefault && !hooks.pointerIsDefault())
+        return;
+    s.JustLoaded = false;
+    if (s.LoadingProgress != -1)
+        return;
+    if (s.notepad.Tab > 0 && hooks.captureClipboard &&
+        hooks.captureClipboard() == CaptureResult::SwitchedOff)
+        return;
+
+    const QDateTime now = services().clock->now();
+    const MinuteSerial n = minuteSerial(now);
+    const qint64 stamp = MinuteStamp::of(now).ticks();
+
+    const int every = s.notepad.RebuildTrayIcon;
+    if (every > 0) {
+        if (stamp != s.LastTrayMinute) {
+            s.TrayRebuildCounter = (s.TrayRebuildCounter + 1) % every;
+            if (s.TrayRebuildCounter == 0 && hooks.rebuildTrayIcon)
+                hooks.rebuildTrayIcon();
+        }
+        s.LastTrayMinute = stamp;
+    }
+
+    if (hooks.processEvents)
+        hooks.processEvents();
+    else if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+
+    if ((hooks.mainWindowBusy && hooks.mainWindowBusy()) || now.date().year() > 9999)
+        return;
+    if (n == lastCheck(n))
+        return;
+    sweep(now);
+}
+
+MinuteSerial PeriodicTick::lastCheck(MinuteSerial now)
+{
+    const qint64 stored = session_.notepad.LastCheck;
+    if (stored != knownStored_) {
+        knownSerial_ = lastCheckToSerial(stored, now);
+        knownStored_ = stored;
+    }
+    return knownSerial_;
+}
+
+void PeriodicTick::setLastCheck(MinuteSerial serial)
+{
+    knownStored_ = MinuteStamp::of(serial).ticks();
+    knownSerial_ = serial;
+    session_.notepad.LastCheck = knownStored_;
+}
+
+void PeriodicTick::sweep(const QDateTime &now)
+{
+    const Present p = Present::of(now);
+    const MinuteSerial last = lastCheck(p.serial);
+    NotePad &np = session_.notepad;
+
+    auto visit = [&](int list, int i) {
+        QStringList &entries = np.AlarmLists[list];
+        if (i > entries.size())
+            return;
+        const AlarmEntry e(entries.at(i - 1));
+        if (e.isEmpty() || e.isOff())
+            return;
+        const std::optional<MinuteSerial> due = dueMinute(e, p);
+        if (!due || *due <= last || *due > p.serial || !OrdineGiusto(e.ordinal(), dueDate(*due)))
+            return;
+        if (!hooks.ring)
+            return;
+        QString text = e.text();
+        hooks.ring(text, list);
+        if (list == ScheduledList && i <= entries.size())
+            entries[i - 1] = text;
+        np.UnsavedChanges = true;
+    };
+
+    const int scheduled = int(np.AlarmLists[ScheduledList].size());
+    for (int i = 1; i <= scheduled; ++i)
+        visit(ScheduledList, i);
+    // Downwards: ringing may remove a delayed entry, which moves only the ones already visited.
+    for (int i = int(np.AlarmLists[DelayedList].size()); i >= 1; --i)
+        visit(DelayedList, i);
+
+    const QStringList &list = np.AlarmLists[ScheduledList];
+    if (!list.isEmpty() && list.first().isEmpty())
+        return; // a list that is not filled in keeps LastCheck where it was
+    setLastCheck(p.serial);
+}
+
+TickTimer::TickTimer(PeriodicTick &tick, int intervalMs) : tick_(tick)
+{
+    timer_.setInterval(intervalMs);
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+        QMetaObject::invokeMethod(
+            &timer_, [this] { tick_.run(); }, Qt::QueuedConnection);
+    });
+}
+
+} // namespace qel

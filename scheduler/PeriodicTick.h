@@ -1,0 +1,90 @@
+// The 666 ms tick: clipboard capture, the tray-icon rebuild and, once per new minute, the sweep
+// that rings every alarm fallen due since the last one.
+//
+// The windows fill in the hooks; the tick itself knows no widget. Wiring in the main window:
+//
+//     tick.hooks.pointerIsDefault = [this] { return cursor().shape() == Qt::ArrowCursor; };
+//     tick.hooks.mainWindowBusy = [this] { return !mnuHideItem->isEnabled(); };
+//     tick.hooks.captureClipboard = [this] { return captureClipboard(); };
+//     tick.hooks.rebuildTrayIcon = [this] { SystemTray(...); };
+//     tick.hooks.ring = [this](QString &entry, int) { Suona(entry); };
+//     tmrAlarm.start();   // in the window's load; TickTimer tmrAlarm{tick} is a member
+#pragma once
+
+#include "MinuteStamp.h"
+
+#include "notepad/Session.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+namespace qel {
+
+enum class CaptureResult {
+    Done,        // carried on normally
+    SwitchedOff, // the user chose to switch the clipboard history off: the tick ends here
+};
+
+class PeriodicTick {
+public:
+    struct Hooks {
+        // The main window shows its default pointer (no hourglass). Unset: true.
+        std::function<bool()> pointerIsDefault;
+        // The main window is busy (its Hide command disabled). Unset: false.
+        std::function<bool()> mainWindowBusy;
+        // Clipboard capture, run only while the clipboard history is on (Tab > 0).
+        std::function<CaptureResult()> captureClipboard;
+        // Remove the tray icon and add it again.
+        std::function<void()> rebuildTrayIcon;
+        // Let pending window events run once. Unset: QCoreApplication::processEvents().
+        std::function<void()> processEvents;
+        // Ring one due entry (Suona). For a ScheduledList entry the tick writes `entry` back
+        // into its cell afterwards, so ringing may rewrite it in place. For a DelayedList entry
+        // `entry` is a copy: ringing finds and removes or replaces the entry in the list itself.
+        std::function<void(QString &entry, int list)> ring;
+    };
+
+    explicit PeriodicTick(Session &session = qel::session()) : session_(session) {}
+
+    Hooks hooks;
+
+    // One tick. Safe to call again from inside a hook (a modal window opened by ringing): the
+    // inner call captures the clipboard and rebuilds the tray but sweeps nothing, because the
+    // main window is busy while an alarm rings.
+    void run();
+
+    // LastCheck on the comparison scale, converted from the stored stamp when that changed
+    // behind our back (a load, default settings).
+    MinuteSerial lastCheck(MinuteSerial now);
+
+private:
+    void sweep(const QDateTime &now);
+    void setLastCheck(MinuteSerial serial);
+
+    Session &session_;
+    // The stored stamp we last wrote and the minute it stands for, since a stored stamp alone
+    // may name two minutes.
+    qint64 knownStored_ = -1;
+    MinuteSerial knownSerial_ = 0;
+};
+
+// tmrAlarm: fires every 666 ms and runs the tick. The tick runs from a queued call rather than
+// straight from the timer's signal, because Qt does not deliver a timer's event again while the
+// previous one is still being handled, and a tick must be able to run inside the modal windows
+// that an earlier tick opened.
+class TickTimer {
+public:
+    explicit TickTimer(PeriodicTick &tick, int intervalMs = 666);
+    void start() { timer_.start(); }
+    void stop() { timer_.stop(); }
+    QTimer &timer() { return timer_; }
+
+private:
+    PeriodicTick &tick_;
+    QTimer timer_;
+};
+
+} // namespace qel
