@@ -1,15 +1,12 @@
-#include "platform/qt/QtServices.h"
+#include "app/Startup.h"
 
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    qel::installQtServices();
-    QLabel window(QStringLiteral("Qel"));
-    window.setWindowTitle(QStringLiteral("Qel"));
-    window.resize(480, 320);
-    window.show();
-    return app.exec();
+    QStringList args = app.arguments();
+    if (!args.isEmpty())
+        args.removeFirst();
+    return qel::Main(args.join(QLatin1Char(' ')));
 }

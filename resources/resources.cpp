@@ -1,2 +1,15 @@
-// Keeps the resource library non-empty.
-namespace qel { void resourcesLinked() {} }
+#include <QtCore/qglobal.h>
+
+// The pictures sit in a static library; referencing their initialiser keeps the linker from
+// dropping them.
+static void initQelResources()
+{
+    Q_INIT_RESOURCE(qel);
+}
+
+namespace qel {
+void resourcesLinked()
+{
+    initQelResources();
+}
+} // namespace qel

@@ -1,0 +1,452 @@
+#include "Startup.h"
+
+#include "CompanionFiles.h"
+#include "notepad/Session.h"
+#include "platform/Services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+namespace qel {
+
+namespace {
+
+const QString Quote = QStringLiteral("\"");
+const QString CrLf = QStringLiteral("\r\n");
+
+QString restoreText()
+{
+    return CrLf + CrLf + QStringLiteral("Restore It from a Distribution of Qel v") +
+           ProgramVersion + QLatin1Char('.');
+}
+
+void warn(const QString &text)
+{
+    if (services().dialogs)
+        services().dialogs->message(text, WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
+}
+
+QString boolPath(const QString &name)
+{
+    return session().ProgramDirectory + QLatin1Char('/') + name;
+}
+
+// Reads a companion file whole; false with the system's description when it cannot.
+bool readCompanion(const QString &name, QByteArray *content, QString *error)
+{
+    QFile f(boolPath(name));
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = f.errorString();
+        return false;
+    }
+    *content = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        *error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString findProgramDirectory()
+{
+    QString dir = qEnvironmentVariable("QEL_HOME");
+    if (dir.isEmpty())
+        dir = QCoreApplication::applicationDirPath();
+    dir = QDir(dir).absolutePath();
+    while (dir.size() > 1 && dir.endsWith(QLatin1Char('/')))
+        dir.chop(1);
+    return dir;
+}
+
+QString programFilePath(const QString &fileName)
+{
+    return QDir::toNativeSeparators(boolPath(fileName));
+}
+
+bool readBootFile(QString *name)
+{
+    QFile f(boolPath(QStringLiteral("Qel.boot")));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = f.readLine(4096);
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    QString first = QString::fromLocal8Bit(line);
+    while (first.endsWith(QLatin1Char('\n')) || first.endsWith(QLatin1Char('\r')))
+        first.chop(1);
+    if (first.isEmpty())
+        return false;
+    *name = first;
+    return true;
+}
+
+void WriteBootFile()
+{
+    QFile f(boolPath(QStringLiteral("Qel.boot")));
+    bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (ok) {
+        const QByteArray line = session().CurrentNotePadFile.toLocal8Bit() + "\r\n";
+        ok = f.write(line) == line.size();
+        f.close();
+        ok = ok && f.error() == QFileDevice::NoError;
+    }
+    if (!ok)
+        warn(QStringLiteral("The File ") + Quote + programFilePath(QStringLiteral("Qel.boot")) +
+             Quote + QStringLiteral(" Can NOT Be Saved:") + CrLf + CrLf + f.errorString() +
+             QLatin1Char('.'));
+}
+
+bool hasSwitch(const QString &commandLine, const QString &upperSwitch)
+{
+    return commandLine.toUpper().contains(upperSwitch);
+}
+
+bool isHelpOnlyStart(const QString &commandLine)
+{
+    const QString upper = commandLine.trimmed().toUpper();
+    return upper.contains(QLatin1String("/?")) || upper.contains(QLatin1String("/H"));
+}
+
+OpenSwitch parseOpenSwitch(const QString &commandLine, const QString &directory)
+{
+    OpenSwitch r;
+    const qsizetype p = commandLine.toUpper().indexOf(QLatin1String("/OPEN:"));
+    if (p < 0)
+        return r;
+    r.present = true;
+    QString name = commandLine.mid(p + 6).trimmed();
+    const qsizetype slash = name.indexOf(QLatin1Char('/'));
+    if (slash >= 0) {
+        // "/OPEN:Work /M" ends the name at the next switch; "/OPEN:dir/Work" is a path.
+        const QString rest = name.mid(slash + 1).trimmed().toUpper();
+        const bool nextIsSwitch = rest.isEmpty() || rest.startsWith(QLatin1Char('M')) ||
+                                  rest.startsWith(QLatin1Char('?')) ||
+                                  rest.startsWith(QLatin1Char('H')) ||
+                                  rest.startsWith(QLatin1String("OPEN:"));
+        if (slash > 0 && !name[slash - 1].isSpace() && !nextIsSwitch)
+            r.refused = true;
+        name = name.left(slash).trimmed();
+    }
+    if (name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive))
+        name.chop(4);
+    r.name = name;
+
+    // Only plain names of the program directory: no separator of either kind, no parent step,
+    // nothing that a link would carry elsewhere.
+    if (r.refused || name.isEmpty() || name.contains(QLatin1Char('\\')) ||
+        name.contains(QLatin1String("..")) || name.contains(QChar(0)) ||
+        name.contains(QLatin1Char(':'))) {
+        r.refused = true;
+        return r;
+    }
+    const QString wanted = name + QStringLiteral(".ini");
+    const QDir dir(directory);
+    const QStringList listed = dir.entryList({QStringLiteral("*")}, QDir::Files | QDir::Hidden);
+    r.file = wanted;
+    for (const QString &entry : listed) {
+        if (entry.compare(wanted, Qt::CaseInsensitive) == 0) {
+            r.file = entry;
+            break;
+        }
+    }
+    const QFileInfo info(dir.filePath(r.file));
+    if (info.exists()) {
+        const QString real = QFileInfo(info.canonicalFilePath()).absolutePath();
+        if (real != QDir(directory).canonicalPath())
+            r.refused = true;
+    }
+    return r;
+}
+
+long long companionSum(const QByteArray &content, long long start, long long modulus)
+{
+    long long sum = start;
+    for (qsizetype i = 0; i < content.size(); ++i)
+        sum += static_cast<unsigned char>(content[i]) - ((i + 1) % modulus);
+    return sum;
+}
+
+QString checkReadMe(QString *readMeText)
+{
+    QByteArray content;
+    QString error;
+    QString reason;
+    if (!readCompanion(QStringLiteral("ReadMe.txt"), &content, &error))
+        reason = error + QLatin1Char('.');
+    else if (content.size() != companion::ReadMeLength ||
+             companionSum(content, companion::ReadMeStart, companion::Modulus) !=
+                 companion::ReadMeSum)
+        reason = QStringLiteral("The File is CORRUPTED.");
+    if (reason.isEmpty()) {
+        if (readMeText)
+            *readMeText = QString::fromLatin1(content);
+        return {};
+    }
+    return QStringLiteral("Qel Can NOT Open the ReadMe File (") + Quote +
+           programFilePath(QStringLiteral("ReadMe.txt")) + Quote + QStringLiteral("):") + CrLf +
+           CrLf + reason + restoreText();
+}
+
+QString checkHelpFile()
+{
+    const QString file = QStringLiteral("Help File (") + Quote +
+                         programFilePath(QStringLiteral("Qel.hlp")) + Quote + QLatin1Char(')');
+    QFile f(boolPath(QStringLiteral("Qel.hlp")));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("Qel Can NOT Open the ") + file + QLatin1Char(':') + CrLf + CrLf +
+               f.errorString() + QLatin1Char('.') + restoreText();
+    if (f.size() != companion::HelpLength)
+        return QStringLiteral("The ") + file + QStringLiteral(" Is CORRUPTED.") + restoreText();
+    return {};
+}
+
+QString checkDescriptionFile()
+{
+    QByteArray content;
+    QString error;
+    QString reason;
+    if (!readCompanion(QStringLiteral("FILE_ID.DIZ"), &content, &error))
+        reason = error + QLatin1Char('.');
+    else if (content.size() != companion::DizLength ||
+             companionSum(content, companion::DizStart, companion::Modulus) != companion::DizSum)
+        reason = QStringLiteral("The File is CORRUPTED.");
+    if (reason.isEmpty())
+        return {};
+    return QStringLiteral("Qel Can NOT Open the File ") + Quote +
+           programFilePath(QStringLiteral("FILE_ID.DIZ")) + Quote + QLatin1Char(':') + CrLf + CrLf +
+           reason + restoreText();
+}
+
+QString readMeWarningBoxText(const QString &warning)
+{
+    return CrLf + QString(24, QLatin1Char(' ')) + QStringLiteral("Qel Warning! ") + CrLf + CrLf +
+           warning;
+}
+
+QString demoText()
+{
+    const QStringList lines = {
+        QStringLiteral("[Demo to Show the Appearence of the Sheets of the Selected Tabs or, in "
+                       "Case of Ambiguity, of the Focused One.]"),
+        QString(),
+        QStringLiteral("Qel v") + ProgramVersion +
+            QStringLiteral(" - Notes Manager/Scheduler (WIN 32)."),
+        QStringLiteral("Click on its System Tray icon to get NotePads of max 64 Sheets, a "
+                       "Scheduler/Alarm and Tabs, Clip-Board History, Text Encryption, Sorting, "
+                       "AutoSaving, Statistics... and much much more!"),
+        QStringLiteral("Qel is freeware: use it, copy it and give it to your friends."),
+        QStringLiteral("       -+----+---------+----+-"),
+        QStringLiteral("Feedback and suggestions are welcome at qel@example.org; news on "
+                       "https://example.org/qel."),
+    };
+    return lines.join(CrLf) + CrLf;
+}
+
+qint64 placeAxis(qint64 referenceStart, qint64 referenceSize, qint64 formSize, qint64 screenStart,
+                 qint64 screenSize, qint64 twipsPerPixel)
+{
+    qint64 x = static_cast<qint64>(std::nearbyint(double(referenceSize - formSize) / 2.0)) +
+               referenceStart;
+    const qint64 screenEnd = screenStart + screenSize;
+    if (formSize + x > screenEnd + twipsPerPixel)
+        x = screenEnd + twipsPerPixel - formSize;
+    return x < screenStart ? screenStart : x;
+}
+
+void PlaceForm(QWidget *form, QWidget *owner)
+{
+    if (!form || (owner && !owner->isWindow()))
+        return;
+    QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const qint64 tx = session().TwipsPerPixelX, ty = session().TwipsPerPixelY;
+    const QRect area = screen->geometry();
+    const QRect ref = owner ? owner->frameGeometry() : area;
+    const QRect me = form->frameGeometry();
+    const qint64 x =
+        placeAxis(qint64(ref.left()) * tx, qint64(ref.width()) * tx, qint64(me.width()) * tx,
+                  qint64(area.left()) * tx, qint64(area.width()) * tx, tx);
+    const qint64 y =
+        placeAxis(qint64(ref.top()) * ty, qint64(ref.height()) * ty, qint64(me.height()) * ty,
+                  qint64(area.top()) * ty, qint64(area.height()) * ty, ty);
+    form->move(int(std::nearbyint(double(x) / double(tx))),
+               int(std::nearbyint(double(y) / double(ty))));
+}
+
+} // namespace qel
+
+// ---- Main -------------------------------------------------------------------------------------
+
+#include "notepad/Storage.h"
+#include "platform/qt/QtServices.h"
+#include "ui/frmQel.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+
+namespace qel {
+
+namespace {
+
+// Asks for a NotePad's password until the password window takes over.
+class SimplePasswordPrompt final : public PasswordPrompt {
+public:
+    std::optional<QString> askPassword(const QString &caption) override
+    {
+        bool ok = false;
+        const QString pw = QInputDialog::getText(nullptr, caption, QStringLiteral("PassWord:"),
+                                                 QLineEdit::Password, QString(), &ok);
+        if (!ok || pw.isEmpty())
+            return std::nullopt;
+        return pw;
+    }
+};
+
+// A name that stays a file of the program directory.
+bool isPlainName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) &&
+           !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1String("..")) &&
+           !name.contains(QChar(0));
+}
+
+QString readMeBoxText;
+bool readMeBoxWarning = false;
+
+} // namespace
+
+QString startupReadMeText(bool *isWarning)
+{
+    if (isWarning)
+        *isWarning = readMeBoxWarning;
+    return readMeBoxText;
+}
+
+int Main(const QString &commandLine)
+{
+    Session &s = session();
+    s.CommandLine = commandLine;
+    if (!services().dialogs)
+        installQtServices();
+    static SimplePasswordPrompt fallbackPrompt;
+    if (!services().passwordPrompt)
+        services().passwordPrompt = &fallbackPrompt;
+
+    // 1. Where everything lives.
+    s.ProgramDirectory = findProgramDirectory();
+    QDir().mkpath(s.ProgramDirectory);
+
+    // 2. The BootFile, or the first run.
+    QString boot;
+    if (readBootFile(&boot) && isPlainName(boot)) {
+        s.CurrentNotePadFile = boot;
+    } else {
+        services().dialogs->message(
+            QStringLiteral("This Seems to Be the First Time You Run Qel v") + ProgramVersion +
+                QStringLiteral(".\r\n\r\nPress <OK> to Open the Default NotePad."),
+            QStringLiteral("Qel Welcome!"), MsgIcon::Information, MsgButtons::Ok, 0);
+        s.CurrentNotePadFile = QStringLiteral("Qel.ini");
+        WriteBootFile();
+    }
+
+    // 3. "/OPEN:", confined to the program directory.
+    const OpenSwitch open = parseOpenSwitch(commandLine, s.ProgramDirectory);
+    if (open.present && open.refused) {
+        warn(QStringLiteral("Qel Can NOT Open the NotePad ") + Quote + open.name + Quote +
+             QStringLiteral(":") + CrLf + CrLf +
+             QStringLiteral("NotePads Are Opened Only from the Directory ") + Quote +
+             QDir::toNativeSeparators(s.ProgramDirectory) + Quote +
+             QStringLiteral(", by Name, without a Path.") + CrLf + CrLf +
+             QStringLiteral("Qel Opens ") + Quote + s.CurrentNotePadFile + Quote +
+             QStringLiteral(" Instead."));
+    } else if (open.present) {
+        s.CurrentNotePadFile = open.file;
+        WriteBootFile();
+    }
+
+    // 4.
+    if (!s.CurrentNotePadFile.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive)) {
+        s.CurrentNotePadFile += QStringLiteral(".ini");
+        WriteBootFile();
+    }
+
+    // 5. Starting values of the run-time state.
+    s.SavingEnabled = false;
+    s.TickRunning = false;
+    s.JustLoaded = false;
+    s.LoadingProgress = 0;
+    s.QuitRequested = false;
+    s.SuppressActivation = false;
+    s.SkipNextActivation = false;
+    s.OptionsStartCode = 0;
+
+    // 6. Screen metrics.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpiX = screen ? screen->logicalDotsPerInchX() : 96.0;
+    const double dpiY = screen ? screen->logicalDotsPerInchY() : 96.0;
+    s.TwipsPerPixelX = std::max(1, int(std::nearbyint(1440.0 / dpiX)));
+    s.TwipsPerPixelY = std::max(1, int(std::nearbyint(1440.0 / dpiY)));
+    const QSize desk = screen ? screen->virtualSize() : QSize(1920, 1080);
+    s.MaxTrackSize = desk + QSize(8, 8);
+    s.MinTrackSize = QSize(508, 258);
+
+    // 7. The windows, hidden.
+    auto *main = new frmQel;
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    main->saveNotePad = [main] { SaveNotePad(session(), *main); };
+    main->Load();
+
+    // 9, 10.
+    s.notepad.LastBackup = 0;
+    if (services().clipboard)
+        s.LastClipboardText = services().clipboard->text();
+
+    // 14. The read-me.
+    QString readMe;
+    const QString readMeWarning = checkReadMe(&readMe);
+    if (!readMeWarning.isEmpty()) {
+        warn(readMeWarning);
+        readMeBoxText = readMeWarningBoxText(readMeWarning);
+        readMeBoxWarning = true;
+    } else {
+        readMeBoxText = readMe;
+    }
+
+    // 15. Help-only start: the informations about the program, then the end.
+    if (isHelpOnlyStart(commandLine)) {
+        services().dialogs->message(QStringLiteral("Qel by Brenhold") + CrLf +
+                                        QStringLiteral("Version ") + ProgramVersion +
+                                        QStringLiteral(" - Notes Manager/Scheduler") + CrLf + CrLf +
+                                        readMeBoxText.left(2000),
+                                    QStringLiteral("Qel - Informations About Qel"),
+                                    MsgIcon::Information, MsgButtons::Ok, 0);
+        delete main;
+        return 0;
+    }
+
+    // 16.
+    for (const QString &w : {checkHelpFile(), checkDescriptionFile()})
+        if (!w.isEmpty())
+            warn(w);
+
+    // 17.
+    QString path = s.currentNotePadPath();
+    if (!LoadNotePad(s, path, *main))
+        return 1;
+    main->Resize();
+    main->show();
+    return qApp->exec();
+}
+
+} // namespace qel

@@ -1,0 +1,59 @@
+// Start-up of the program and the module-wide routines around it: where files live, the BootFile,
+// the command line, the companion files and placing windows.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace qel {
+
+// The directory of NotePads and companion files: QEL_HOME when set, else the executable's.
+QString findProgramDirectory();
+// A file of the program directory, as shown in messages (native separators, full path).
+QString programFilePath(const QString &fileName);
+
+// Reads the first line of the BootFile; false when it is missing, unreadable or empty.
+bool readBootFile(QString *name);
+// Writes CurrentNotePadFile into the BootFile; warns when that fails.
+void WriteBootFile();
+
+// Every switch is searched anywhere in the upper-cased command line.
+bool hasSwitch(const QString &commandLine, const QString &upperSwitch);
+bool isHelpOnlyStart(const QString &commandLine);
+
+// The outcome of "/OPEN:" for a given directory.
+struct OpenSwitch {
+    bool present = false;
+    bool refused = false; // the name would leave the program directory
+    QString name;         // as typed after trimming and without ".ini"
+    QString file;         // the file to open, as the directory lists it when it is there
+};
+OpenSwitch parseOpenSwitch(const QString &commandLine, const QString &directory);
+
+// Companion files: the warning to show, empty when the file is as distributed.
+long long companionSum(const QByteArray &content, long long start, long long modulus);
+QString checkReadMe(QString *readMeText);
+QString checkHelpFile();
+QString checkDescriptionFile();
+// What the About window's read-me box shows after a failed check.
+QString readMeWarningBoxText(const QString &warning);
+
+// The read-me text that start-up read, or its warning, for the About window's box.
+QString startupReadMeText(bool *isWarning = nullptr);
+
+// The seven lines that the Options window previews sheets with.
+QString demoText();
+
+// One axis of PlaceForm, in twips; wide arithmetic so large and several screens work.
+qint64 placeAxis(qint64 referenceStart, qint64 referenceSize, qint64 formSize, qint64 screenStart,
+                 qint64 screenSize, qint64 twipsPerPixel);
+// Centres form over owner, or over the screen without owner; keeps it on the screen.
+void PlaceForm(QWidget *form, QWidget *owner = nullptr);
+
+// The whole start-up; returns the exit code. commandLine is every argument after the program
+// name, joined by blanks.
+int Main(const QString &commandLine);
+
+} // namespace qel

@@ -1,4 +1,0 @@
-// Placeholder so the library is never empty.
-namespace qel {
-void appLinked() {}
-} // namespace qel

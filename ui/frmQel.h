@@ -1,0 +1,238 @@
+// The main window: menus, the main toolbar, the NotePad buttons, the sheet tabs with their two
+// editor boxes, and the curtain that covers the window while a NotePad loads or saves.
+#pragma once
+
+#include "EditorBox.h"
+#include "MainWindowLogic.h"
+#include "notepad/Session.h"
+#include "notepad/Storage.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTabBar;
+class QTimer;
+
+namespace qel {
+
+class TabStrip;
+
+class frmQel : public QMainWindow, public StorageView {
+    Q_OBJECT
+public:
+    explicit frmQel(QWidget *parent = nullptr);
+    ~frmQel() override;
+
+    // The Load handler: run once by start-up, before the first NotePad is loaded.
+    void Load();
+
+    // Shows the open NotePad: tab captions and font, toolbar settings, check marks. Sheets are put
+    // into the editor box by the next activation (SheetDisplayPending).
+    void refreshFromModel() override;
+    void setCaption(const QString &caption);
+
+    // What loading and saving show on this window.
+    void setLoadingCaption(const QString &text) override { setCurtainCaption(text); }
+    void setProgressMaximum(qint64 maximum) override;
+    void setProgressValue(qint64 value) override;
+    void showProgress() override;
+    void processEvents() override;
+    void setHourglass() override;
+    void setDefaultPointer() override { setPointer(Pointer::Default); }
+    void closeFindWindow() override;
+    void showCurrentSheet() override { showCurrentSheetText(); }
+    void setMainCaption(const QString &caption) override { setCaption(caption); }
+    void syncEditorToModel() override;
+    void backupMade() override;
+    void saved() override { Resize(); }
+    void endProgram() override;
+
+    // Hooks for the windows that come later.
+    std::function<void()> findWindowClose;
+    std::function<void()> endProgramHook; // tray icon removal before the program ends
+
+    // The sheet switch (Click handler of tabQel).
+    void tabQel_Click();
+    void Arrange();
+    void Movesi();
+    void Bottoni(int unit);
+    int BottoniINI();
+    void INIShow();
+    void Resize(); // the resize handling; runs on every resize and after layout settings change
+
+    // The visible editor box and its text in and out.
+    EditorBox *currentBox() const;
+    void storeCurrentSheet();    // box text and selection into the current sheet
+    void storeWindowPosition();  // the window's place and outer size, in twips, into the model
+    void applyWindowPosition();  // and back, kept on the desktop
+    void showCurrentSheetText(); // current sheet's Text and Selection into its box
+
+    // UnsavedChanges, mirrored by the check mark of "&Save Changes NOW".
+    void setUnsavedChanges(bool on);
+
+    // The curtain.
+    void setCurtainCaption(const QString &text);
+    void rollCurtainDown();  // animates it over the window, returns when it covers it
+    void rollCurtainUp();    // back to its rest height
+    void coverWithCurtain(); // the loader's direct cover, without animation
+    int curtainHeight() const;
+
+    // Mouse pointers: start-up's arrow and hourglass, the hourglass, the default.
+    enum class Pointer { Default, StartUp, Busy };
+    void setPointer(Pointer p);
+    Pointer pointer() const { return pointer_; }
+
+    // The busy state: the Hide command disabled.
+    bool isBusy() const;
+    void setBusy(bool busy);
+
+    // Hooks of the tray and quit sequence; by default hiding is not offered and closing saves.
+    std::function<void()> systemTray;
+    std::function<void()> quitCommand;
+    std::function<void(QCloseEvent *)> closeHandler;
+    // Saving, provided by start-up: SaveNotePad with this window as its view.
+    std::function<void()> saveNotePad;
+
+    // Commands whose windows come later stay disabled until someone provides them.
+    void provideCommand(QAction *action, std::function<void()> run);
+
+    // Controls other windows and tests reach.
+    TabStrip *tabQel = nullptr;
+    std::array<EditorBox *, 2> txtQel{};
+    std::array<QPushButton *, ToolButtonCount> toolButtons{};
+    std::array<QPushButton *, 8> optINI{};
+    QFrame *fraMenu = nullptr;
+    QLabel *lblLoading = nullptr;
+    QProgressBar *prbLoading = nullptr;
+    QTimer *tmrFader = nullptr;
+    QWidget *surface = nullptr;
+
+    QMenu *mnuFile = nullptr, *mnuNotePads = nullptr, *mnuEdit = nullptr, *mnuTools = nullptr,
+          *mnuHelp = nullptr, *mnuPopUp = nullptr, *mnuPopUp2 = nullptr;
+    std::array<QAction *, 8> mnuLoadItem{};
+    QAction *mnuLoad9Item = nullptr, *mnuSeparatore000 = nullptr, *mnuNewItem = nullptr,
+            *mnuSaveAsItem = nullptr, *mnuRestoreItem = nullptr, *mnuKillItem = nullptr,
+            *mnuPassWordItem = nullptr, *mnuCancel0Item = nullptr, *mnuSaveItem = nullptr,
+            *mnuStatItem = nullptr, *mnuPrintItem = nullptr, *mnuTopItem = nullptr,
+            *mnuHideItem = nullptr, *mnuExitItem = nullptr;
+    QAction *mnuUndoItem = nullptr, *mnuCutItem = nullptr, *mnuCopyItem = nullptr,
+            *mnuPasteItem = nullptr, *mnuDeleteItem = nullptr, *mnuSelectItem = nullptr,
+            *mnuSortItem = nullptr, *mnuTrosItem = nullptr, *mnuJustifyItem = nullptr,
+            *mnuCaseItem = nullptr, *mnuFindItem = nullptr, *mnuNextItem = nullptr;
+    QAction *mnuOptionsItem = nullptr, *mnuSXItem = nullptr, *mnuDXItem = nullptr,
+            *mnuAlarmItem = nullptr, *mnuDateItem = nullptr, *mnuDateRevItem = nullptr,
+            *mnuTimeItem = nullptr, *mnuSommaItem = nullptr;
+    std::array<QAction *, 4> mnuHelpItem{};
+    QAction *mnuAboutItem = nullptr;
+    QAction *mnu2PictureItem = nullptr, *mnu2TextItem = nullptr, *mnu2BottomItem = nullptr,
+            *mnu2INIItem = nullptr, *mnu2INIBottomItem = nullptr, *mnuSeparatore4011 = nullptr,
+            *mnuCancel1Item = nullptr;
+    // The tab strip's pop-up; captions and states are computed on each right press.
+    QAction *mnuAddItem = nullptr, *mnuRemoveItem = nullptr, *mnuRenameTabItem = nullptr,
+            *mnuPSXItem = nullptr, *mnuPDXItem = nullptr, *mnuConfirmItem = nullptr,
+            *mnuStartingItem = nullptr, *mnuOnTopItem = nullptr, *mnuHScrollBarItem = nullptr,
+            *mnuCasesItem = nullptr, *mnuCBHistoryItem = nullptr, *mnuSoundItem = nullptr,
+            *mnuClearItem = nullptr, *mnuBottomItem = nullptr, *mnuCancel2Item = nullptr;
+    std::array<QAction *, 2> mnuCloseItem{};
+    std::array<QAction *, 2> mnuProgramSettingsItem{};
+    std::array<QAction *, 4> mnuNotePadPropertiesItem{};
+    std::array<QAction *, 2> mnuClipBoardHistoryItem{};
+    QMenu *buildTabPopUp();
+
+    // Run-time flags of the window.
+    bool TabPressPending = false;
+    bool ManyNotePadsWarned = false;
+    bool SearchRestart = false;
+    int CaseCycle = 0;
+
+    // Commands of the Edit and Tools menus.
+    void mnuUndoItem_Click();
+    void mnuCutItem_Click();
+    void mnuCopyItem_Click();
+    void mnuPasteItem_Click();
+    void mnuDeleteItem_Click();
+    void mnuSelectItem_Click();
+    void mnuCaseItem_Click();
+    void mnuDateItem_Click();
+    void mnuDateRevItem_Click();
+    void mnuTimeItem_Click();
+    void mnuSaveItem_Click();
+    void mnuHScrollBarItem_Click();
+
+    // The activation handling (also run by tests).
+    void Activate();
+
+    // The NotePad files of the program directory, as the hidden file list shows them.
+    QStringList flsINI() const;
+
+    // The date separator of the user's short date format.
+    static QString dateSeparator();
+
+signals:
+    void activated(); // after each activation handling that ran to its end
+
+protected:
+    void changeEvent(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void buildMenus();
+    void buildToolBar();
+    void buildTabsAndBoxes();
+    void buildCurtain();
+    void onEditorChange();
+    void setSelectionCommands(bool on);
+    void setEnabledIfProvided(QAction *a, bool on);
+    void setToolEnabled(ToolButton b, bool on);
+    void toggleToolBarSetting(QAction *item);
+    void applySheetLook(EditorBox *box, const Sheet &s);
+    void applyTabsFont();
+    void showToolBarMenu(const QPoint &globalPos);
+    bool anySheetHasText() const;
+    void tabMouse(QEvent *e);
+    void onTabChanged(int index);
+
+    Pointer pointer_ = Pointer::StartUp;
+    bool switching_ = false;   // inside the sheet switch: the boxes' change handling waits
+    bool settingTabs_ = false; // filling the tab strip
+    bool firstActivationDone_ = false;
+    QSet<QAction *> provided_;
+    QHash<QAction *, std::function<void()>> commands_;
+    int curtainRest_ = 10;
+    qint64 progressMaximum_ = 1;
+    int progressShift_ = 0;
+};
+
+// The tab strip: a row of tabs over a pane on which the editor boxes lie.
+class TabStrip : public QWidget {
+    Q_OBJECT
+public:
+    explicit TabStrip(QWidget *parent = nullptr);
+    QTabBar *bar() const { return bar_; }
+    int tabHeight() const;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    QTabBar *bar_;
+};
+
+// Maps a stored colour to a screen colour, system colours through the desktop's palette.
+QColor toQColor(qint32 colour, const QPalette &palette);
+// Installs the fallbacks for font names that the desktop may lack.
+void installFontSubstitutes();
+
+} // namespace qel
