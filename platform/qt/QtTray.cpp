@@ -1,0 +1,61 @@
+#include "QtTray.h"
+
+namespace qel {
+
+QtTray::QtTray(const QIcon &shown, const QIcon &hidden) : shown_(shown), hidden_(hidden)
+{
+    // Qt reports clicks, not button presses; each is given the number of the press it stands
+    // for, so a double click still toggles twice (its first click and the double click).
+    QObject::connect(&icon_, &QSystemTrayIcon::activated, &icon_,
+                     [this](QSystemTrayIcon::ActivationReason reason) {
+                         int code = 0;
+                         switch (reason) {
+                         case QSystemTrayIcon::Trigger: code = TrayLeftDown; break;
+                         case QSystemTrayIcon::DoubleClick: code = TrayLeftDouble; break;
+                         case QSystemTrayIcon::Context: code = TrayRightDown; break;
+                         case QSystemTrayIcon::MiddleClick: code = TrayMiddleDown; break;
+                         default: return;
+                         }
+                         if (handler_)
+                             handler_(code);
+                     });
+}
+
+bool QtTray::available() const
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+const QIcon &QtTray::iconFor(TrayPicture picture) const
+{
+    return picture == TrayPicture::Hidden ? hidden_ : shown_;
+}
+
+void QtTray::add(TrayPicture picture, const QString &tip)
+{
+    icon_.setIcon(iconFor(picture));
+    icon_.setToolTip(tip);
+    icon_.show();
+}
+
+void QtTray::setPicture(TrayPicture picture)
+{
+    icon_.setIcon(iconFor(picture));
+}
+
+void QtTray::setTip(const QString &tip)
+{
+    icon_.setToolTip(tip);
+}
+
+void QtTray::remove()
+{
+    icon_.hide();
+}
+
+void QtTray::setHandler(std::function<void(int)> handler)
+{
+    handler_ = std::move(handler);
+}
+
+} // namespace qel

@@ -1,0 +1,31 @@
+// The notification area through QSystemTrayIcon.
+#pragma once
+
+#include "../Tray.h"
+
+#include <QIcon>
+#include <QSystemTrayIcon>
+
+namespace qel {
+
+class QtTray final : public Tray {
+public:
+    QtTray(const QIcon &shown, const QIcon &hidden);
+
+    bool available() const override;
+    void add(TrayPicture picture, const QString &tip) override;
+    void setPicture(TrayPicture picture) override;
+    void setTip(const QString &tip) override;
+    void remove() override;
+    void setHandler(std::function<void(int)> handler) override;
+
+private:
+    const QIcon &iconFor(TrayPicture picture) const;
+
+    QIcon shown_;
+    QIcon hidden_;
+    QSystemTrayIcon icon_;
+    std::function<void(int)> handler_;
+};
+
+} // namespace qel
