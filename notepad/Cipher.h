@@ -1,6 +1,7 @@
 // The text cipher of encrypted NotePads and the generator that drives it.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -26,6 +27,10 @@ public:
         return static_cast<float>(z >> 40) * (1.0f / 16777216.0f);
     }
 
+    // For a reader that retries a field from an earlier point.
+    std::uint64_t state() const { return state_; }
+    void setState(std::uint64_t s) { state_ = s; }
+
 private:
     std::uint64_t state_ = 0;
 };
@@ -48,12 +53,20 @@ public:
     // progress, when set, gets 3 x group count every 1000 groups.
     QString DecryptText(QString &text, const std::function<void(qint64)> &progress = {});
 
+    // The same on 8-bit codes: appends the digits of n codes to out; decrypts len digits into
+    // codes (emptied first) and says whether they decrypted.
+    void encryptCodes(const unsigned char *codes, qsizetype n, QByteArray &out);
+    bool decryptDigits(const char *digits, qsizetype len, QByteArray &codes,
+                       const std::function<void(qint64)> &progress = {});
+
+    bool enabled() const { return !password_.isEmpty(); }
     CipherRandom &random() { return random_; }
 
 private:
     int next(int scale) { return static_cast<int>(static_cast<double>(random_.next()) * scale); }
 
     QString password_;
+    QByteArray passwordCodes_;
     float seed_;
     CipherRandom random_;
 };

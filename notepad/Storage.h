@@ -76,9 +76,10 @@ struct ReadResult {
     NotePad notepad;                // CurrentSheet set from StartingTab
 };
 
-// Called with the file position in bytes as reading proceeds (LoadingProgress), and during the
-// decryption of long texts with a finer position; may be empty.
-using ReadProgress = std::function<void(qint64 position, bool fine)>;
+// Called as reading proceeds: fine false with the new LoadingProgress (the file position rounded
+// down to 128 bytes, plus 5 before a text is decrypted), fine true with a bar value only, during
+// the decryption of long texts. May be empty.
+using ReadProgress = std::function<void(qint64 value, bool fine)>;
 // Asked once for an encrypted file; nothing means cancelled.
 using PasswordSource = std::function<std::optional<QString>()>;
 

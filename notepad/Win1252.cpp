@@ -1,0 +1,79 @@
+#include "Win1252.h"
+
+#include <array>
+
+namespace qel::cp1252 {
+
+namespace {
+
+constexpr std::array<char16_t, 32> HighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+struct Tables {
+    std::array<char16_t, 256> toUni{};
+    std::array<unsigned char, 65536> fromUni{};
+    Tables()
+    {
+        fromUni.fill('?');
+        for (int b = 0; b < 256; ++b) {
+            const char16_t u = (b >= 0x80 && b < 0xA0) ? HighControls[b - 0x80] : char16_t(b);
+            toUni[b] = u;
+            fromUni[u] = static_cast<unsigned char>(b);
+        }
+    }
+};
+
+const Tables &tables()
+{
+    static const Tables t;
+    return t;
+}
+
+} // namespace
+
+char16_t toUnicode(unsigned char byte)
+{
+    return tables().toUni[byte];
+}
+unsigned char fromUnicode(char16_t ch)
+{
+    return tables().fromUni[ch];
+}
+
+void appendEncoded(QByteArray &out, QStringView text)
+{
+    const auto &t = tables().fromUni;
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char *dst = out.data() + start;
+    const char16_t *src = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = src[i];
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(src[i + 1]))
+            ++i;
+        *dst++ = static_cast<char>(t[c]);
+    }
+    out.resize(dst - out.constData());
+}
+
+QByteArray encode(QStringView text)
+{
+    QByteArray out;
+    appendEncoded(out, text);
+    return out;
+}
+
+QString decode(const char *data, qsizetype size)
+{
+    const auto &t = tables().toUni;
+    QString out(size, Qt::Uninitialized);
+    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
+    for (qsizetype i = 0; i < size; ++i)
+        dst[i] = t[static_cast<unsigned char>(data[i])];
+    return out;
+}
+
+} // namespace qel::cp1252

@@ -1,0 +1,31 @@
+// Windows-1252, the character set of NotePad files and of the cipher's character codes.
+#pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+
+namespace qel::cp1252 {
+
+// Unicode of each byte. The five bytes the code page leaves undefined map to the C1 controls of
+// the same number, so every byte survives a round trip.
+char16_t toUnicode(unsigned char byte);
+// Byte of a character, '?' when the code page has none.
+unsigned char fromUnicode(char16_t ch);
+
+// A surrogate pair counts as one character and becomes one '?'.
+QByteArray encode(QStringView text);
+void appendEncoded(QByteArray &out, QStringView text);
+QString decode(const char *data, qsizetype size);
+inline QString decode(const QByteArray &bytes)
+{
+    return decode(bytes.constData(), bytes.size());
+}
+
+// What a text becomes after a trip through the file.
+inline QString representable(QStringView text)
+{
+    return decode(encode(text));
+}
+
+} // namespace qel::cp1252
