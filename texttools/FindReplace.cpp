@@ -1,0 +1,422 @@
+#include "FindReplace.h"
+
+#include "TextCommon.h"
+#include "platform/Services.h"
+
+#include <algorithm>
+
+namespace qel {
+
+namespace {
+
+const QString NoMatch = QStringLiteral("NO Matching Text Was Found.");
+
+bool isWordLetter(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+    const char32_t up = QChar::toUpper(char32_t(u));
+    return up >= U'A' && up <= U'Z';
+}
+
+bool wordBoundsOk(QChar before, QChar after)
+{
+    return !isWordLetter(before) && !isWordLetter(after);
+}
+
+int sheetCount(const NotePad &np)
+{
+    return std::clamp<int>(np.NumberOfSheets, 1, MaxSheets);
+}
+
+void inform(const QString &text, const QString &title)
+{
+    services().dialogs->message(text, title, MsgIcon::Information);
+}
+
+// --- Replace All -------------------------------------------------------------------------------
+//
+// Replace All works on each sheet with one greedy scan that builds the new text as it goes. The
+// text that it inserted is remembered as barriers that no later match may overlap or straddle
+// (an empty replacement leaves a barrier of length 0), so replacing can never feed itself. A
+// backward search is the forward one on reversed texts.
+
+struct Barrier {
+    int a, b; // inserted text [a, b) in the sheet's present text
+};
+
+struct SheetWork {
+    QString text;
+    QString upper; // unused with Match Case
+    std::vector<Barrier> barriers;
+    bool changed = false;
+};
+
+struct ReplaceScan {
+    QString find, findKey, replacement, replacementKey;
+    bool matchCase = false, wholeWord = false;
+
+    // Scans from candidate `from` to the end of the sheet. While limit >= 0 and nothing has been
+    // replaced in this scan, candidates at or after limit end it. Returns the replacements made;
+    // lastEnd receives the end of the last inserted text.
+    int scan(SheetWork &w, int from, int limit, int &lastEnd) const
+    {
+        const QString &s = w.text;
+        const QString &key = matchCase ? w.text : w.upper;
+        const int size = int(s.size()), f = int(find.size()), r = int(replacement.size());
+        if (size < f || from > size - f)
+            return 0;
+        const std::vector<Barrier> &old = w.barriers;
+        QString out, outKey;
+        std::vector<Barrier> barriers;
+        size_t bi = 0;
+        int copied = 0, delta = 0, count = 0;
+        for (int q = from; q <= size - f;) {
+            q = int(QStringView(key).indexOf(findKey, q));
+            if (q < 0 || q > size - f)
+                break;
+            if (limit >= 0 && count == 0 && q >= limit)
+                break;
+            while (bi < old.size() && old[bi].b <= q) {
+                barriers.push_back({old[bi].a + delta, old[bi].b + delta});
+                ++bi;
+            }
+            if (bi < old.size() && old[bi].a <= q) { // inside inserted text
+                q = old[bi].b;
+                continue;
+            }
+            if (bi < old.size() && q + f > old[bi].a) { // would reach into inserted text
+                ++q;
+                continue;
+            }
+            if (wholeWord) {
+                QChar before = u' ';
+                if (count > 0 && q == copied)
+                    before = out.isEmpty() ? QChar(u' ') : out.back();
+                else if (q > 0)
+                    before = s[q - 1];
+                const QChar after = q + f < size ? s[q + f] : QChar(u' ');
+                if (!wordBoundsOk(before, after)) {
+                    ++q;
+                    continue;
+                }
+            }
+            if (count == 0) {
+                out.reserve(size + std::max(0, r - f) * (size / std::max(f, 1) + 1));
+                if (!matchCase)
+                    outKey.reserve(out.capacity());
+            }
+            out += QStringView(s).sliced(copied, q - copied);
+            if (!matchCase)
+                outKey += QStringView(key).sliced(copied, q - copied);
+            barriers.push_back({int(out.size()), int(out.size()) + r});
+            out += replacement;
+            if (!matchCase)
+                outKey += replacementKey;
+            delta += r - f;
+            copied = q + f;
+            q += f;
+            ++count;
+            lastEnd = int(out.size());
+        }
+        if (count == 0)
+            return 0;
+        out += QStringView(s).sliced(copied);
+        if (!matchCase)
+            outKey += QStringView(key).sliced(copied);
+        for (; bi < old.size(); ++bi)
+            barriers.push_back({old[bi].a + delta, old[bi].b + delta});
+        w.text = std::move(out);
+        w.upper = std::move(outKey);
+        w.barriers = std::move(barriers);
+        w.changed = true;
+        return count;
+    }
+};
+
+QString reversed(QStringView s)
+{
+    QString out(s.size(), Qt::Uninitialized);
+    std::reverse_copy(s.begin(), s.end(), out.begin());
+    return out;
+}
+
+} // namespace
+
+SearchState &searchState()
+{
+    static SearchState s;
+    return s;
+}
+
+bool matchesAt(QStringView text, QStringView find, int position, bool matchCase, bool wholeWord)
+{
+    if (find.isEmpty() || position < 0 || position + find.size() > text.size())
+        return false;
+    const QStringView at = text.sliced(position, find.size());
+    if (matchCase ? at != find : upperUnits(at) != upperUnits(find))
+        return false;
+    if (!wholeWord)
+        return true;
+    const QChar before = position > 0 ? text[position - 1] : QChar(u' ');
+    const QChar after =
+        position + find.size() < text.size() ? text[position + find.size()] : QChar(u' ');
+    return wordBoundsOk(before, after);
+}
+
+bool selectionIsMatch(QStringView selected, QStringView find, bool matchCase)
+{
+    if (find.isEmpty())
+        return false;
+    return matchCase ? selected == find : upperUnits(selected) == upperUnits(find);
+}
+
+QString findNextCaption(const QString &find)
+{
+    if (find.isEmpty())
+        return QStringLiteral("Find &Next Occurrence");
+    QString shown;
+    for (QChar c : find) {
+        if (c == u'\r')
+            shown += QChar(0xB6);
+        else if (c != u'\n')
+            shown += c;
+    }
+    if (shown.size() > 11)
+        shown = shown.first(10) + QStringLiteral("...");
+    return QStringLiteral("Find &Next Occurrence of \"") + shown + QLatin1Char('"');
+}
+
+Searcher::Searcher(const NotePad &np, const QString &find, const FindOptions &options)
+    : np_(np), find_(options.MatchCase ? find : upperUnits(find)), options_(options),
+      upper_(MaxSheets)
+{
+}
+
+QStringView Searcher::searched(int sheet)
+{
+    if (options_.MatchCase)
+        return np_.Sheets[sheet].Text;
+    if (!upper_[sheet])
+        upper_[sheet] = upperUnits(np_.Sheets[sheet].Text);
+    return *upper_[sheet];
+}
+
+bool Searcher::Cerca(int &sheet, int &position, bool replaceEnabled)
+{
+    const int n = sheetCount(np_);
+    const int f = int(find_.size());
+    if (f == 0 || sheet < 1 || sheet > n)
+        return false;
+    const int step = options_.Backward ? -1 : 1;
+    const int lastPass = options_.AllSheets ? n : 0;
+    for (int k = 0; k <= lastPass; ++k) {
+        const int t = ((sheet - 1 + step * k) % n + n) % n;
+        const QStringView key = searched(t);
+        const QStringView text = np_.Sheets[t].Text;
+        const int last = int(key.size()) - f; // last position where the find text fits
+        if (last < 0)
+            continue;
+        int lo = 0, hi = last;
+        if (k == 0 && !options_.Backward) {
+            lo = replaceEnabled ? position + 1 : position;
+        } else if (k == 0) {
+            // A start too near the end to hold the find text searches from the last place
+            // where it fits.
+            hi = std::min(last, replaceEnabled ? position - 1 : position);
+        } else if (k == n && !options_.Backward) {
+            hi = std::min(last, position);
+        }
+        int q = -1;
+        if (!options_.Backward) {
+            for (int from = std::max(lo, 0); from <= hi;) {
+                const int at = int(key.indexOf(find_, from));
+                if (at < 0 || at > hi)
+                    break;
+                if (!options_.WholeWord ||
+                    wordBoundsOk(at > 0 ? text[at - 1] : QChar(u' '),
+                                 at + f < text.size() ? text[at + f] : QChar(u' '))) {
+                    q = at;
+                    break;
+                }
+                from = at + 1;
+            }
+        } else {
+            for (int from = hi; from >= lo;) {
+                const int at = int(key.lastIndexOf(find_, from));
+                if (at < lo)
+                    break;
+                if (!options_.WholeWord ||
+                    wordBoundsOk(at > 0 ? text[at - 1] : QChar(u' '),
+                                 at + f < text.size() ? text[at + f] : QChar(u' '))) {
+                    q = at;
+                    break;
+                }
+                from = at - 1;
+            }
+        }
+        if (q >= 0) {
+            sheet = t + 1;
+            position = q;
+            return true;
+        }
+    }
+    return false;
+}
+
+FindResult FindNext(NotePad &np, const QString &find, const FindOptions &options,
+                    SearchState &state, int selStart, bool replaceEnabled)
+{
+    int sheet = np.CurrentSheet + 1;
+    int position = selStart;
+    Searcher searcher(np, find, options);
+    if (!searcher.Cerca(sheet, position, replaceEnabled)) {
+        inform(NoMatch, FindNextTitle);
+        return {};
+    }
+    if (state.SearchRestart) {
+        state.FirstMatchSheet = sheet;
+        state.FirstMatchPosition = position;
+    } else if (sheet == state.FirstMatchSheet && position == state.FirstMatchPosition) {
+        inform(QStringLiteral("Qel Has Performed the Requested Search."), FindNextTitle);
+        state.SearchRestart = true;
+        return {FindOutcome::CycleComplete, sheet - 1, position, int(find.size())};
+    }
+    Sheet &found = np.Sheets[sheet - 1];
+    found.SelStart = position;
+    found.SelLength = int(find.size());
+    state.SearchRestart = false;
+    return {FindOutcome::Found, sheet - 1, position, int(find.size())};
+}
+
+std::optional<ReplaceResult> Replace(NotePad &np, QStringView editorText, int selStart,
+                                     int selLength, const QString &find, const QString &replacement,
+                                     const FindOptions &options, SearchState &state)
+{
+    const Selection sel = clampSelection(editorText, selStart, selLength);
+    if (!selectionIsMatch(editorText.sliced(sel.start, sel.length), find, options.MatchCase))
+        return std::nullopt;
+    ReplaceResult r;
+    r.text = editorText.first(sel.start).toString();
+    r.text += replacement;
+    r.text += editorText.sliced(sel.start + sel.length);
+    r.selStart = sel.start;
+    r.selLength = int(replacement.size());
+    Sheet &current = np.Sheets[np.CurrentSheet];
+    if (r.text != current.Text)
+        np.UnsavedChanges = true;
+    current.Text = r.text;
+    // The caret stands in the replacement with nothing selected: the search begins at its start.
+    r.next = FindNext(np, find, options, state, sel.start, false);
+    return r;
+}
+
+ReplaceAllResult ReplaceAll(NotePad &np, const QString &find, const QString &replacement,
+                            const FindOptions &options, int selStart)
+{
+    const bool contained = options.MatchCase ? replacement.contains(find)
+                                             : upperUnits(replacement).contains(upperUnits(find));
+    if (contained) {
+        services().dialogs->message(
+            QStringLiteral("The Text in Demand is Contained in the Replacing Text.\n\n"
+                           "This Would Give Rise to an Infinite Loop."),
+            WarningTitle, MsgIcon::Exclamation);
+        return {ReplaceAllOutcome::Refused, 0};
+    }
+    if (services().dialogs->message(QStringLiteral("Do You Want to Replace Everything?"),
+                                    WarningTitle, MsgIcon::Question, MsgButtons::YesNo,
+                                    1) != MsgAnswer::Yes)
+        return {ReplaceAllOutcome::Declined, 0};
+
+    const int n = sheetCount(np);
+    const int start = std::clamp(np.CurrentSheet, 0, n - 1);
+    const bool back = options.Backward;
+    ReplaceScan rs;
+    rs.find = back ? reversed(find) : find;
+    rs.replacement = back ? reversed(replacement) : replacement;
+    rs.matchCase = options.MatchCase;
+    rs.wholeWord = options.WholeWord;
+    rs.findKey = rs.matchCase ? rs.find : upperUnits(rs.find);
+    rs.replacementKey = rs.matchCase ? rs.replacement : upperUnits(rs.replacement);
+
+    std::vector<SheetWork> work(n);
+    for (int t = 0; t < n; ++t) {
+        work[t].text = back ? reversed(np.Sheets[t].Text) : np.Sheets[t].Text;
+        if (!rs.matchCase)
+            work[t].upper = upperUnits(work[t].text);
+    }
+
+    const int f = int(find.size());
+    int from = std::max(selStart, 0);
+    if (back) // the mirror image of the first backward candidate
+        from = int(work[start].text.size()) - f - std::min(from, int(work[start].text.size()) - f);
+    int count = 0, lastEnd = 0;
+    int lastSheet = start, limit = from + 1;
+    if (const int c = rs.scan(work[start], from, -1, lastEnd); c > 0) {
+        count += c;
+        limit = lastEnd;
+    }
+    if (options.AllSheets) {
+        // Round the sheets until a whole round from the last replacement finds nothing more.
+        // Forwards the revisit of the last sheet ends where that replacement ended; backwards
+        // the whole sheet is searched again from its end.
+        for (int t = start;;) {
+            t = ((t + (back ? -1 : 1)) % n + n) % n;
+            const bool closing = t == lastSheet;
+            const int c = rs.scan(work[t], 0, closing && !back ? limit : -1, lastEnd);
+            if (c == 0 && closing)
+                break;
+            if (c > 0) {
+                count += c;
+                lastSheet = t;
+                limit = lastEnd;
+            }
+        }
+    }
+    for (int t = 0; t < n; ++t) {
+        if (work[t].changed)
+            np.Sheets[t].Text = back ? reversed(work[t].text) : std::move(work[t].text);
+    }
+    if (count > 0) {
+        np.UnsavedChanges = true;
+        inform(QString::number(count) + QStringLiteral(" Replacement") +
+                   (count > 1 ? QStringLiteral("s") : QString()) +
+                   QStringLiteral(" Was Performed."),
+               ReplaceAllTitle);
+    } else {
+        inform(NoMatch, ReplaceAllTitle);
+    }
+    return {ReplaceAllOutcome::Done, count};
+}
+
+int CountAll(const NotePad &np, const QString &find, const FindOptions &options, SearchState &state,
+             int selStart, bool replaceEnabled)
+{
+    Searcher searcher(np, find, options);
+    int sheet = np.CurrentSheet + 1;
+    int position = selStart;
+    int count = 0;
+    state.SearchRestart = true;
+    while (searcher.Cerca(sheet, position, replaceEnabled)) {
+        replaceEnabled = true;
+        if (state.SearchRestart) {
+            state.FirstMatchSheet = sheet;
+            state.FirstMatchPosition = position;
+            state.SearchRestart = false;
+        } else if (sheet == state.FirstMatchSheet && position == state.FirstMatchPosition) {
+            break;
+        }
+        ++count;
+    }
+    state.SearchRestart = true;
+    if (count > 0)
+        inform(QString::number(count) + QStringLiteral(" Occurrence") +
+                   (count > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(" Found."),
+               CountAllTitle);
+    else
+        inform(NoMatch, CountAllTitle);
+    return count;
+}
+
+} // namespace qel

@@ -1,0 +1,207 @@
+#include "Printing.h"
+
+#include "TextCommon.h"
+#include "platform/Services.h"
+
+namespace qel {
+
+namespace {
+
+int sheetCount(const NotePad &np)
+{
+    return std::clamp<int>(np.NumberOfSheets, 1, MaxSheets);
+}
+
+struct PrintFailed {};
+
+class PrintRun {
+public:
+    PrintRun(const NotePad &np, Printer &printer, const PrintJob &job)
+        : np_(np), printer_(printer), job_(job)
+    {
+    }
+
+    // 1 when the sheet was printed, 0 when its text is empty; throws PrintFailed.
+    int Stampa(int n)
+    {
+        QString text;
+        QString heading;
+        if (n == -1) {
+            text = job_.selectedText;
+            n = np_.CurrentSheet;
+            heading = QStringLiteral("from: ") + caption(n);
+        } else {
+            if (n >= 0 && n < sheetCount(np_))
+                text = np_.Sheets[n].Text;
+            heading = caption(n);
+        }
+        if (text.isEmpty())
+            return 0;
+        const bool divided = !choiceDisabled() && job_.onePagePerTab;
+        if (printed_ > 0 && divided)
+            check(printer_.newPage());
+        const bool noWrap = n >= 0 && n < MaxSheets && np_.Sheets[n].ScrollBarX != 0;
+        check(printer_.setFont({np_.TabsFontName, np_.TabsFontSize * 1.666,
+                                np_.TabsFontEffects.Bold, np_.TabsFontEffects.Italic,
+                                np_.TabsFontEffects.Strikethrough, np_.TabsFontEffects.Underline}));
+        check(printer_.printLine(QString()));
+        check(printer_.printLine(QString()));
+        check(Invia(printer_, heading, noWrap));
+        check(printer_.printLine(QString()));
+        if (n >= 0 && n < MaxSheets) {
+            const Sheet &s = np_.Sheets[n];
+            check(printer_.setFont({s.FontName, s.FontSize, s.Effects.Bold, s.Effects.Italic,
+                                    s.Effects.Strikethrough, s.Effects.Underline}));
+        }
+        check(Invia(printer_, text, noWrap));
+        ++printed_;
+        return 1;
+    }
+
+    // The continuous / one page per tab choice is disabled unless All or Tabs is printed.
+    bool choiceDisabled() const
+    {
+        return job_.range != PrintRange::All && job_.range != PrintRange::Tabs;
+    }
+
+    static void check(bool ok)
+    {
+        if (!ok)
+            throw PrintFailed();
+    }
+
+private:
+    QString caption(int n) const
+    {
+        return n >= 0 && n < MaxSheets ? np_.Sheets[n].Caption : QString();
+    }
+
+    const NotePad &np_;
+    Printer &printer_;
+    const PrintJob &job_;
+    int printed_ = 0;
+};
+
+} // namespace
+
+QList<int> tabsListSheets(const NotePad &np, const QString &tabs)
+{
+    const int n = sheetCount(np);
+    QList<int> sheets;
+    const QStringList items = trimSpaces(tabs).toString().split(QLatin1Char(','));
+    for (const QString &raw : items) {
+        QString item = trimSpaces(raw).toString();
+        // An empty item becomes a text that no ordinary caption holds.
+        if (item.isEmpty())
+            item = QStringLiteral("NON Stampare! [N.d.P.]");
+        if (leadingNumber(item) == 0) {
+            for (int k = 0; k < n; ++k) {
+                if (np.Sheets[k].Caption.contains(item, Qt::CaseInsensitive))
+                    sheets << k;
+            }
+        } else if (!item.contains(QLatin1Char('-'))) {
+            const double v = leadingNumber(item);
+            if (v >= 1 && v <= n)
+                sheets << roundHalfEven(v - 1);
+        } else {
+            const qsizetype dash = item.indexOf(QLatin1Char('-'));
+            double a = std::max(leadingNumber(QStringView(item).first(dash)), 1.0);
+            double b = std::max(leadingNumber(QStringView(item).sliced(dash + 1)), 1.0);
+            if (a > b)
+                std::swap(a, b);
+            const int from = roundHalfEven(a);
+            const int to = std::min(roundHalfEven(b), n);
+            for (int k = from; k <= to; ++k)
+                sheets << k - 1;
+        }
+    }
+    return sheets;
+}
+
+bool Invia(Printer &printer, const QString &text, bool noWrap)
+{
+    if (text.isEmpty())
+        return printer.printLine(QString());
+    const double page = printer.pageWidth();
+    QString line;
+    qsizetype p1 = 0, p2 = 0;
+    for (QChar c : text) {
+        line += c;
+        if (line.size() > 1 && line.endsWith(CrLf)) {
+            if (!printer.printLine(line.chopped(2)))
+                return false;
+            line.clear();
+            p1 = p2 = 0;
+            continue;
+        }
+        if (noWrap)
+            continue;
+        if (c == u' ' || c == u'+' || c == u'-' || c == u'_' || c == u'=') {
+            p1 = p2;
+            p2 = line.size();
+        }
+        if (printer.textWidth(line) > page) {
+            if (p2 == line.size())
+                p2 = p1; // not just after the character that overflowed
+            if (p2 > 0) {
+                if (!printer.printLine(line.first(p2)))
+                    return false;
+                line.remove(0, p2);
+                p2 = 0;
+            } else if (line.size() == 1) {
+                // One character wider than the page: the rest of this text is left out.
+                services().sound->beep();
+                return true;
+            } else {
+                if (!printer.printLine(line.chopped(1)))
+                    return false;
+                line = line.right(1);
+            }
+            p1 = 0;
+        }
+    }
+    return line.isEmpty() || printer.printLine(line);
+}
+
+PrintOutcome PrintSheets(const NotePad &np, Printer &printer, const PrintJob &job)
+{
+    PrintRun run(np, printer, job);
+    bool printed = false;
+    try {
+        const int copies = std::clamp(job.copies, 0, 99);
+        for (int i = 1; i <= copies; ++i) {
+            printer.setOrientation(job.orientation); // a printer that cannot turn prints as is
+            printed = false;
+            auto print = [&](int n) { printed = run.Stampa(n) == 1 || printed; };
+            switch (job.range) {
+            case PrintRange::All:
+                for (int k = 0; k < std::clamp<int>(np.NumberOfSheets, 1, MaxSheets); ++k)
+                    print(k);
+                break;
+            case PrintRange::Current: print(np.CurrentSheet); break;
+            case PrintRange::Selected: print(-1); break;
+            case PrintRange::Tabs:
+                for (int k : tabsListSheets(np, job.tabs))
+                    print(k);
+                break;
+            }
+            const bool continuous = run.choiceDisabled() || !job.onePagePerTab;
+            if (printed && i < copies && continuous)
+                PrintRun::check(printer.newPage());
+        }
+        if (printed) {
+            PrintRun::check(printer.endDocument());
+            return PrintOutcome::Printed;
+        }
+    } catch (const PrintFailed &) {
+        services().dialogs->message(QStringLiteral("Qel Can NOT Print:\n\n") +
+                                        printer.errorString() + QStringLiteral("."),
+                                    WarningTitle, MsgIcon::Exclamation);
+        return PrintOutcome::Failed;
+    }
+    services().dialogs->message(QStringLiteral("There Is NOTHING To Print."),
+                                QStringLiteral("Qel - Warning!"), MsgIcon::Information);
+    return PrintOutcome::Nothing;
+}
+
+} // namespace qel

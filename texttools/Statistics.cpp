@@ -1,0 +1,156 @@
+#include "Statistics.h"
+
+#include "platform/Locale.h"
+
+#include <QFileInfo>
+
+namespace qel {
+
+namespace {
+
+QString twoDigits(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// Hours, minutes and seconds in the user's time format; the long format's time zone is left out.
+QString timeWithSeconds(QTime t)
+{
+    QString format = Locale::current().timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    return Locale::current().toString(t, format.trimmed());
+}
+
+} // namespace
+
+TextCounts countText(QStringView text)
+{
+    TextCounts c;
+    bool inWord = false;
+    qint32 spaces = 0;
+    for (QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u == u'\r') {
+            ++c.Lines;
+            inWord = false;
+        } else if (u == u' ') {
+            ++spaces;
+            inWord = false;
+        } else if (u > 32) {
+            ++c.Characters;
+            if (!inWord)
+                ++c.Words;
+            inWord = true;
+        }
+    }
+    if (!text.isEmpty() && !text.endsWith(QLatin1String("\r\n")))
+        ++c.Lines;
+    c.Strokes = c.Characters + spaces;
+    return c;
+}
+
+FileFacts readFileFacts(const QString &directory, const QString &fileName)
+{
+    FileFacts f;
+    f.fileName = fileName;
+    f.path = directory;
+    const QFileInfo info(directory + QLatin1Char('/') + fileName);
+    if (!info.exists())
+        return f;
+    f.size = info.size();
+    const QDateTime modified = info.lastModified();
+    if (modified.isValid())
+        f.modified = modified;
+    f.readOnly = !info.isWritable();
+    f.hidden = info.isHidden();
+    return f;
+}
+
+Statistics buildStatistics(const NotePad &np, const FileFacts &file)
+{
+    Statistics st;
+    const QLocale locale = Locale::current();
+    const QString crlf = QStringLiteral("\r\n");
+    QString &report = st.report;
+    report = QStringLiteral("Qel v") + ProgramVersion +
+             QStringLiteral(" by Brenhold - NotePad Statistics") + crlf + crlf;
+
+    st.fileName = file.fileName;
+    report += QStringLiteral("  FileName: ") + st.fileName + crlf;
+    st.path = file.path;
+    report += QStringLiteral("      Path: ") + st.path + crlf;
+    const qint64 bytes = file.size.value_or(0);
+    st.length = locale.toString(double(bytes) / 1024, 'f', 1) + QStringLiteral(" Kbytes  (") +
+                locale.toString(bytes) + QStringLiteral(" bytes)");
+    report += QStringLiteral("      Size: ") + st.length + crlf;
+    st.modified = QStringLiteral("The File Does NOT Exist!");
+    if (file.modified)
+        st.modified = Locale::longDate(file.modified->date()) + QStringLiteral(",  ") +
+                      timeWithSeconds(file.modified->time());
+    report += QStringLiteral("  Modified: ") + st.modified + crlf;
+    st.attributes = {file.readOnly, file.hidden, file.system, file.archive, file.compressed};
+    static const char *const names[] = {" Read-only", " Hidden", " System", " Archive",
+                                        " Compressed"};
+    report += QStringLiteral("Attributes:");
+    for (int i = 0; i < 5; ++i) {
+        if (st.attributes[i])
+            report += QLatin1String(names[i]);
+    }
+    report += crlf + crlf;
+
+    const int n = std::clamp<int>(np.NumberOfSheets, 1, MaxSheets);
+    for (int k = 0; k < n; ++k) {
+        st.sheets[k] = countText(np.Sheets[k].Text);
+        st.total.Lines += st.sheets[k].Lines;
+        st.total.Words += st.sheets[k].Words;
+        st.total.Characters += st.sheets[k].Characters;
+        st.total.Strokes += st.sheets[k].Strokes;
+    }
+
+    std::array<QString, 5> rows;
+    rows.fill(QStringLiteral(" "));
+    auto addCounts = [&](const TextCounts &c) {
+        const QString figures[4] = {locale.toString(c.Lines), locale.toString(c.Words),
+                                    locale.toString(c.Characters), locale.toString(c.Strokes)};
+        qsizetype a = 7;
+        for (const QString &f : figures)
+            a = std::max(a, f.size());
+        for (int r = 0; r < 4; ++r)
+            rows[r + 1] += figures[r].rightJustified(a) +
+                           QString(std::max<qsizetype>(17 - a, 0), u' ') + QStringLiteral("| ");
+    };
+    rows[0] += QStringLiteral("ALL [") + twoDigits(n) + QStringLiteral("]         | ");
+    addCounts(st.total);
+    for (int k = 0; k < n; ++k) {
+        QString caption = np.Sheets[k].Caption;
+        if (caption.size() > 12)
+            caption = caption.first(10) + QStringLiteral("...");
+        rows[0] += twoDigits(k + 1) + QStringLiteral(") ") + caption.leftJustified(13, u' ', true) +
+                   QStringLiteral("| ");
+        addCounts(st.sheets[k]);
+    }
+    const qsizetype width = rows[0].size() - 2;
+    for (QString &row : rows)
+        row.truncate(width);
+    st.table = rows[0];
+    for (int r = 1; r < 5; ++r)
+        st.table += crlf + rows[r];
+
+    static const char *const titles[] = {
+        "     Sheet:", "     Lines:", "     Words:", "Characters:", "   Strokes:"};
+    for (int r = 0; r < 5; ++r)
+        report += QLatin1String(titles[r]) + rows[r] + crlf;
+    return st;
+}
+
+std::optional<TableRange> headerHighlight(const QString &table, int currentSheet, int toggle)
+{
+    if (currentSheet < 0 || table.size() <= 19 * currentSheet + 38)
+        return std::nullopt;
+    if (toggle == 0)
+        return TableRange{19 * currentSheet + 19, 18};
+    const qsizetype rowEnd = table.indexOf(QLatin1String("\r\n"));
+    return TableRange{0, int(rowEnd < 0 ? table.size() : rowEnd + 2)};
+}
+
+} // namespace qel

@@ -1,0 +1,58 @@
+// Statistics of the NotePad: its file and the lines, words, characters and strokes of its sheets.
+#pragma once
+
+#include "notepad/NotePad.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace qel {
+
+struct TextCounts {
+    qint32 Lines = 0;
+    qint32 Words = 0;
+    qint32 Characters = 0;
+    qint32 Strokes = 0;
+    friend bool operator==(const TextCounts &, const TextCounts &) = default;
+};
+
+// Lines: CR characters, plus one for a last line without CR LF. Words: runs of characters above
+// 32 that only a space or a CR ends. Characters: those above 32. Strokes: characters and spaces.
+TextCounts countText(QStringView text);
+
+// The facts about the NotePad file that the statistics show; whoever builds them reads the file.
+struct FileFacts {
+    QString fileName;
+    QString path; // the program's directory, without a closing separator
+    std::optional<qint64> size;
+    std::optional<QDateTime> modified;
+    bool readOnly = false, hidden = false, system = false, archive = false, compressed = false;
+};
+
+// Reads the facts of the file at directory/fileName; a missing file has neither size nor time.
+FileFacts readFileFacts(const QString &directory, const QString &fileName);
+
+struct Statistics {
+    QString fileName, path, length, modified; // lblFileName, lblPath, lblLength, lblModified
+    std::array<bool, 5> attributes{};         // Read-only, Hidden, System, Archive, Compressed
+    std::array<TextCounts, MaxSheets> sheets{};
+    TextCounts total;
+    QString table;  // txtStat: five rows joined by CR LF
+    QString report; // the text that Copy puts on the clipboard
+};
+
+Statistics buildStatistics(const NotePad &np, const FileFacts &file);
+
+// The range of the table that the header highlight selects for the current sheet, by the toggle
+// (0: the sheet's header cell, 1: the whole header row); nothing when the table is too short.
+struct TableRange {
+    int start = 0;
+    int length = 0;
+    friend bool operator==(const TableRange &, const TableRange &) = default;
+};
+std::optional<TableRange> headerHighlight(const QString &table, int currentSheet, int toggle);
+
+} // namespace qel
