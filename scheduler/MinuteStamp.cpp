@@ -105,8 +105,13 @@ MinuteSerial lastCheckToSerial(qint64 storedTicks, MinuteSerial now)
         const qint64 r = storedTicks - YearDayBase(y).ticks();
         const qint64 day = floorDiv(r, 10000);
         const qint64 fraction = r - day * 10000;
-        if (day < 1 || day > daysInYear(y))
+        if (day < 1 || day > daysInYear(y) + 1)
             continue;
+        if (day > daysInYear(y)) {
+            // The day the stored scale skips before a leap year: the old year's last minute.
+            found.push_back({minuteSerial(y, 12, 31, 23, 59), false});
+            continue;
+        }
         const MinuteSerial start = (daySerial(y, 1, day) - 1) * 1440;
         found.push_back({start + std::min<qint64>(fraction, 1439), fraction <= 1439});
     }

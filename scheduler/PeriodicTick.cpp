@@ -13,8 +13,9 @@ void PeriodicTick::run()
 {
     Session &s = session_;
     s.TickRunning = true;
-    // A nested tick clears the flag as well when it ends: the loader waits on it, and a load
-    // started from step 8's event processing must not wait for the tick that let it run.
+    // Every tick clears the flag when it ends, a nested one too: a load started from the event
+    // processing below must not wait for the tick that let it run. Whatever ran nested has
+    // finished when control comes back here, so the flag is set again after each such point.
     struct EndOfTick {
         Session &s;
         ~EndOfTick() { s.TickRunning = false; }
@@ -47,6 +48,7 @@ void PeriodicTick::run()
         hooks.processEvents();
     else if (QCoreApplication::instance())
         QCoreApplication::processEvents();
+    s.TickRunning = true; // a tick nested in the events has cleared it; this one goes on
 
     if ((hooks.mainWindowBusy && hooks.mainWindowBusy()) || now.date().year() > 9999)
         return;
@@ -92,6 +94,7 @@ void PeriodicTick::sweep(const QDateTime &now)
             return;
         QString text = e.text();
         hooks.ring(text, list);
+        session_.TickRunning = true;
         if (list == ScheduledList && i <= entries.size())
             entries[i - 1] = text;
         np.UnsavedChanges = true;
