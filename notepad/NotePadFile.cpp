@@ -146,9 +146,21 @@ public:
     {
         if (!header() || !alarms() || !clipboard())
             return fail();
-        if (!sheet(0))
-            return fail();
-        return true;
+        // A text may hold lines that look like the layout (a NotePad file pasted into a sheet).
+        // A split of the texts that ends with the file is preferred to one that leaves lines
+        // after the last key, which are allowed but never written.
+        const Mark start{pos_, line_, cipher_ ? cipher_->random().state() : 0};
+        for (bool whole : {true, false}) {
+            wholeFile_ = whole;
+            failed_.clear();
+            pos_ = start.pos;
+            line_ = start.line;
+            if (cipher_)
+                cipher_->random().setState(start.rng);
+            if (sheet(0))
+                return true;
+        }
+        return fail();
     }
 
 private:
@@ -490,6 +502,7 @@ private:
         QByteArrayView l;
         if (!next(l) || !l.startsWith("Text="))
             return false;
+        coarseProgress();
         const qsizetype textStart = (l.constData() - data_) + 5;
         const QByteArray marker = tabMarker(i);
         for (;;) {
@@ -556,7 +569,7 @@ private:
             return false;
         if (old)
             np_.DeletePos = np_.OpenPos = np_.RestorePos;
-        return true;
+        return !wholeFile_ || pos_ == size_;
     }
 
     const char *data_;
@@ -571,6 +584,7 @@ private:
     std::optional<Cipher> cipher_;
     QByteArray codes_;
     std::set<std::tuple<int, qsizetype, std::uint64_t>> failed_;
+    bool wholeFile_ = true;
 };
 
 // ---- writing ----
@@ -701,6 +715,8 @@ void prepareForSave(NotePad &np)
             cutField(line);
             if (plain)
                 flattenLineBreaks(line);
+            // Its columns count characters as the file holds them.
+            line = cp1252::representable(line);
             if (!validAlarmLine(line, list))
                 lines.removeAt(i);
         }

@@ -1,0 +1,459 @@
+// The NotePad file: layout, reading rules, old versions, and that whatever the writer writes the
+// reader reads back.
+#include "Fixtures.h"
+
+#include "notepad/Cipher.h"
+
+#include <QtTest>
+
+using namespace qel;
+using namespace qel::test;
+
+namespace {
+
+QByteArrayList lines(const QByteArray &file)
+{
+    QByteArrayList l = file.split('\n');
+    for (QByteArray &s : l) {
+        if (!s.endsWith('\r'))
+            qFatal("a line without CR LF");
+        s.chop(1);
+    }
+    return l;
+}
+
+// Replaces the first line that begins with prefix ("#N" names line N) by replacement; a null
+// replacement removes the line.
+QByteArray edited(const QByteArray &file, const QByteArray &prefix, const QByteArray &replacement)
+{
+    QByteArrayList l = file.split('\n');
+    for (qsizetype i = 0; i < l.size(); ++i) {
+        const bool hit =
+            prefix.startsWith('#') ? i + 1 == prefix.mid(1).toInt() : l[i].startsWith(prefix);
+        if (!hit)
+            continue;
+        if (replacement.isNull())
+            l.removeAt(i);
+        else
+            l[i] = replacement + '\r';
+        return l.join('\n');
+    }
+    qFatal("no line %s", prefix.constData());
+}
+
+QString difference(const NotePad &a, const NotePad &b)
+{
+    if (a == b)
+        return {};
+    for (int i = 0; i < MaxSheets; ++i) {
+        const Sheet &x = a.Sheets[size_t(i)], &y = b.Sheets[size_t(i)];
+        if (x == y)
+            continue;
+        if (x.Caption != y.Caption)
+            return QStringLiteral("sheet %1 caption %2 / %3").arg(i).arg(x.Caption, y.Caption);
+        if (x.Text != y.Text)
+            return QStringLiteral("sheet %1 text of %2 / %3 characters")
+                .arg(i)
+                .arg(x.Text.size())
+                .arg(y.Text.size());
+        return QStringLiteral("sheet %1 settings").arg(i);
+    }
+    if (a.AlarmLists != b.AlarmLists)
+        return QStringLiteral("alarm lists");
+    NotePad c = a;
+    c.Sheets = b.Sheets;
+    c.AlarmLists = b.AlarmLists;
+    return c == b ? QStringLiteral("?") : QStringLiteral("NotePad settings");
+}
+
+ReadResult readPlain(const QByteArray &file)
+{
+    return readNotePad(file, {});
+}
+
+ReadResult readWith(const QByteArray &file, const QString &password)
+{
+    return readNotePad(file, [password] { return std::optional<QString>(password); });
+}
+
+NotePad baseNotePad()
+{
+    NotePad np = defaultNotePad(2);
+    np.NumberOfBackups = 3;
+    np.LastBackup = 1;
+    np.AlarmLists[0] = {alarmLine("Wake up", "")};
+    np.AlarmLists[1] = {alarmLine("Later", "notes.txt", true)};
+    np.Sheets[0].Text = QStringLiteral("first\r\nsecond");
+    return np;
+}
+
+} // namespace
+
+class TestNotePadFile : public QObject {
+    Q_OBJECT
+private slots:
+    void sevenSheetsHave151Lines()
+    {
+        NotePad np = defaultNotePad(7);
+        for (int i = 0; i < 7; ++i)
+            np.Sheets[size_t(i)].Text = QStringLiteral("text %1").arg(i);
+        const QByteArray file = writeNotePad(np, 0, QStringLiteral("C:/Programs/Qel"));
+        QVERIFY(file.endsWith("\r\n"));
+        const QByteArrayList l = lines(file.chopped(1));
+        QCOMPARE(l.size(), 151);
+        QCOMPARE(l[0], QByteArray());
+        for (int i = 1; i <= 9; ++i)
+            QCOMPARE(l[i].size(), 60);
+        QCOMPARE(l[3], QByteArray("            *                   WARNING:                   *"));
+        QCOMPARE(l[11],
+                 QDir::toNativeSeparators("[Qel v4.10 by Brenhold - C:/Programs/Qel]").toLatin1());
+        QCOMPARE(l[19], QByteArray("StartingTab=000"));
+        QCOMPARE(l[22], QByteArray("TabsFontSize=012000"));
+        QCOMPARE(l[26], QByteArray("BackColor=80000005"));
+        QVERIFY(l.contains("Separator=00270D0A2D2B2D2D2D2D2B2D2D2D2D2D2D2D2D2D2B2D2D2D2D2B2D0D0A"));
+        QVERIFY(l.contains("Text=text 6_____EndOfTab06"));
+        QCOMPARE(l.last(),
+                 QByteArray("Statistics_Top=") + QByteArray::number(np.StatisticsPos.Top, 'g', 15));
+
+        const ReadResult r = readPlain(file);
+        QVERIFY(r.ok);
+        QVERIFY(!r.encrypted);
+        const QString diff = difference(r.notepad, expectedAfterTrip(np));
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    void textEndingInLineBreakKeepsIt()
+    {
+        NotePad np = defaultNotePad(1);
+        np.Sheets[0].Text = QStringLiteral("one\r\ntwo\r\n");
+        const QByteArray file = writeNotePad(np, 0, QStringLiteral("/home/q"));
+        QVERIFY(file.contains("Text=one\r\ntwo\r\n_____EndOfTab00\r\n\r\n[Windows]"));
+        QCOMPARE(readPlain(file).notepad.Sheets[0].Text, np.Sheets[0].Text);
+    }
+
+    void randomNotePadsReadBackEqual_data()
+    {
+        QTest::addColumn<bool>("encrypted");
+        QTest::addColumn<int>("maxText");
+        QTest::addColumn<int>("count");
+        QTest::newRow("plain") << false << 400 << 300;
+        QTest::newRow("encrypted") << true << 400 << 150;
+        QTest::newRow("plain, texts beyond the limit") << false << 70000 << 3;
+        QTest::newRow("encrypted, texts beyond the limit") << true << 70000 << 2;
+    }
+    void randomNotePadsReadBackEqual()
+    {
+        QFETCH(bool, encrypted);
+        QFETCH(int, maxText);
+        QFETCH(int, count);
+        for (int seed = 1; seed <= count; ++seed) {
+            RandomNotePads gen(quint32(seed * 7919 + encrypted));
+            const NotePad np = gen.notePad(encrypted, maxText);
+            const float pwSeed = PasswordSeed(np.NotePadPassword);
+            const QString dir = gen.coin() ? gen.oneLine(20) : QStringLiteral("/");
+            const QByteArray file = writeNotePad(np, pwSeed, dir);
+            const ReadResult r = readWith(file, np.NotePadPassword);
+            QVERIFY2(
+                r.ok,
+                qPrintable(
+                    QStringLiteral("seed %1: corrupted at line %2").arg(seed).arg(r.errorLine)));
+            QCOMPARE(r.encrypted, encrypted);
+            const QString diff = difference(r.notepad, expectedAfterTrip(np));
+            QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(diff)));
+        }
+    }
+
+    void corruptionRules_data()
+    {
+        QTest::addColumn<QByteArray>("prefix");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("prefix2");
+        QTest::addColumn<QByteArray>("line2");
+        QTest::addColumn<bool>("ok");
+        const QByteArray none;
+        auto bad = [&](const char *name, const char *p, const char *l, const char *p2 = nullptr,
+                       const char *l2 = nullptr) {
+            QTest::newRow(name) << QByteArray(p) << (l ? QByteArray(l) : QByteArray())
+                                << QByteArray(p2) << QByteArray(l2) << false;
+        };
+        auto good = [&](const char *name, const char *p, const char *l, const char *p2 = nullptr,
+                        const char *l2 = nullptr) {
+            QTest::newRow(name) << QByteArray(p) << QByteArray(l) << QByteArray(p2)
+                                << QByteArray(l2) << true;
+        };
+        bad("first line not empty", "#1", " ");
+        bad("banner changed", "#4", "            *                   WARNING!                   *");
+        bad("empty line before title", "#11", "x");
+        bad("title too short", "[Qel v", "[Qel v4.10 by Brenhold - ab]");
+        bad("title without author", "[Qel v", "[Qel v4.10 by Someone - /home/user]");
+        bad("title not closed", "[Qel v", "[Qel v4.10 by Brenhold - /home/user");
+        bad("title of another program", "[Qel v", "[Lee v4.10 by Brenhold - /home/user]");
+        bad("flag 2", "AlwaysOnTop=", "AlwaysOnTop=2");
+        bad("flag line too long", "AlwaysOnTop=", "AlwaysOnTop=11");
+        bad("key in other case", "AlwaysOnTop=", "AlwaysONTop=1");
+        bad("two flags expected", "AvailableNotePads=", "AvailableNotePads=1");
+        bad("close flags", "CloseButtons=", "CloseButtons=1x");
+        bad("more than 100 backups", "NumberOfBackups=", "NumberOfBackups=101");
+        bad("four digits of backups", "NumberOfBackups=", "NumberOfBackups=0006");
+        bad("newest backup beyond the count", "NumberOfBackups=", "NumberOfBackups=006",
+            "LastBackup=", "LastBackup=06");
+        bad("no sheets", "NumberOfSheets=", "NumberOfSheets=00");
+        bad("65 sheets", "NumberOfSheets=", "NumberOfSheets=65");
+        bad("current sheet beyond the sheets", "StartingTab=", "StartingTab=002");
+        bad("starting tab beyond the sheets", "StartingTab=", "StartingTab=669");
+        bad("font effect 2", "TabsFontEffects=", "TabsFontEffects=1020");
+        bad("no tab font", "TabsFontName=", "TabsFontName=");
+        bad("tab font too small", "TabsFontSize=", "TabsFontSize=000999");
+        bad("tab font too large", "TabsFontSize=", "TabsFontSize=256001");
+        bad("toolbar flags", "ToolBar=", "ToolBar=11");
+        bad("alarm section", "[Alarm/Scheduler]", "[Alarm Scheduler]");
+        bad("alarm colour too short", "BackColor=", "BackColor=8000005");
+        bad("alarm font size 0", "FontSize=", "FontSize=000000");
+        bad("too many alarms", "NumberOfAlarms=", "NumberOfAlarms=2002-0001");
+        bad("alarm count beyond the lines", "NumberOfAlarms=", "NumberOfAlarms=0002-0001");
+        bad("short alarm line", "ON ", "ON ....");
+        bad("alarm line of the wrong length", "ON ",
+            QByteArray(alarmLine("Wake up", "").toLatin1() + "!").constData());
+        bad("delayed alarm not delayed", "Delayed",
+            alarmLine("Later", "notes.txt").toLatin1().constData());
+        bad("clipboard section", "[ClipBoard History]", "[Clipboard History]");
+        bad("clipboard limit 65536", "MaxLength=", "MaxLength=0000065536");
+        bad("separator count and length differ", "Separator=", "Separator=00030D0A");
+        bad("clipboard sheet beyond the sheets", "Tab=", "Tab=03");
+        bad("sheet block out of order", "[Tab00]", "[Tab01]");
+        bad("empty caption", "Caption=", "Caption=");
+        bad("scroll bar 2", "ScrollBarX=", "ScrollBarX=2");
+        bad("selection too short", "Selection=", "Selection=00000000000000000000000");
+        bad("selection beyond 32 bits", "Selection=", "Selection=99999999990000000000");
+        bad("sort flag", "SortCases=", "SortCases=x");
+        bad("no empty line after text", "Text=", "Text=_____EndOfTab00",
+            "#"
+            "0",
+            "");
+        bad("windows section", "[Windows]", "[Window]");
+        bad("position without value", "Qel_Height=", "Qel_Height=");
+        bad("find option 2", "Find_Options=", "Find_Options=1201");
+        bad("print flag 2", "Print_Flag=", "Print_Flag=2");
+        bad("last line missing", "Statistics_Top=", nullptr);
+        good("no backups with any newest backup", "NumberOfBackups=", "NumberOfBackups=0",
+             "LastBackup=", "LastBackup=77");
+        good("backup count without digits",
+             "NumberOfBackups=", "NumberOfBackups=", "LastBackup=", "LastBackup=42");
+        good("100 backups", "NumberOfBackups=", "NumberOfBackups=100",
+             "LastBackup=", "LastBackup=99");
+        good("lines after the last key",
+             "Statistics_Top=", "Statistics_Top=15\r\nanything\r\n[Tab00]");
+        good("empty separator", "Separator=", "Separator=0000");
+        good("clipboard limit 65535", "MaxLength=", "MaxLength=0000065535");
+        good("lower-case colour digits", "BackColor=", "BackColor=80000a05");
+    }
+    void corruptionRules()
+    {
+        QFETCH(QByteArray, prefix);
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, prefix2);
+        QFETCH(QByteArray, line2);
+        QFETCH(bool, ok);
+        const QByteArray base = writeNotePad(baseNotePad(), 0, QStringLiteral("/home/user"));
+        QVERIFY(readPlain(base).ok);
+        QByteArray file = edited(base, prefix, line);
+        if (prefix2 == "#0") // the line after the first text
+            file.replace("_____EndOfTab00\r\n\r\n[Tab01]", "_____EndOfTab00\r\nx\r\n[Tab01]");
+        else if (!prefix2.isEmpty())
+            file = edited(file, prefix2, line2);
+        const ReadResult r = readPlain(file);
+        QCOMPARE(r.ok, ok);
+        if (!ok)
+            QVERIFY(r.errorLine > 0);
+    }
+
+    void oddValuesReadAsTheLayoutSays()
+    {
+        const QByteArray base = writeNotePad(baseNotePad(), 0, QStringLiteral("/home/user"));
+        NotePad np = readPlain(edited(base, "MaxLength=", "MaxLength=0000065535")).notepad;
+        QCOMPARE(np.MaxLength, 65534);
+        np = readPlain(edited(base, "Separator=", "Separator=00020D0A")).notepad;
+        QCOMPARE(np.Separator, QStringLiteral("\r\n"));
+        np = readPlain(edited(base, "Separator=", "Separator=0000")).notepad;
+        QCOMPARE(np.Separator, QString());
+        np = readPlain(edited(base, "NumberOfBackups=", "NumberOfBackups=")).notepad;
+        QCOMPARE(np.NumberOfBackups, 0);
+    }
+
+    void everyCutFileIsCorrupted()
+    {
+        const QByteArray base = writeNotePad(baseNotePad(), 0, QStringLiteral("/home/user"));
+        for (qsizetype at = base.lastIndexOf("\r\nStatistics_Top="); at > 0;
+             at = base.lastIndexOf("\r\n", at - 1)) {
+            QVERIFY2(!readPlain(base.left(at)).ok, qPrintable(QString::number(at)));
+            QVERIFY(!readPlain(base.left(at + 1)).ok);
+        }
+    }
+
+    void startingTabCoding_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("startingTab");
+        QTest::addColumn<int>("current");
+        QTest::newRow("current sheet 6") << QByteArray("005") << 0 << 5;
+        QTest::newRow("always sheet 6") << QByteArray("672") << 6 << 5;
+        QTest::newRow("first sheet") << QByteArray("000") << 0 << 0;
+        QTest::newRow("always the last sheet") << QByteArray("673") << 7 << 6;
+    }
+    void startingTabCoding()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, startingTab);
+        QFETCH(int, current);
+        NotePad np = defaultNotePad(7);
+        const QByteArray file =
+            edited(writeNotePad(np, 0, "/q"), "StartingTab=", "StartingTab=" + stored);
+        const ReadResult r = readPlain(file);
+        QVERIFY(r.ok);
+        QCOMPARE(int(r.notepad.StartingTab), startingTab);
+        QCOMPARE(r.notepad.CurrentSheet, current);
+        // Written back the same way.
+        QVERIFY(writeNotePad(r.notepad, 0, "/q").contains("StartingTab=" + stored + "\r\n"));
+    }
+
+    void version301FileReads()
+    {
+        NotePad np = baseNotePad();
+        np.RestorePos = {1234, 567};
+        QByteArray file = writeNotePad(np, 0, QStringLiteral("/home/user"));
+        file.replace("[Qel v4.10 by", "[Qel v3.01 by");
+        file = edited(file, "AvailableNotePads=", QByteArray());
+        for (const char *key : {"Delete_Left=", "Delete_Top=", "Open_Left=", "Open_Top="})
+            file = edited(file, key, QByteArray());
+        file.replace("\r\nScrollBarX=", "\r\nLength=0000000123\r\nScrollBarX=");
+        const ReadResult r = readPlain(file);
+        QVERIFY2(r.ok, qPrintable(QString::number(r.errorLine)));
+        QCOMPARE(r.notepad.FileVersion, 301);
+        QCOMPARE(r.notepad.ShowNotePads, false);
+        QCOMPARE(r.notepad.NotePadsAtBottom, true);
+        QCOMPARE(r.notepad.DeletePos, np.RestorePos);
+        QCOMPARE(r.notepad.OpenPos, np.RestorePos);
+        QCOMPARE(r.notepad.Sheets[0].Text, np.Sheets[0].Text);
+        QCOMPARE(r.notepad.AlarmLists, np.AlarmLists);
+        // A current file with the old lines is refused.
+        file.replace("[Qel v3.01 by", "[Qel v4.10 by");
+        QVERIFY(!readPlain(file).ok);
+    }
+
+    void version302HasTheAvailableNotePadsLineButNoLengthLines()
+    {
+        QByteArray file = writeNotePad(baseNotePad(), 0, QStringLiteral("/home/user"));
+        file.replace("[Qel v4.10 by", "[Qel v3.02 by");
+        QVERIFY(readPlain(file).ok);
+        QVERIFY(!readPlain(edited(file, "AvailableNotePads=", QByteArray())).ok);
+    }
+
+    // A text may hold what looks like its own end marker, even followed by what looks like the
+    // next sheet: the whole text comes back.
+    void textWithItsOwnEndMarker_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("sheets");
+        QTest::newRow("marker at a line end") << "a_____EndOfTab00\r\nb" << 2;
+        QTest::newRow("marker then an empty line") << "a_____EndOfTab00\r\n\r\nb" << 2;
+        QTest::newRow("marker, empty line, next sheet")
+            << "a_____EndOfTab00\r\n\r\n[Tab01]\r\nBackColor=80000005\r\nend" << 2;
+        QTest::newRow("last sheet: marker, empty line, windows")
+            << "a_____EndOfTab00\r\n\r\n[Windows]\r\nQel_Height=6000" << 1;
+        QTest::newRow("a NotePad file pasted into the last sheet") << "" << 1;
+    }
+    void textWithItsOwnEndMarker()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, sheets);
+        NotePad np = defaultNotePad(sheets);
+        if (text.isEmpty())
+            text = cp1252::decode(writeNotePad(defaultNotePad(sheets), 0, QStringLiteral("/x")));
+        np.Sheets[0].Text = text;
+        np.Sheets[size_t(sheets - 1)].Caption = QStringLiteral("last");
+        const ReadResult r = readPlain(writeNotePad(np, 0, QStringLiteral("/home/user")));
+        QVERIFY2(r.ok, qPrintable(QString::number(r.errorLine)));
+        QCOMPARE(r.notepad.Sheets[0].Text, cp1252::representable(text));
+        QCOMPARE(r.notepad.Sheets[size_t(sheets - 1)].Caption, QStringLiteral("last"));
+    }
+
+    void plainTitleAlwaysReadsPlain_data()
+    {
+        QTest::addColumn<QString>("dir");
+        QTest::newRow("root") << "/";
+        QTest::newRow("empty") << "";
+        QTest::newRow("two characters") << "C:";
+        QTest::newRow("named like the encrypted mark") << "/data/ENCRYPTED FILE!";
+        QTest::newRow("line break in the name") << "/data/a\r\nb";
+    }
+    void plainTitleAlwaysReadsPlain()
+    {
+        QFETCH(QString, dir);
+        const ReadResult r = readPlain(writeNotePad(defaultNotePad(), 0, dir));
+        QVERIFY2(r.ok, qPrintable(QString::number(r.errorLine)));
+        QVERIFY(!r.encrypted);
+    }
+
+    void encryptedFile()
+    {
+        NotePad np = baseNotePad();
+        np.NotePadPassword = QStringLiteral("Secret!");
+        const float seed = PasswordSeed(np.NotePadPassword);
+        const QByteArray file = writeNotePad(np, seed, QStringLiteral("/home/user"));
+        QVERIFY(file.contains("by Brenhold - ENCRYPTED FILE!]\r\n"));
+        QVERIFY(!file.contains("Wake up"));
+        QVERIFY(!file.contains("first"));
+        QVERIFY(file.contains("NumberOfSheets=02\r\n")); // settings stay readable
+        // Two saves of the same NotePad write the same digits.
+        QCOMPARE(writeNotePad(np, seed, QStringLiteral("/home/user")), file);
+
+        ReadResult r = readWith(file, np.NotePadPassword);
+        QVERIFY(r.ok);
+        QCOMPARE(r.seed, seed);
+        QCOMPARE(r.notepad.NotePadPassword, np.NotePadPassword);
+        QCOMPARE(r.notepad.Sheets[0].Text, np.Sheets[0].Text);
+
+        r = readWith(file, QStringLiteral("secret!"));
+        QVERIFY(!r.ok);
+        QVERIFY(r.encrypted);
+        QVERIFY(!r.passwordCancelled);
+
+        int asked = 0;
+        r = readNotePad(file, [&] {
+            ++asked;
+            return std::optional<QString>();
+        });
+        QVERIFY(!r.ok);
+        QVERIFY(r.passwordCancelled);
+        QCOMPARE(asked, 1);
+        r = readWith(file, QString());
+        QVERIFY(!r.ok);
+        QVERIFY(r.passwordCancelled);
+    }
+
+    void progressRisesToTheFileSize()
+    {
+        NotePad np = baseNotePad();
+        np.Sheets[1].Text = QString(5000, QLatin1Char('x'));
+        np.NotePadPassword = QStringLiteral("Secret!");
+        const QByteArray file = writeNotePad(np, PasswordSeed(np.NotePadPassword), "/q");
+        QList<qint64> coarse;
+        int fine = 0;
+        const ReadResult r = readNotePad(
+            file, [] { return std::optional<QString>(QStringLiteral("Secret!")); },
+            [&](qint64 v, bool isFine) {
+                if (isFine)
+                    ++fine;
+                else
+                    coarse.append(v);
+            });
+        QVERIFY(r.ok);
+        QVERIFY(fine >= 5); // every 1000 characters of the long text
+        QVERIFY(!coarse.isEmpty());
+        QVERIFY(coarse.last() <= file.size());
+        QVERIFY(coarse.last() > file.size() / 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNotePadFile)
+#include "tst_notepadfile.moc"
