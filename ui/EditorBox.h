@@ -36,6 +36,9 @@ public:
 
     static QString toWidgetText(const QString &crlfText);
 
+    // Paste and drop: what fits goes in.
+    void insertFromMimeData(const QMimeData *source) override;
+
 signals:
     void focusLost();
     void keyReleased(int key);
@@ -48,7 +51,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
     void inputMethodEvent(QInputMethodEvent *e) override;
-    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     int room() const; // characters that still fit in place of the selection

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyleOption>
 #include <QStylePainter>
@@ -35,6 +36,8 @@ NotePad &np()
 }
 
 const QString Quote = QStringLiteral("\"");
+// "&x" draws as x, "&&" as "&".
+const QRegularExpression Mnemonic(QStringLiteral("&(.)"));
 
 // A toolbar button: picture above caption, runs its command on the left press (the release then
 // does nothing), and offers the toolbar menu on the right press.
@@ -509,7 +512,7 @@ void frmQel::buildMenus()
                 a->setChecked(np().UnsavedChanges);
         });
     }
-    for (QAction *a : {mnuDateItem, mnuDateRevItem, mnuTimeItem, mnuExitItem})
+    for (QAction *a : {mnuDateItem, mnuDateRevItem, mnuTimeItem, mnuExitItem, mnuSaveItem})
         a->setEnabled(true);
 }
 
@@ -1291,8 +1294,7 @@ void frmQel::INIShow()
         const QFontMetrics fm(optINI[i]->font());
         optINI[i]->setText(
             notePadButtonCaption(i, names[i], optINI[i]->width(), [&fm](const QString &c) {
-                return fm.horizontalAdvance(
-                    QString(c).remove(QRegularExpression(QStringLiteral("&(?=.)"))));
+                return fm.horizontalAdvance(QString(c).replace(Mnemonic, QStringLiteral("\\1")));
             }));
         optINI[i]->setToolTip(notePadToolTip(names[i]));
         mnuLoadItem[i]->setText(notePadMenuCaption(i, names[i]));

@@ -1,0 +1,181 @@
+// Main: the start-up sequence in its order.
+#include "Startup.h"
+
+#include "notepad/Session.h"
+#include "notepad/Storage.h"
+#include "platform/Services.h"
+#include "platform/qt/QtServices.h"
+#include "ui/frmQel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QScreen>
+
+#include <cmath>
+
+namespace qel {
+
+namespace {
+
+const QString Quote = QStringLiteral("\"");
+const QString CrLf = QStringLiteral("\r\n");
+
+void warn(const QString &text)
+{
+    services().dialogs->message(text, WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
+}
+
+// Asks for a NotePad's password until the password window takes over.
+class SimplePasswordPrompt final : public PasswordPrompt {
+public:
+    std::optional<QString> askPassword(const QString &caption) override
+    {
+        bool ok = false;
+        const QString pw = QInputDialog::getText(nullptr, caption, QStringLiteral("PassWord:"),
+                                                 QLineEdit::Password, QString(), &ok);
+        if (!ok || pw.isEmpty())
+            return std::nullopt;
+        return pw;
+    }
+};
+
+// A name that stays a file of the program directory.
+bool isPlainName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) &&
+           !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1String("..")) &&
+           !name.contains(QChar(0));
+}
+
+QString readMeBoxText;
+bool readMeBoxWarning = false;
+
+} // namespace
+
+QString startupReadMeText(bool *isWarning)
+{
+    if (isWarning)
+        *isWarning = readMeBoxWarning;
+    return readMeBoxText;
+}
+
+int Main(const QString &commandLine)
+{
+    Session &s = session();
+    s.CommandLine = commandLine;
+    if (!services().dialogs)
+        installQtServices();
+    static SimplePasswordPrompt fallbackPrompt;
+    if (!services().passwordPrompt)
+        services().passwordPrompt = &fallbackPrompt;
+
+    // 1. Where everything lives.
+    s.ProgramDirectory = findProgramDirectory();
+    QDir().mkpath(s.ProgramDirectory);
+
+    // 2. The BootFile, or the first run.
+    QString boot;
+    if (readBootFile(&boot) && isPlainName(boot)) {
+        s.CurrentNotePadFile = boot;
+    } else {
+        services().dialogs->message(
+            QStringLiteral("This Seems to Be the First Time You Run Qel v") + ProgramVersion +
+                QStringLiteral(".\r\n\r\nPress <OK> to Open the Default NotePad."),
+            QStringLiteral("Qel Welcome!"), MsgIcon::Information, MsgButtons::Ok, 0);
+        s.CurrentNotePadFile = QStringLiteral("Qel.ini");
+        WriteBootFile();
+    }
+
+    // 3. "/OPEN:", confined to the program directory.
+    const OpenSwitch open = parseOpenSwitch(commandLine, s.ProgramDirectory);
+    if (open.present && open.refused) {
+        warn(QStringLiteral("Qel Can NOT Open the NotePad ") + Quote + open.name + Quote +
+             QStringLiteral(":") + CrLf + CrLf +
+             QStringLiteral("NotePads Are Opened Only from the Directory ") + Quote +
+             QDir::toNativeSeparators(s.ProgramDirectory) + Quote +
+             QStringLiteral(", by Name, without a Path.") + CrLf + CrLf +
+             QStringLiteral("Qel Opens ") + Quote + s.CurrentNotePadFile + Quote +
+             QStringLiteral(" Instead."));
+    } else if (open.present) {
+        s.CurrentNotePadFile = open.file;
+        WriteBootFile();
+    }
+
+    // 4.
+    if (!s.CurrentNotePadFile.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive)) {
+        s.CurrentNotePadFile += QStringLiteral(".ini");
+        WriteBootFile();
+    }
+
+    // 5. Starting values of the run-time state.
+    s.SavingEnabled = false;
+    s.TickRunning = false;
+    s.JustLoaded = false;
+    s.LoadingProgress = 0;
+    s.QuitRequested = false;
+    s.SuppressActivation = false;
+    s.SkipNextActivation = false;
+    s.OptionsStartCode = 0;
+
+    // 6. Screen metrics.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpiX = screen ? screen->logicalDotsPerInchX() : 96.0;
+    const double dpiY = screen ? screen->logicalDotsPerInchY() : 96.0;
+    s.TwipsPerPixelX = std::max(1, int(std::nearbyint(1440.0 / dpiX)));
+    s.TwipsPerPixelY = std::max(1, int(std::nearbyint(1440.0 / dpiY)));
+    const QSize desk = screen ? screen->virtualSize() : QSize(1920, 1080);
+    s.MaxTrackSize = desk + QSize(8, 8);
+    s.MinTrackSize = QSize(508, 258);
+
+    // 7. The windows, hidden.
+    auto *main = new frmQel;
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    main->saveNotePad = [main] { SaveNotePad(session(), *main); };
+    main->Load();
+
+    // 9, 10.
+    s.notepad.LastBackup = 0;
+    if (services().clipboard)
+        s.LastClipboardText = services().clipboard->text();
+
+    // 14. The read-me.
+    QString readMe;
+    const QString readMeWarning = checkReadMe(&readMe);
+    if (!readMeWarning.isEmpty()) {
+        warn(readMeWarning);
+        readMeBoxText = readMeWarningBoxText(readMeWarning);
+        readMeBoxWarning = true;
+    } else {
+        readMeBoxText = readMe;
+    }
+
+    // 15. Help-only start: the informations about the program, then the end.
+    if (isHelpOnlyStart(commandLine)) {
+        services().dialogs->message(QStringLiteral("Qel by Brenhold") + CrLf +
+                                        QStringLiteral("Version ") + ProgramVersion +
+                                        QStringLiteral(" - Notes Manager/Scheduler") + CrLf + CrLf +
+                                        readMeBoxText.left(2000),
+                                    QStringLiteral("Qel - Informations About Qel"),
+                                    MsgIcon::Information, MsgButtons::Ok, 0);
+        delete main;
+        return 0;
+    }
+
+    // 16.
+    for (const QString &w : {checkHelpFile(), checkDescriptionFile()})
+        if (!w.isEmpty())
+            warn(w);
+
+    // 17.
+    QString path = s.currentNotePadPath();
+    if (!LoadNotePad(s, path, *main))
+        return 1;
+    main->Resize();
+    main->show();
+    return qApp->exec();
+}
+
+} // namespace qel

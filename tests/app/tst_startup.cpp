@@ -1,0 +1,257 @@
+// Start-up pieces: the BootFile, "/OPEN:", the companion files, PlaceForm's arithmetic.
+#include "CompanionFiles.h"
+#include "app/Startup.h"
+#include "notepad/Session.h"
+#include "platform/fake/Fakes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace qel;
+
+namespace {
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<fake::FakeServices> fakes;
+    QString file(const QString &name) const { return home->path() + QLatin1Char('/') + name; }
+
+private slots:
+    void init()
+    {
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("QEL_HOME", home->path().toLocal8Bit());
+        fakes = std::make_unique<fake::FakeServices>();
+        session() = Session();
+        session().ProgramDirectory = findProgramDirectory();
+    }
+    void cleanup()
+    {
+        fakes.reset();
+        home.reset();
+    }
+
+    void programDirectoryComesFromTheEnvironment()
+    {
+        QCOMPARE(session().ProgramDirectory, QDir(home->path()).absolutePath());
+    }
+
+    void bootFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("name") << QByteArray("Work\r\n") << true << "Work";
+        QTest::newRow("first line only")
+            << QByteArray("Notes.ini\r\nOther.ini\r\n") << true << "Notes.ini";
+        QTest::newRow("no line end") << QByteArray("Work.ini") << true << "Work.ini";
+        QTest::newRow("empty") << QByteArray() << false << "";
+        QTest::newRow("empty line") << QByteArray("\r\n") << false << "";
+    }
+    void bootFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, ok);
+        QFETCH(QString, name);
+        write(file(QStringLiteral("Qel.boot")), content);
+        QString got;
+        QCOMPARE(readBootFile(&got), ok);
+        if (ok)
+            QCOMPARE(got, name);
+    }
+
+    void missingBootFileIsTheFirstRun()
+    {
+        QString got;
+        QVERIFY(!readBootFile(&got));
+    }
+
+    void writeBootFile()
+    {
+        session().CurrentNotePadFile = QStringLiteral("Notes.ini");
+        WriteBootFile();
+        QCOMPARE(readAll(file(QStringLiteral("Qel.boot"))), QByteArray("Notes.ini\r\n"));
+        QVERIFY(fakes->dialogs.messages.isEmpty());
+    }
+
+    void writeBootFileFailureIsReported()
+    {
+        QVERIFY(QDir(home->path()).mkdir(QStringLiteral("Qel.boot"))); // a directory in the way
+        session().CurrentNotePadFile = QStringLiteral("Notes.ini");
+        WriteBootFile();
+        QCOMPARE(fakes->dialogs.messages.size(), 1);
+        const fake::Message &m = fakes->dialogs.messages[0];
+        QCOMPARE(m.title, WarningTitle);
+        QCOMPARE(m.icon, MsgIcon::Exclamation);
+        QVERIFY(m.text.startsWith(QStringLiteral("The File \"") +
+                                  QDir::toNativeSeparators(file(QStringLiteral("Qel.boot"))) +
+                                  QStringLiteral("\" Can NOT Be Saved:\r\n\r\n")));
+        QVERIFY(m.text.endsWith(QLatin1Char('.')));
+    }
+
+    void openSwitch_data()
+    {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("none") << "/m" << false << false << "";
+        QTest::newRow("listed in its own case")
+            << "/open:notes.INI /m" << true << false << "Notes.ini";
+        QTest::newRow("blanks and no extension")
+            << "  /OPEN:   notes  " << true << false << "Notes.ini";
+        QTest::newRow("another switch first") << "/M /Open:Notes" << true << false << "Notes.ini";
+        QTest::newRow("not there yet") << "/OPEN:Work" << true << false << "Work.ini";
+        QTest::newRow("blank in the name")
+            << "/OPEN:My Notes.ini" << true << false << "My Notes.ini";
+        QTest::newRow("parent") << "/OPEN:../Work" << true << true << "";
+        QTest::newRow("dots inside") << "/OPEN:a..b" << true << true << "";
+        QTest::newRow("path") << "/OPEN:sub/Work" << true << true << "";
+        QTest::newRow("absolute path") << "/OPEN:/etc/passwd" << true << true << "";
+        QTest::newRow("backslash") << "/OPEN:sub\\Work" << true << true << "";
+        QTest::newRow("drive") << "/OPEN:C:Work" << true << true << "";
+        QTest::newRow("empty") << "/OPEN:" << true << true << "";
+    }
+    void openSwitch()
+    {
+        QFETCH(QString, commandLine);
+        QFETCH(bool, present);
+        QFETCH(bool, refused);
+        QFETCH(QString, file);
+        write(this->file(QStringLiteral("Notes.ini")), "x");
+        const OpenSwitch o = parseOpenSwitch(commandLine, home->path());
+        QCOMPARE(o.present, present);
+        QCOMPARE(o.refused, refused);
+        if (present && !refused)
+            QCOMPARE(o.file, file);
+    }
+
+    void openSwitchRefusesALinkOutOfTheDirectory()
+    {
+        QTemporaryDir elsewhere;
+        write(elsewhere.path() + QStringLiteral("/secret.ini"), "x");
+        QVERIFY(QFile::link(elsewhere.path() + QStringLiteral("/secret.ini"),
+                            file(QStringLiteral("Linked.ini"))));
+        QVERIFY(parseOpenSwitch(QStringLiteral("/OPEN:Linked"), home->path()).refused);
+    }
+
+    void switches()
+    {
+        QVERIFY(isHelpOnlyStart(QStringLiteral(" /? ")));
+        QVERIFY(isHelpOnlyStart(QStringLiteral("/open:x /h")));
+        QVERIFY(!isHelpOnlyStart(QStringLiteral("/OPEN:Work /M")));
+        QVERIFY(hasSwitch(QStringLiteral("/open:x /m"), QStringLiteral("/M")));
+    }
+
+    void companionSumCountsEveryByte()
+    {
+        // 10 + (65 - 1) + (66 - 2) + (255 - 0), modulus 3
+        QCOMPARE(companionSum(QByteArray("AB\xff", 3), 10, 3), 10 + 64 + 64 + 255);
+    }
+
+    void distributedCompanionFilesPass()
+    {
+        for (const char *name : {"ReadMe.txt", "Qel.hlp", "FILE_ID.DIZ"})
+            QVERIFY(QFile::copy(QStringLiteral(QEL_SOURCE_DIR "/resources/") + QLatin1String(name),
+                                file(QLatin1String(name))));
+        QString text;
+        QCOMPARE(checkReadMe(&text), QString());
+        QVERIFY(text.contains(QStringLiteral("0. Table of Contents\t")));
+        QVERIFY(text.contains(QStringLiteral("A. Acknowledgements")));
+        QCOMPARE(checkHelpFile(), QString());
+        QCOMPARE(checkDescriptionFile(), QString());
+    }
+
+    void changedCompanionFilesAreCorrupted()
+    {
+        QByteArray readMe = readAll(QStringLiteral(QEL_SOURCE_DIR "/resources/ReadMe.txt"));
+        readMe[10] = readMe[10] + 1; // same length, other sum
+        write(file(QStringLiteral("ReadMe.txt")), readMe);
+        const QString w = checkReadMe(nullptr);
+        QCOMPARE(w, QStringLiteral("Qel Can NOT Open the ReadMe File (\"") +
+                        QDir::toNativeSeparators(file(QStringLiteral("ReadMe.txt"))) +
+                        QStringLiteral("\"):\r\n\r\nThe File is CORRUPTED.\r\n\r\nRestore It from "
+                                       "a Distribution of Qel v4.10."));
+        write(file(QStringLiteral("Qel.hlp")), "short");
+        QCOMPARE(checkHelpFile(), QStringLiteral("The Help File (\"") +
+                                      QDir::toNativeSeparators(file(QStringLiteral("Qel.hlp"))) +
+                                      QStringLiteral("\") Is CORRUPTED.\r\n\r\nRestore It from a "
+                                                     "Distribution of Qel v4.10."));
+        QByteArray diz = readAll(QStringLiteral(QEL_SOURCE_DIR "/resources/FILE_ID.DIZ"));
+        diz.append('!');
+        write(file(QStringLiteral("FILE_ID.DIZ")), diz);
+        QVERIFY(checkDescriptionFile().contains(QStringLiteral("The File is CORRUPTED.")));
+    }
+
+    void missingCompanionFilesCanNotBeOpened()
+    {
+        const QString w = checkReadMe(nullptr);
+        QVERIFY(w.startsWith(QStringLiteral("Qel Can NOT Open the ReadMe File (\"")));
+        QVERIFY(w.contains(QStringLiteral("No such file or directory.")));
+        QVERIFY(!w.contains(QStringLiteral("CORRUPTED")));
+        QVERIFY(checkHelpFile().startsWith(QStringLiteral("Qel Can NOT Open the Help File (\"")));
+        QVERIFY(checkDescriptionFile().startsWith(QStringLiteral("Qel Can NOT Open the File \"")));
+        const QString box = readMeWarningBoxText(w);
+        QVERIFY(box.startsWith(QStringLiteral("\r\n") + QString(24, QLatin1Char(' ')) +
+                               QStringLiteral("Qel Warning! \r\n\r\n")));
+        QVERIFY(box.endsWith(w));
+    }
+
+    void placeAxis_data()
+    {
+        QTest::addColumn<qint64>("refStart");
+        QTest::addColumn<qint64>("refSize");
+        QTest::addColumn<qint64>("form");
+        QTest::addColumn<qint64>("screen");
+        QTest::addColumn<qint64>("expected");
+        // twips, 15 per pixel
+        QTest::newRow("centred on the screen") << 0LL << 15000LL << 5000LL << 15000LL << 5000LL;
+        QTest::newRow("half rounds to even") << 0LL << 15001LL << 5000LL << 15001LL << 5000LL;
+        QTest::newRow("wider than the screen") << 0LL << 15000LL << 20000LL << 15000LL << 0LL;
+        QTest::newRow("over an owner at the right edge")
+            << 12000LL << 3000LL << 6000LL << 15000LL << 9015LL;
+        // a 4K screen is 57,600 twips wide: beyond 16-bit arithmetic
+        QTest::newRow("4K") << 0LL << 57600LL << 7500LL << 57600LL << 25050LL;
+        QTest::newRow("owner on a second 4K screen")
+            << 57600LL + 30000LL << 7500LL << 4500LL << 115200LL << 57600LL + 31500LL;
+    }
+    void placeAxis()
+    {
+        QFETCH(qint64, refStart);
+        QFETCH(qint64, refSize);
+        QFETCH(qint64, form);
+        QFETCH(qint64, screen);
+        QFETCH(qint64, expected);
+        QCOMPARE(qel::placeAxis(refStart, refSize, form, 0, screen, 15), expected);
+    }
+
+    void demoTextHasSevenLines()
+    {
+        const QString t = demoText();
+        QCOMPARE(t.count(QStringLiteral("\r\n")), 7);
+        QVERIFY(
+            t.contains(QStringLiteral("\r\nQel v4.10 - Notes Manager/Scheduler (WIN 32).\r\n")));
+        QVERIFY(t.contains(QStringLiteral("\r\n       -+----+---------+----+-\r\n")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"

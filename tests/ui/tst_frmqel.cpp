@@ -1,0 +1,405 @@
+// The main window on the offscreen platform: the sheet switch, menu states, editing commands.
+#include "platform/Locale.h"
+#include "platform/fake/Fakes.h"
+#include "ui/frmQel.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace qel;
+
+namespace {
+
+void touch(const QString &dir, const QString &name)
+{
+    QFile f(dir + QLatin1Char('/') + name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+}
+
+} // namespace
+
+class TestFrmQel : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<fake::FakeServices> fakes;
+    std::unique_ptr<frmQel> w;
+    int saves = 0;
+
+    EditorBox *box() { return w->currentBox(); }
+    void clickTab(int index) { w->tabQel->bar()->setCurrentIndex(index); }
+
+private slots:
+    void init()
+    {
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("QEL_HOME", home->path().toLocal8Bit());
+        fakes = std::make_unique<fake::FakeServices>();
+        Locale::pin(QLocale(QLocale::English, QLocale::UnitedStates));
+        Session &s = session();
+        s = Session();
+        s.ProgramDirectory = home->path();
+        s.CurrentNotePadFile = QStringLiteral("Work.ini");
+        touch(home->path(), QStringLiteral("Work.ini"));
+        NotePad &np = s.notepad;
+        np.NumberOfSheets = 3;
+        const QString texts[3] = {QStringLiteral("first\r\nsheet"), QStringLiteral("second"),
+                                  QString()};
+        for (int i = 0; i < 3; ++i) {
+            np.Sheets[i].Caption = QStringLiteral("Tab %1").arg(i + 1);
+            np.Sheets[i].Text = texts[i];
+            np.Sheets[i].FontName = QStringLiteral("Courier New");
+            np.Sheets[i].FontSize = 9;
+        }
+        np.Sheets[1].ScrollBarX = 1;
+        np.Sheets[1].BackColor = 0x0000FF; // red
+        np.Sheets[1].FontSize = 12;
+        np.Sheets[1].Effects.Bold = true;
+        np.Sheets[1].SelStart = 1;
+        np.Sheets[1].SelLength = 3;
+        np.TabsFontName = QStringLiteral("Times New Roman");
+        np.TabsFontSize = 12;
+        w = std::make_unique<frmQel>();
+        saves = 0;
+        w->saveNotePad = [this] {
+            ++saves;
+            session().notepad.UnsavedChanges = false;
+        };
+        w->Load();
+        w->refreshFromModel();
+        w->show();
+        w->Activate();
+    }
+    void cleanup()
+    {
+        w.reset();
+        fakes.reset();
+        Locale::unpin();
+        home.reset();
+    }
+
+    void firstActivationShowsTheCurrentSheet()
+    {
+        QVERIFY(!session().SheetDisplayPending);
+        QVERIFY(w->txtQel[0]->isVisible());
+        QVERIFY(!w->txtQel[1]->isVisible());
+        QCOMPARE(box()->text(), QStringLiteral("first\r\nsheet"));
+        QVERIFY(!w->isBusy());
+        QVERIFY(!w->mnuUndoItem->isEnabled());
+        QVERIFY(w->mnuSelectItem->isEnabled());
+        QVERIFY(!w->mnuCutItem->isEnabled());
+        QVERIFY(!w->mnuCaseItem->isEnabled());
+        QVERIFY(!w->mnuSaveItem->isChecked());
+        QCOMPARE(w->tabQel->bar()->count(), 3);
+        QCOMPARE(w->tabQel->bar()->tabText(2), QStringLiteral("Tab 3"));
+        // sheet 1 of 3: shifting left is impossible, right is possible once provided
+        QVERIFY(!w->toolButtons[cmdSX]->isEnabled());
+    }
+
+    void typingAndSelectingSetTheMenus()
+    {
+        box()->moveCursor(QTextCursor::End);
+        QTest::keyClick(box(), Qt::Key_X);
+        QVERIFY(session().notepad.UnsavedChanges);
+        QVERIFY(w->mnuSaveItem->isChecked());
+        QVERIFY(w->mnuUndoItem->isEnabled());
+        QVERIFY(!w->mnuCopyItem->isEnabled());
+        QTest::keyClick(box(), Qt::Key_Left, Qt::ShiftModifier);
+        for (QAction *a : {w->mnuCutItem, w->mnuCopyItem, w->mnuDeleteItem, w->mnuCaseItem})
+            QVERIFY(a->isEnabled());
+        QVERIFY(w->mnuSelectItem->isEnabled());
+        w->mnuSelectItem->trigger();
+        QVERIFY(!w->mnuSelectItem->isEnabled());
+        QCOMPARE(box()->selLength(), box()->textLength());
+        QTest::keyClick(box(), Qt::Key_Right);
+        QVERIFY(!w->mnuCutItem->isEnabled());
+        QVERIFY(w->mnuSelectItem->isEnabled());
+    }
+
+    void emptySheetHasNothingToSelect()
+    {
+        clickTab(2);
+        QVERIFY(!w->mnuSelectItem->isEnabled());
+        QTest::keyClick(box(), Qt::Key_A);
+        QVERIFY(w->mnuSelectItem->isEnabled());
+    }
+
+    void sheetSwitchMovesTextBetweenModelAndBoxes()
+    {
+        box()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(box(), QStringLiteral("!!"));
+        QVERIFY(box()->setSelection(2, 3));
+        clickTab(1);
+        const NotePad &np = session().notepad;
+        QCOMPARE(np.CurrentSheet, 1);
+        QCOMPARE(np.Sheets[0].Text, QStringLiteral("first\r\nsheet!!"));
+        QCOMPARE(np.Sheets[0].SelStart, 2);
+        QCOMPARE(np.Sheets[0].SelLength, 3);
+        // the no-wrap box, with the sheet's text, selection, font and colours
+        QVERIFY(w->txtQel[1]->isVisible());
+        QVERIFY(!w->txtQel[0]->isVisible());
+        QCOMPARE(box(), w->txtQel[1]);
+        QCOMPARE(box()->text(), QStringLiteral("second"));
+        QCOMPARE(box()->selectedText(), QStringLiteral("eco"));
+        QCOMPARE(box()->font().pointSizeF(), 12.0);
+        QVERIFY(box()->font().bold());
+        QCOMPARE(box()->palette().color(QPalette::Base), QColor(255, 0, 0));
+        // the edits made before the switch stay unsaved; the new sheet has nothing to undo
+        QVERIFY(np.UnsavedChanges);
+        QVERIFY(!w->mnuUndoItem->isEnabled());
+        QVERIFY(w->toolButtons[cmdSX]->isEnabled() == w->mnuSXItem->isEnabled());
+
+        clickTab(0);
+        QCOMPARE(box()->text(), QStringLiteral("first\r\nsheet!!"));
+        QCOMPARE(box()->selStart(), 2);
+    }
+
+    void switchingNeverMarksAChange()
+    {
+        clickTab(1);
+        clickTab(2);
+        clickTab(0);
+        QVERIFY(!session().notepad.UnsavedChanges);
+        QVERIFY(!w->mnuSaveItem->isChecked());
+        // the selected tab again: stored and shown unchanged
+        QVERIFY(box()->setSelection(3, 2));
+        w->tabQel_Click();
+        QCOMPARE(box()->text(), QStringLiteral("first\r\nsheet"));
+        QCOMPARE(session().notepad.Sheets[0].SelStart, 3);
+        QCOMPARE(box()->selLength(), 2);
+        QVERIFY(!session().notepad.UnsavedChanges);
+    }
+
+    void switchCaseCycles()
+    {
+        box()->setText(QStringLiteral("hello WORLD"));
+        box()->setSelection(0, 11);
+        const QStringList expected = {QStringLiteral("HELLO WORLD"), QStringLiteral("hello world"),
+                                      QStringLiteral("Hello World"), QStringLiteral("HELLO WORLD")};
+        for (const QString &e : expected) {
+            w->mnuCaseItem->trigger();
+            QCOMPARE(box()->text(), e);
+            QCOMPARE(box()->selLength(), 11);
+        }
+        QVERIFY(w->mnuUndoItem->isEnabled());
+        // the cycle belongs to the run, not to the selection or the sheet
+        clickTab(1);
+        box()->setSelection(0, 6);
+        w->mnuCaseItem->trigger();
+        QCOMPARE(box()->text(), QStringLiteral("second"));
+    }
+
+    void insertDateUpset()
+    {
+        fakes->clock.moment = QDateTime(QDate(2000, 5, 27), QTime(14, 5, 9));
+        box()->setText(QStringLiteral("ab"));
+        box()->setSelection(1, 0);
+        w->mnuDateRevItem->trigger();
+        QCOMPARE(box()->text(), QStringLiteral("a2000/05/27b"));
+        QCOMPARE(box()->selectedText(), QStringLiteral("2000/05/27"));
+        QVERIFY(!w->mnuUndoItem->isEnabled());
+        w->mnuDateItem->trigger();
+        QCOMPARE(box()->selectedText(), QStringLiteral("5/27/00"));
+        w->mnuTimeItem->trigger();
+        // the user's time format, with seconds
+        QVERIFY(box()->selectedText().startsWith(QStringLiteral("2:05:09")));
+        QVERIFY(box()->selectedText().endsWith(QStringLiteral("PM")));
+    }
+
+    void cutCopyPasteGoThroughTheClipboard()
+    {
+        box()->setSelection(0, 7); // "first\r\n"
+        w->mnuCopyItem->trigger();
+        QCOMPARE(fakes->clipboard.content, QStringLiteral("first\r\n"));
+        QVERIFY(w->mnuPasteItem->isEnabled());
+        w->mnuCutItem->trigger();
+        QCOMPARE(box()->text(), QStringLiteral("sheet"));
+        box()->moveCursor(QTextCursor::End);
+        w->mnuPasteItem->trigger();
+        QCOMPARE(box()->text(), QStringLiteral("sheetfirst\r\n"));
+        box()->setSelection(0, 5);
+        w->mnuDeleteItem->trigger();
+        QCOMPARE(box()->text(), QStringLiteral("first\r\n"));
+        w->mnuUndoItem->trigger();
+        QCOMPARE(box()->text(), QStringLiteral("sheetfirst\r\n"));
+    }
+
+    void saveAsksWhenNothingChanged()
+    {
+        fakes->dialogs.answers.enqueue(MsgAnswer::No);
+        w->mnuSaveItem->trigger();
+        QCOMPARE(saves, 0);
+        QCOMPARE(fakes->dialogs.messages.size(), 1);
+        QCOMPARE(fakes->dialogs.messages[0].icon, MsgIcon::Question);
+        QCOMPARE(fakes->dialogs.messages[0].defaultButton, 1);
+        QVERIFY(!w->mnuSaveItem->isChecked());
+
+        fakes->dialogs.answers.enqueue(MsgAnswer::Yes);
+        w->mnuSaveItem->trigger();
+        QCOMPARE(saves, 1);
+
+        QTest::keyClick(box(), Qt::Key_Z);
+        QVERIFY(w->mnuSaveItem->isChecked());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTest::keyClick(box(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(saves, 2);
+        QCOMPARE(fakes->dialogs.messages.size(), 2);
+        QVERIFY(!w->mnuSaveItem->isChecked());
+        QVERIFY(session().notepad.Sheets[0].Text.contains(QLatin1Char('z')));
+    }
+
+    void scrollBarToggleKeepsTextAndSelection()
+    {
+        box()->setSelection(2, 6);
+        w->buildTabPopUp();
+        w->mnuHScrollBarItem->trigger();
+        QCOMPARE(session().notepad.Sheets[0].ScrollBarX, 1);
+        QVERIFY(w->txtQel[1]->isVisible());
+        QVERIFY(!w->txtQel[0]->isVisible());
+        QCOMPARE(box()->text(), QStringLiteral("first\r\nsheet"));
+        QCOMPARE(box()->selStart(), 2);
+        QCOMPARE(box()->selLength(), 6);
+        QVERIFY(session().notepad.UnsavedChanges);
+    }
+
+    void popUpCaptions()
+    {
+        NotePad &np = session().notepad;
+        np.Sheets[0].FontSize = 9.75;
+        np.Sheets[0].Effects = {true, false, false, true};
+        np.Sheets[0].BackColor = SystemWindowBackground;
+        np.Sheets[0].FontColor = 0xFF8000;
+        np.MaxLength = 12345;
+        np.NumberOfBackups = 6;
+        np.Tab = 0;
+        w->buildTabPopUp();
+        QCOMPARE(w->mnuNotePadPropertiesItem[0]->text(),
+                 QStringLiteral("Set Bac&k Color (Col.5)..."));
+        QCOMPARE(w->mnuNotePadPropertiesItem[1]->text(),
+                 QStringLiteral("Set &Font (Courier New 9.75 BU)..."));
+        QCOMPARE(w->mnuNotePadPropertiesItem[2]->text(),
+                 QStringLiteral("Set Fon&t Color (R0-G128-B255)..."));
+        QCOMPARE(w->mnuNotePadPropertiesItem[3]->text(),
+                 QStringLiteral("Set Ta&bs Font (Times New Roman 12)..."));
+        QCOMPARE(w->mnuProgramSettingsItem[1]->text(),
+                 QStringLiteral("Set Number of Bac&kups (6)..."));
+        QCOMPARE(w->mnuClipBoardHistoryItem[1]->text(),
+                 QStringLiteral("Set Ma&x Length (12,345 Strokes)..."));
+        // history off: only its switch is enabled
+        QVERIFY(w->mnuCBHistoryItem->isEnabled());
+        for (QAction *a : {w->mnuSoundItem, w->mnuClearItem, w->mnuBottomItem})
+            QVERIFY(!a->isEnabled());
+
+        w->mnuCBHistoryItem->trigger();
+        QCOMPARE(np.Tab, 1);
+        QVERIFY(np.UnsavedChanges);
+        w->buildTabPopUp();
+        QVERIFY(w->mnuCBHistoryItem->isChecked());
+        QVERIFY(w->mnuSoundItem->isEnabled());
+        const bool sound = np.Sound;
+        w->mnuSoundItem->trigger();
+        QCOMPARE(np.Sound, !sound);
+
+        np.CloseHides = false;
+        w->buildTabPopUp();
+        QVERIFY(w->mnuCloseItem[0]->isEnabled());
+        QVERIFY(!w->mnuCloseItem[1]->isEnabled());
+        w->mnuCloseItem[0]->trigger();
+        QVERIFY(np.CloseHides);
+        w->mnuStartingItem->trigger();
+        QCOMPARE(np.StartingTab, 1);
+        w->buildTabPopUp();
+        w->mnuStartingItem->trigger();
+        QCOMPARE(np.StartingTab, 0);
+    }
+
+    void toolBarSettings()
+    {
+        NotePad &np = session().notepad;
+        np.ToolBarPictures = np.ToolBarTexts = true;
+        np.ToolBarAtBottom = false;
+        w->refreshFromModel();
+        w->mnu2PictureItem->trigger();
+        QVERIFY(!np.ToolBarPictures);
+        QVERIFY(!w->mnu2PictureItem->isChecked());
+        QCOMPARE(w->toolButtons[cmdSort]->height(), 23);
+        w->mnu2TextItem->trigger();
+        QVERIFY(!w->toolButtons[cmdSort]->isVisible());
+        QVERIFY(!w->mnu2BottomItem->isEnabled());
+        QCOMPARE(w->tabQel->y(), 6);
+        w->mnu2TextItem->trigger();
+        QVERIFY(w->mnu2BottomItem->isEnabled());
+        QCOMPARE(w->toolButtons[cmdSort]->text(), QStringLiteral("S&ort"));
+        QVERIFY(w->toolButtons[cmdSort]->icon().isNull());
+        const int W = w->surface->width();
+        QCOMPARE(w->toolButtons[cmdExit]->geometry().right() + 1, W);
+        QVERIFY(np.UnsavedChanges);
+    }
+
+    void notePadButtonsAndTheNinthFile()
+    {
+        NotePad &np = session().notepad;
+        np.ShowNotePads = true;
+        touch(home->path(), QStringLiteral("Tom & Jerry.ini"));
+        w->refreshFromModel();
+        w->INIShow();
+        // "Tom & Jerry.ini" sorts before "Work.ini"
+        QVERIFY(w->optINI[0]->isVisible());
+        QVERIFY(w->optINI[1]->isVisible());
+        QVERIFY(!w->optINI[2]->isVisible());
+        QVERIFY(w->optINI[0]->text().startsWith(QStringLiteral("&1) Tom && ")));
+        QCOMPARE(w->optINI[0]->toolTip(), QStringLiteral(" Open the NotePad \"Tom & Jerry\" "));
+        QVERIFY(w->optINI[1]->isChecked());
+        QVERIFY(!w->optINI[0]->isChecked());
+        QVERIFY(!w->mnuLoadItem[1]->isEnabled()); // the open NotePad
+        QCOMPARE(w->mnuLoadItem[0]->text(),
+                 QStringLiteral("&1) Open the NotePad \"Tom && Jerry\""));
+        QVERIFY(w->mnuSeparatore000->isVisible());
+        QVERIFY(!w->mnuLoad9Item->isVisible());
+
+        for (int i = 0; i < 7; ++i)
+            touch(home->path(), QStringLiteral("n%1.ini").arg(i));
+        fakes->dialogs.messages.clear();
+        w->INIShow();
+        w->INIShow();
+        QCOMPARE(fakes->dialogs.messages.size(), 1);
+        QVERIFY(fakes->dialogs.messages[0].text.startsWith(QStringLiteral("There Are 9 NotePads")));
+        QCOMPARE(fakes->dialogs.messages[0].title, WarningTitle);
+        QVERIFY(w->mnuLoad9Item->isVisible());
+        QVERIFY(w->optINI[7]->isVisible());
+        QVERIFY(!w->optINI[7]->text().isEmpty());
+        // down to eight, then nine again: warned again
+        QVERIFY(QFile::remove(home->path() + QStringLiteral("/n0.ini")));
+        w->INIShow();
+        QVERIFY(!w->mnuLoad9Item->isVisible());
+        touch(home->path(), QStringLiteral("n0.ini"));
+        w->INIShow();
+        QCOMPARE(fakes->dialogs.messages.size(), 2);
+    }
+
+    void closingSaves()
+    {
+        QTest::keyClick(box(), Qt::Key_Q);
+        w->close();
+        QCOMPARE(saves, 1);
+        QVERIFY(session().notepad.Sheets[0].Text.startsWith(QLatin1Char('q')));
+    }
+
+    void systemColoursComeFromThePalette()
+    {
+        QPalette pal;
+        pal.setColor(QPalette::Base, QColor(1, 2, 3));
+        pal.setColor(QPalette::Text, QColor(4, 5, 6));
+        QCOMPARE(toQColor(SystemWindowBackground, pal), QColor(1, 2, 3));
+        QCOMPARE(toQColor(SystemWindowText, pal), QColor(4, 5, 6));
+        QCOMPARE(toQColor(0x00FF8000, pal), QColor(0, 128, 255));
+    }
+};
+
+QTEST_MAIN(TestFrmQel)
+#include "tst_frmqel.moc"
