@@ -1,0 +1,490 @@
+#include "notepad/Cipher.h"
+#include "notepad/Session.h"
+#include "notepad/Storage.h"
+#include "platform/fake/Fakes.h"
+#include "ui/TrayController.h"
+#include "ui/frmPassWord.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+using namespace qel;
+
+namespace {
+
+// The parts of the main window the password command uses; the save is the real one when set.
+class Host final : public MainWindowHost {
+public:
+    bool hideOn = true;
+    bool hideOnDuringWindow = true;
+    int stores = 0, saves = 0;
+    std::function<bool()> save = [] { return true; };
+
+    bool hideEnabled() const override { return hideOn; }
+    void setHideEnabled(bool e) override { hideOn = e; }
+    QString windowCaption() const override { return {}; }
+    void hideWindow() override {}
+    void minimizeWindow() override {}
+    void showWindow() override {}
+    void focusEditor() override {}
+    bool findChecked() const override { return false; }
+    void setFindWindowVisible(bool) override {}
+    void storeEditorText() override { ++stores; }
+    bool saveNotePad() override
+    {
+        ++saves;
+        return save();
+    }
+    void rollCurtainDown(const QString &) override {}
+    void rollCurtainUp() override {}
+    void setExitChecked(bool) override {}
+    void closeWindow() override {}
+    void closeHelpViewer() override {}
+    void endProgram() override {}
+};
+
+class View final : public StorageView {
+public:
+    int ends = 0;
+    void endProgram() override { ++ends; }
+};
+
+// Runs steps once the window's modal loop runs, then cancels the window if it is still open.
+void whenShown(frmPassWord &w, std::function<void()> steps, bool *leftOpen = nullptr)
+{
+    QTimer::singleShot(0, &w, [&w, steps = std::move(steps), leftOpen] {
+        QVERIFY(w.isVisible());
+        steps();
+        if (leftOpen)
+            *leftOpen = w.isVisible();
+        if (w.isVisible())
+            w.cmdCancel->click();
+    });
+}
+
+void type(QLineEdit *box, const QString &text)
+{
+    if (!text.isEmpty())
+        QTest::keyClicks(box, text);
+}
+
+const QString Required = PassWordRequiredPrefix + QStringLiteral("\"Work\"");
+
+} // namespace
+
+class TestPassWord : public QObject {
+    Q_OBJECT
+private slots:
+    void modes_data()
+    {
+        QTest::addColumn<bool>("required");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("buttonTop");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("oldEnabled");
+        QTest::addColumn<QString>("focus");
+        // At 15 twips per pixel: 1260 and 2955 twips; 2055 and 3750 less the tool frame.
+        QTest::newRow("required") << true << QString() << "Enter &PassWord:" << 84 << 114 << true
+                                  << "txtPassWord";
+        QTest::newRow("set, first password") << false << QString() << "Enter OLD &PassWord:" << 197
+                                             << 227 << false << "txtNewPassWord";
+        QTest::newRow("set, change")
+            << false << "Secret1"
+            << "Enter OLD &PassWord:" << 197 << 227 << true << "txtPassWord";
+    }
+    void modes()
+    {
+        QFETCH(bool, required);
+        QFETCH(QString, current);
+        QFETCH(QString, label);
+        QFETCH(int, buttonTop);
+        QFETCH(int, height);
+        QFETCH(bool, oldEnabled);
+        QFETCH(QString, focus);
+        fake::FakeServices fakes;
+        Session s;
+        s.notepad.NotePadPassword = current;
+        frmPassWord w(s);
+        Host host;
+        QWidget main;
+        QWidget editor(&main);
+        whenShown(w, [&] {
+            QCOMPARE(w.requiredMode(), required);
+            QCOMPARE(w.fraNewPassWord->isVisible(), !required);
+            QCOMPARE(w.lblPassWord->text(), label);
+            QCOMPARE(w.txtPassWord->isEnabled(), oldEnabled);
+            QCOMPARE(w.lblPassWord->isEnabled(), oldEnabled);
+            QCOMPARE(w.cmdOK->y(), buttonTop);
+            QCOMPARE(w.cmdCancel->y(), buttonTop);
+            QCOMPARE(w.height(), height);
+            QVERIFY(w.focusWidget());
+            QCOMPARE(w.focusWidget()->objectName(), focus);
+            QVERIFY(w.cmdOK->isDefault());
+            QVERIFY(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            if (!required)
+                QVERIFY(!host.hideOn);
+        });
+        if (required) {
+            QVERIFY(!w.askPassword(Required));
+        } else {
+            w.SetPassWord(host, &main, &editor);
+            QCOMPARE(w.windowTitle(), SetPassWordCaption);
+            QVERIFY(host.hideOn);
+        }
+    }
+
+    void boxesMaskLimitAndEmptyOnClose()
+    {
+        fake::FakeServices fakes;
+        Session s;
+        frmPassWord w(s);
+        QString shown, kept;
+        whenShown(w, [&] {
+            type(w.txtPassWord, QStringLiteral("abc"));
+            shown = w.txtPassWord->displayText();
+            type(w.txtPassWord, QString(300, QLatin1Char('x')));
+            kept = w.txtPassWord->text();
+            QTest::keyClick(w.txtPassWord, Qt::Key_Escape);
+        });
+        QVERIFY(!w.askPassword(Required));
+        QCOMPARE(shown, QStringLiteral("***"));
+        QCOMPARE(kept.size(), 255);
+        for (QLineEdit *box : {w.txtPassWord, w.txtNewPassWord, w.txtReNewPassWord}) {
+            QVERIFY(box->text().isEmpty());
+            QVERIFY(!box->isUndoAvailable());
+        }
+    }
+
+    void requiredModeAnswers_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("answer"); // null: nothing returned
+        QTest::newRow("password") << "Secret1" << true << "Secret1";
+        QTest::newRow("short passwords are the loader's business") << "ab" << true << "ab";
+        QTest::newRow("empty box") << "" << true << QString();
+        QTest::newRow("cancel") << "Secret1" << false << QString();
+    }
+    void requiredModeAnswers()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, ok);
+        QFETCH(QString, answer);
+        fake::FakeServices fakes;
+        Session s;
+        s.notepad.NotePadPassword = QStringLiteral("other");
+        s.PasswordSeed = -3.5f;
+        frmPassWord w(s);
+        whenShown(w, [&] {
+            type(w.txtPassWord, typed);
+            QTest::keyClick(w.txtPassWord, ok ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        const std::optional<QString> got = w.askPassword(Required);
+        QCOMPARE(got.has_value(), !answer.isNull());
+        QCOMPARE(got.value_or(QString()), answer.isNull() ? QString() : answer);
+        QVERIFY(fakes.dialogs.messages.isEmpty());
+        // The loader sets the password of the NotePad it reads, not the window.
+        QCOMPARE(s.notepad.NotePadPassword, QStringLiteral("other"));
+        QCOMPARE(s.PasswordSeed, -3.5f);
+        QVERIFY(w.txtPassWord->text().isEmpty());
+    }
+
+    void requiredModeIsCentredAtAThird()
+    {
+        fake::FakeServices fakes;
+        Session s;
+        frmPassWord w(s);
+        QPoint at;
+        whenShown(w, [&] { at = w.frameGeometry().topLeft(); });
+        w.askPassword(Required);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(at.y(), screen.top() + screen.height() / 3);
+        // Before the first show the frame's width is not known yet.
+        const int frame = w.frameGeometry().width() - w.width();
+        QVERIFY(qAbs(at.x() + w.frameGeometry().width() / 2 - screen.center().x()) <= frame + 1);
+    }
+
+    void setModeOverTheEditorBox()
+    {
+        fake::FakeServices fakes;
+        Session s;
+        frmPassWord w(s);
+        Host host;
+        QWidget main;
+        main.setGeometry(200, 150, 600, 400);
+        QWidget editor(&main);
+        editor.setGeometry(7, 60, 500, 300);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QPoint at, editorAt;
+        whenShown(w, [&] {
+            at = w.frameGeometry().topLeft();
+            editorAt = editor.mapToGlobal(QPoint());
+        });
+        w.SetPassWord(host, &main, &editor);
+        // The window's corner two pixels inside the editor box's corner.
+        QCOMPARE(at, editorAt + QPoint(2, 2));
+    }
+
+    void setModeChecks_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("old");
+        QTest::addColumn<QString>("fresh");
+        QTest::addColumn<QString>("again");
+        QTest::addColumn<QString>("message"); // empty: accepted
+        QTest::addColumn<QString>("focus");   // after a refusal
+        const QString oldWrong = QStringLiteral("The OLD PassWord in INCORRECT!");
+        const QString newWrong = QStringLiteral("The NEW PassWord in INCORRECT!");
+        QTest::newRow("first password of four") << ""
+                                                << ""
+                                                << "abcd"
+                                                << "abcd" << newWrong << "txtNewPassWord";
+        QTest::newRow("first password of five") << ""
+                                                << ""
+                                                << "abcde"
+                                                << "abcde"
+                                                << ""
+                                                << "";
+        QTest::newRow("re-entered differently") << ""
+                                                << ""
+                                                << "abcde"
+                                                << "abcdE" << newWrong << "txtNewPassWord";
+        QTest::newRow("not re-entered") << ""
+                                        << ""
+                                        << "abcde"
+                                        << "" << newWrong << "txtNewPassWord";
+        QTest::newRow("change without the old one") << "Secret1"
+                                                    << ""
+                                                    << "newpass"
+                                                    << "newpass" << oldWrong << "txtPassWord";
+        QTest::newRow("old one in other case") << "Secret1"
+                                               << "secret1"
+                                               << "newpass"
+                                               << "newpass" << oldWrong << "txtPassWord";
+        QTest::newRow("change") << "Secret1"
+                                << "Secret1"
+                                << "newpass"
+                                << "newpass"
+                                << ""
+                                << "";
+        QTest::newRow("change to a short one") << "Secret1"
+                                               << "Secret1"
+                                               << "new"
+                                               << "new" << newWrong << "txtNewPassWord";
+        QTest::newRow("remove") << "Secret1"
+                                << "Secret1"
+                                << ""
+                                << ""
+                                << ""
+                                << "";
+        QTest::newRow("longest") << ""
+                                 << "" << QString(255, QLatin1Char('p'))
+                                 << QString(255, QLatin1Char('p')) << ""
+                                 << "";
+    }
+    void setModeChecks()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, old);
+        QFETCH(QString, fresh);
+        QFETCH(QString, again);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        fake::FakeServices fakes;
+        Session s;
+        s.notepad.NotePadPassword = current;
+        s.PasswordSeed = PasswordSeed(current);
+        frmPassWord w(s);
+        Host host;
+        QString passwordAtSave;
+        host.save = [&] {
+            passwordAtSave = s.notepad.NotePadPassword;
+            return true;
+        };
+        QWidget main;
+        QWidget editor(&main);
+        bool leftOpen = false;
+        QString focused;
+        whenShown(
+            w,
+            [&] {
+                type(w.txtPassWord, old);
+                type(w.txtNewPassWord, fresh);
+                type(w.txtReNewPassWord, again);
+                w.cmdOK->click();
+                if (QWidget *f = w.focusWidget())
+                    focused = f->objectName();
+            },
+            &leftOpen);
+        w.SetPassWord(host, &main, &editor);
+
+        const bool accepted = message.isEmpty();
+        QCOMPARE(leftOpen, !accepted);
+        QVERIFY(host.hideOn);
+        if (accepted) {
+            QVERIFY(fakes.dialogs.messages.isEmpty());
+            QCOMPARE(s.notepad.NotePadPassword, fresh);
+            QCOMPARE(passwordAtSave, fresh);
+            QCOMPARE(host.saves, 1);
+            // Once for the command and once before the save.
+            QCOMPARE(host.stores, 2);
+            QCOMPARE(s.PasswordSeed, fresh.isEmpty() ? 1.0f : PasswordSeed(fresh));
+        } else {
+            QCOMPARE(fakes.dialogs.messages.size(), 1);
+            QCOMPARE(fakes.dialogs.lastText(), message);
+            QCOMPARE(fakes.dialogs.messages[0].title, WarningTitle);
+            QCOMPARE(fakes.dialogs.messages[0].icon, MsgIcon::Exclamation);
+            QCOMPARE(focused, focus);
+            // Then cancelled: nothing changed, nothing saved.
+            QCOMPARE(s.notepad.NotePadPassword, current);
+            QCOMPARE(host.saves, 0);
+        }
+        for (QLineEdit *box : {w.txtPassWord, w.txtNewPassWord, w.txtReNewPassWord})
+            QVERIFY(box->text().isEmpty());
+    }
+
+    void setModeCancelAndBusy()
+    {
+        fake::FakeServices fakes;
+        Session s;
+        s.notepad.UnsavedChanges = false;
+        s.PasswordSeed = 0.0f;
+        frmPassWord w(s);
+        Host host;
+        QWidget main;
+        QWidget editor(&main);
+        whenShown(w, [&] {
+            type(w.txtNewPassWord, QStringLiteral("abcde"));
+            type(w.txtReNewPassWord, QStringLiteral("abcde"));
+            QTest::keyClick(w.txtReNewPassWord, Qt::Key_Escape);
+        });
+        w.SetPassWord(host, &main, &editor);
+        QCOMPARE(host.saves, 0);
+        QVERIFY(s.notepad.NotePadPassword.isEmpty());
+        QVERIFY(!s.notepad.UnsavedChanges);
+        QCOMPARE(s.PasswordSeed, 1.0f);
+
+        // While another command runs the menu item does nothing.
+        host.hideOn = false;
+        host.stores = 0;
+        bool opened = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, &w, [&] {
+            opened = w.isVisible();
+            w.cmdCancel->click();
+        });
+        guard.start(0);
+        w.SetPassWord(host, &main, &editor);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(host.stores, 0);
+        QCoreApplication::processEvents();
+        QVERIFY(!opened);
+    }
+
+    void encryptedNotePadLoadsOnlyWithItsPassword_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("its password") << "Secret1" << false << true;
+        QTest::newRow("other case") << "secret1" << false << false;
+        QTest::newRow("wrong") << "Wrong12" << false << false;
+        QTest::newRow("cancelled") << "" << true << false;
+    }
+    void encryptedNotePadLoadsOnlyWithItsPassword()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, cancel);
+        QFETCH(bool, loads);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        qputenv("QEL_HOME", home.path().toLocal8Bit());
+        fake::FakeServices fakes;
+        View view;
+        const QString text = QStringLiteral("Bank: 1234\r\nDoor: 5678");
+
+        Session s;
+        s.ProgramDirectory = home.path();
+        s.CurrentNotePadFile = QStringLiteral("Work.ini");
+        ApplyDefaultSettings(s, true);
+        s.notepad.Sheets[0].Text = text;
+        QVERIFY(SaveNotePad(s, view));
+
+        // Set the password through the window; the NotePad is saved at once.
+        {
+            frmPassWord w(s);
+            Host host;
+            host.save = [&] { return SaveNotePad(s, view); };
+            QWidget main;
+            QWidget editor(&main);
+            whenShown(w, [&] {
+                type(w.txtNewPassWord, QStringLiteral("Secret1"));
+                type(w.txtReNewPassWord, QStringLiteral("Secret1"));
+                w.cmdOK->click();
+            });
+            w.SetPassWord(host, &main, &editor);
+            QCOMPARE(host.saves, 1);
+        }
+        QFile file(s.currentNotePadPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+        const QList<QByteArray> lines = bytes.split('\n');
+        const auto title = std::find_if(lines.begin(), lines.end(), [](const QByteArray &l) {
+            return l.trimmed().endsWith("ENCRYPTED FILE!]");
+        });
+        QVERIFY(title != lines.end());
+        QVERIFY(!bytes.contains("Bank: 1234"));
+        QVERIFY(!bytes.contains("Secret1"));
+
+        // Load it again in a fresh program, asking through the window.
+        Session t;
+        t.ProgramDirectory = s.ProgramDirectory;
+        t.CurrentNotePadFile = s.CurrentNotePadFile;
+        frmPassWord prompt(t);
+        fakes.password.answers.clear();
+        services().passwordPrompt = &prompt;
+        whenShown(prompt, [&] {
+            QVERIFY(prompt.requiredMode());
+            QCOMPARE(prompt.windowTitle(), PassWordRequiredPrefix + QStringLiteral("\"Work\""));
+            type(prompt.txtPassWord, typed);
+            (cancel ? prompt.cmdCancel : prompt.cmdOK)->click();
+        });
+        QString path = t.currentNotePadPath();
+        const bool loaded = LoadNotePad(t, path, view);
+        services().passwordPrompt = &fakes.password;
+        QCOMPARE(loaded, loads);
+        if (loads) {
+            QCOMPARE(t.notepad.Sheets[0].Text, text);
+            QCOMPARE(t.notepad.NotePadPassword, QStringLiteral("Secret1"));
+            QCOMPARE(view.ends, 0);
+        } else {
+            QCOMPARE(view.ends, 1);
+            QCOMPARE(fakes.dialogs.messages.size(), 1);
+            const fake::Message &m = fakes.dialogs.messages[0];
+            QCOMPARE(m.title, FatalTitle);
+            QCOMPARE(m.icon, MsgIcon::Stop);
+            QVERIFY(m.text.startsWith(QStringLiteral("The PassWord Is INCORRECT Or The Current "
+                                                     "NotePad (\"")));
+            QVERIFY(m.text.endsWith(QStringLiteral("\") Is CORRUPTED.")));
+            QVERIFY(!m.text.contains(typed.isEmpty() ? QStringLiteral("Secret1") : typed));
+            // The file is left as it was.
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), bytes);
+        }
+        qunsetenv("QEL_HOME");
+    }
+};
+
+QTEST_MAIN(TestPassWord)
+#include "tst_password.moc"
