@@ -16,9 +16,7 @@ Selection clampSelection(QStringView text, int start, int length)
         return pos > 0 && pos < size && text[pos - 1] == u'\r' && text[pos] == u'\n';
     };
     if (insideBreak(start))
-        ++start;
-    if (end < start)
-        end = start;
+        --start;
     if (insideBreak(end))
         ++end;
     return {start, end - start};

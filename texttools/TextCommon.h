@@ -17,7 +17,7 @@ struct TextChange {
 };
 
 // A selection brought inside the text. A boundary that falls between the CR and the LF of a line
-// break moves past the LF, so that no tool ever splits a line break.
+// break moves outwards to take in the whole break, so that no tool ever splits one.
 struct Selection {
     int start = 0;
     int length = 0;

@@ -1,0 +1,221 @@
+#include "platform/fake/Fakes.h"
+#include "texttools/SortLines.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+using namespace qel;
+
+namespace {
+
+QString crlf(const QString &s)
+{
+    QString t = s;
+    return t.replace(QLatin1Char('|'), QLatin1String("\r\n"));
+}
+
+// The selection procedure exactly as the command describes it, quadratic and all.
+int slowCompare(const QString &a, const QString &b, bool cases)
+{
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i) {
+        char32_t x = a[i].unicode(), y = b[i].unicode();
+        if (!cases) {
+            x = QChar::toUpper(x);
+            y = QChar::toUpper(y);
+        }
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+QString slowSort(const QString &text, int start, int length, bool ascending, bool cases)
+{
+    QString head = text.left(start), block = text.mid(start, length),
+            tail = text.mid(start + length);
+    const bool appended = !text.endsWith(QLatin1String("\r\n"));
+    if (appended)
+        tail += QLatin1String("\r\n");
+    if (!head.isEmpty() && !head.endsWith(QLatin1String("\r\n"))) {
+        const qsizetype br = head.lastIndexOf(QLatin1String("\r\n"));
+        block = head.mid(br < 0 ? 0 : br + 2) + block;
+        head = br < 0 ? QString() : head.left(br + 2);
+    }
+    if (!tail.isEmpty() && !block.endsWith(QLatin1String("\r\n"))) {
+        const qsizetype br = tail.indexOf(QLatin1String("\r\n"));
+        block += tail.left(br + 2);
+        tail = tail.mid(br + 2);
+    }
+    QStringList lines;
+    while (!block.isEmpty()) {
+        const qsizetype br = block.indexOf(QLatin1String("\r\n"));
+        lines << block.left(br + 2);
+        block = block.mid(br + 2);
+    }
+    for (qsizetype j = lines.size() - 1; j >= 1; --j) {
+        qsizetype m = 0;
+        for (qsizetype k = 1; k <= j; ++k) {
+            const int c = slowCompare(lines[k], lines[m], cases);
+            if (ascending ? c > 0 : c < 0)
+                m = k;
+        }
+        lines.swapItemsAt(m, j);
+    }
+    QString result = head + lines.join(QString()) + tail;
+    if (appended)
+        result.chop(2);
+    return result;
+}
+
+} // namespace
+
+class TestSortLines : public QObject {
+    Q_OBJECT
+private slots:
+    void sorts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<bool>("cases");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<int>("selLength");
+        const QString bAaB = crlf("b|A|a|B|");
+        QTest::newRow("caseless ascending")
+            << bAaB << 0 << 12 << true << false << crlf("A|a|B|b|") << 0 << 12;
+        QTest::newRow("caseless descending")
+            << bAaB << 0 << 12 << false << false << crlf("B|b|a|A|") << 0 << 12;
+        QTest::newRow("cases ascending")
+            << bAaB << 0 << 12 << true << true << crlf("A|B|a|b|") << 0 << 12;
+        QTest::newRow("cases descending")
+            << bAaB << 0 << 12 << false << true << crlf("b|a|B|A|") << 0 << 12;
+        // The line break takes part: a tab (9) sorts before the end of the line (13).
+        QTest::newRow("line break compared") << crlf("abc|ab|abc\tx|") << 0 << 16 << true << true
+                                             << crlf("ab|abc\tx|abc|") << 0 << 16;
+        // From the middle of line 2 to the middle of line 4: lines 2 to 4, with the last break.
+        QTest::newRow("widened to whole lines") << crlf("z1|y2|x3|w4|v5|") << 5 << 8 << true
+                                                << false << crlf("z1|w4|x3|y2|v5|") << 4 << 12;
+        QTest::newRow("ends at a line start") << crlf("z1|y2|x3|w4|v5|") << 4 << 12 << true << false
+                                              << crlf("z1|w4|x3|y2|v5|") << 4 << 12;
+        // The last line had no line break and whichever line ends up last still has none.
+        QTest::newRow("no final break")
+            << crlf("q|c|b|a") << 3 << 7 << true << false << crlf("q|a|b|c") << 3 << 7;
+        QTest::newRow("equal lines change places")
+            << crlf("A|a|") << 0 << 6 << true << false << crlf("a|A|") << 0 << 6;
+        QTest::newRow("accented letters upper-cased")
+            << crlf("é|F|E|") << 0 << 9 << true << false << crlf("E|F|é|") << 0 << 9;
+        QTest::newRow("boundaries inside line breaks")
+            << crlf("z1|y2|x3|w4|") << 3 << 8 << true << false << crlf("x3|y2|z1|w4|") << 0 << 12;
+        QTest::newRow("selection beyond the text")
+            << crlf("b|a") << 1 << 999 << true << false << crlf("a|b") << 0 << 4;
+    }
+    void sorts()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(bool, ascending);
+        QFETCH(bool, cases);
+        fake::FakeServices fakes;
+        const auto r = SortLines(text, start, length, ascending, cases);
+        QVERIFY(r);
+        QTEST(r->text, "expected");
+        QTEST(r->selStart, "selStart");
+        QTEST(r->selLength, "selLength");
+        QVERIFY(fakes.dialogs.messages.isEmpty());
+    }
+
+    void nothingToSort_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::newRow("empty text") << QString() << 0 << 0;
+        QTest::newRow("inside one line") << crlf("banana|apple|") << 1 << 3;
+        QTest::newRow("whole single line") << crlf("banana|apple|") << 0 << 8;
+        QTest::newRow("last line without break") << crlf("b|a") << 3 << 1;
+        QTest::newRow("caret at the very end") << crlf("b|a|") << 6 << 0;
+    }
+    void nothingToSort()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        fake::FakeServices fakes;
+        QVERIFY(!SortLines(text, start, length, true, false));
+        QVERIFY(fakes.dialogs.messages.isEmpty());
+    }
+
+    void lineLimit_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("sorted");
+        QTest::newRow("32,768 lines") << 32768 << true;
+        QTest::newRow("32,769 lines") << 32769 << false;
+    }
+    void lineLimit()
+    {
+        QFETCH(int, lines);
+        QFETCH(bool, sorted);
+        QString text;
+        for (int i = lines; i > 0; --i)
+            text += QString::number(i % 1000) + QLatin1String("\r\n");
+        fake::FakeServices fakes;
+        const auto r = SortLines(text, 0, int(text.size()), true, false);
+        QCOMPARE(bool(r), sorted);
+        if (sorted) {
+            QCOMPARE(r->text.size(), text.size());
+            QVERIFY(r->text.startsWith(QLatin1String("0\r\n0\r\n")));
+            QVERIFY(fakes.dialogs.messages.isEmpty());
+        } else {
+            QCOMPARE(fakes.dialogs.messages.size(), 1);
+            QCOMPARE(fakes.dialogs.lastText(),
+                     QStringLiteral("You Can NOT Sort More Than 32,768 Lines."));
+            QCOMPARE(fakes.dialogs.messages[0].title, WarningTitle);
+            QCOMPARE(fakes.dialogs.messages[0].icon, MsgIcon::Exclamation);
+        }
+    }
+
+    // The fast sort must give the selection procedure's order, equal lines included.
+    void matchesSelectionProcedure()
+    {
+        fake::FakeServices fakes;
+        QRandomGenerator rng(20261222);
+        const QStringList words = {"apple", "Apple", "APPLE", "pear", "Pear", "b", "B",  "",
+                                   "ab",    "aB",    "ab\t",  "é",    "É",    "e", "zz", "Zz"};
+        for (int round = 0; round < 150; ++round) {
+            const int n = round % 25 == 24 ? int(rng.bounded(1500, 3000)) : int(rng.bounded(1, 120));
+            QString text = QStringLiteral("head line\r\n");
+            for (int i = 0; i < n; ++i) {
+                text += words[rng.bounded(int(words.size()))];
+                if (rng.bounded(4) == 0)
+                    text += words[rng.bounded(int(words.size()))];
+                text += QLatin1String("\r\n");
+            }
+            if (rng.bounded(2))
+                text.chop(2);
+            const int start = int(rng.bounded(int(text.size()) + 1));
+            int length = int(rng.bounded(int(text.size()) - start + 1));
+            // An end between CR and LF takes in the LF (the editor never leaves one there).
+            if (start + length < text.size() && text[start + length] == u'\n')
+                ++length;
+            const bool ascending = rng.bounded(2), cases = rng.bounded(2);
+            const auto r = SortLines(text, start, length, ascending, cases);
+            const QString expected = slowSort(text, start, length, ascending, cases);
+            const QString actual = r ? r->text : text;
+            if (actual != expected) {
+                qsizetype i = 0;
+                while (i < actual.size() && actual[i] == expected[i])
+                    ++i;
+                qDebug() << "round" << round << "start" << start << "length" << length << ascending
+                         << cases << "differs at" << i << actual.mid(i - 20, 60) << expected.mid(i - 20, 60);
+            }
+            QCOMPARE(actual, expected);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSortLines)
+#include "tst_sortlines.moc"
