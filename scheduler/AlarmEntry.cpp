@@ -124,13 +124,20 @@ void AlarmEntry::setOffAfterRing(bool off)
 
 bool AlarmEntry::dayIsKind() const
 {
-    const QString d = day();
+    const QStringView d = dayView();
     return weekdayNumber(d) != 0 || d == u"WDays" || d == u"WEnd";
 }
 
 bool AlarmEntry::hourIsAll() const
 {
-    return (cols(35, 37) + cols(42, 44)).trimmed() == u"ALL";
+    // Columns 35-37 and 42-44 joined, without building a string: this runs for every entry of
+    // every sweep.
+    QChar joined[6];
+    for (int i = 0; i < 3; ++i) {
+        joined[i] = 35 + i <= text_.size() ? text_.at(34 + i) : QLatin1Char(' ');
+        joined[3 + i] = 42 + i <= text_.size() ? text_.at(41 + i) : QLatin1Char(' ');
+    }
+    return QStringView(joined, 6).trimmed() == u"ALL";
 }
 
 int AlarmEntry::hour24() const

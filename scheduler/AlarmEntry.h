@@ -70,11 +70,12 @@ public:
     int month() const { return int(leadingNumber(view(15, 16))); } // 0 = ALL
     void setMonth(int month) { setCols(15, monthText(month).leftJustified(10)); }
 
-    QString day() const { return cols(25, 29).trimmed(); } // "ALL", "Mon.", "WDays", "5th", ...
+    QString day() const { return dayView().toString(); } // "ALL", "Mon.", "WDays", "5th", ...
+    QStringView dayView() const { return view(25, 29).trimmed(); }
     int dayNumber() const { return int(leadingNumber(view(25, 26))); }
     void setDayNumber(int day) { setCols(25, dayText(day).leftJustified(5)); }
-    bool dayIsAll() const { return day() == u"ALL"; }
-    int weekday() const { return weekdayNumber(day()); }
+    bool dayIsAll() const { return dayView() == u"ALL"; }
+    int weekday() const { return weekdayNumber(dayView()); }
     // A weekday, "WDays" or "WEnd": a day that is not one date of the month.
     bool dayIsKind() const;
 
@@ -84,7 +85,7 @@ public:
     bool hourIsAll() const;
     int hour24() const;
     void setHour24(int hour); // writes " hh" and AM/PM, 0 as 12 AM
-    bool minuteIsAll() const { return cols(39, 41).trimmed() == u"ALL"; }
+    bool minuteIsAll() const { return view(39, 41).trimmed() == u"ALL"; }
     int minute() const { return int(leadingNumber(view(39, 40))); }
     void setMinute(int minute)
     {

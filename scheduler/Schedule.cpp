@@ -13,7 +13,7 @@ std::optional<MinuteSerial> dueMinute(const AlarmEntry &entry, const Present &p)
     if (month < 1 || month > 12)
         return std::nullopt;
 
-    const QString day = entry.day();
+    const QStringView day = entry.dayView();
     qint64 k;
     auto latestWeekday = [&p](int w) {
         const int d = p.day - p.weekday + w;
