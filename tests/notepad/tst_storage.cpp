@@ -1,0 +1,474 @@
+// Loading and saving NotePad files: the paths of LoadNotePad, the backup rotation, failed saves
+// and the default settings.
+#include "Fixtures.h"
+
+#include "notepad/Cipher.h"
+#include "notepad/FileLayer.h"
+#include "platform/fake/Fakes.h"
+
+#include <QtTest>
+
+using namespace qel;
+using namespace qel::test;
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// Every file of a directory with its bytes.
+QMap<QString, QByteArray> snapshot(const QString &dir)
+{
+    QMap<QString, QByteArray> m;
+    for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden))
+        m[name] = contents(dir + QLatin1Char('/') + name);
+    return m;
+}
+
+// A file layer that fails one operation with a given description.
+class FailingFiles : public FileLayer {
+public:
+    enum Step { Write, Keep, ReplaceBackup, ReplaceNotePad };
+    Step step;
+    QString error;
+    FailingFiles(Step s, QString e) : step(s), error(std::move(e)) { setFileLayer(this); }
+    ~FailingFiles() override { setFileLayer(nullptr); }
+
+    bool writeTemporary(const QString &dir, const QString &base, const QByteArray &bytes,
+                        QString &temp, QString &err) override
+    {
+        if (step != Write)
+            return FileLayer::writeTemporary(dir, base, bytes, temp, err);
+        // A full disk: part of the file got written before the failure.
+        FileLayer::writeTemporary(dir, base, bytes.left(bytes.size() / 2), temp, err);
+        FileLayer::remove(temp);
+        err = error;
+        return false;
+    }
+    bool keepAs(const QString &from, const QString &to, QString &err, bool &missing) override
+    {
+        if (step != Keep)
+            return FileLayer::keepAs(from, to, err, missing);
+        missing = false;
+        err = error;
+        return false;
+    }
+    bool replace(const QString &from, const QString &to, QString &err) override
+    {
+        const bool backup = to.endsWith(QLatin1String(".log"));
+        if ((step == ReplaceBackup && backup) || (step == ReplaceNotePad && !backup)) {
+            err = error;
+            return false;
+        }
+        return FileLayer::replace(from, to, err);
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(FailingFiles::Step)
+
+class TestStorage : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir *home = nullptr;
+    fake::FakeServices *fakes = nullptr;
+    Session session;
+    RecordingView view;
+
+    QString dir() const { return home->path(); }
+    QString file(const QString &name) const { return dir() + QLatin1Char('/') + name; }
+    QString notePadPath() const { return session.currentNotePadPath(); }
+
+    void saveSample(const NotePad &np)
+    {
+        session.notepad = np;
+        QVERIFY(SaveNotePad(session, view));
+    }
+
+private slots:
+    void init()
+    {
+        home = new QTemporaryDir;
+        qputenv("QEL_HOME", home->path().toLocal8Bit());
+        fakes = new fake::FakeServices;
+        session = Session();
+        session.ProgramDirectory = home->path();
+        session.CurrentNotePadFile = QStringLiteral("Work.ini");
+        view = RecordingView();
+    }
+    void cleanup()
+    {
+        delete fakes;
+        delete home;
+    }
+
+    void missingCurrentNotePadStartsFresh()
+    {
+        QString path = notePadPath();
+        QVERIFY(LoadNotePad(session, path, view));
+        QCOMPARE(path, notePadPath());
+        QCOMPARE(view.mainCaption, QStringLiteral("Work - Qel v4.10 by Brenhold"));
+        QCOMPARE(view.loadingCaptions.first(), QStringLiteral("Loading NotePad \"Work\"..."));
+        QVERIFY(fakes->dialogs.messages.isEmpty());
+        QCOMPARE(session.LoadingProgress, -1);
+        QVERIFY(session.JustLoaded && session.SheetDisplayPending);
+        QVERIFY(view.shown > 0);
+
+        const ReadResult r = readNotePad(contents(path), {});
+        QVERIFY(r.ok);
+        QCOMPARE(r.notepad.NumberOfSheets, 7);
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(r.notepad.Sheets[size_t(i)].Caption, QStringLiteral("-"));
+        QCOMPARE(r.notepad.AlarmLists[0].size() + r.notepad.AlarmLists[1].size(), 0);
+        // Noon of 1 January 2026 less one minute, as the fake clock has it.
+        QCOMPARE(r.notepad.LastCheck, (365LL * 2026 - 728905 + 7 + 1) * 10000 - 75 * 26 + 719);
+        QVERIFY(QDir(dir()).entryList({"*.log"}).isEmpty()); // nothing to back up
+        QVERIFY(session.LastSaveOK);
+    }
+
+    void loadsTheFileIntoTheSession()
+    {
+        NotePad np = defaultNotePad(3);
+        np.Sheets[2].Text = QStringLiteral("three");
+        np.CurrentSheet = 2;
+        saveSample(np);
+        session.notepad = NotePad();
+        QString path = notePadPath();
+        QVERIFY(LoadNotePad(session, path, view));
+        QCOMPARE(session.notepad.Sheets[2].Text, QStringLiteral("three"));
+        QCOMPARE(session.notepad.CurrentSheet, 2);
+        QCOMPARE(view.refreshed, 1);
+        QCOMPARE(view.maximum, QFileInfo(path).size() + 1);
+        QCOMPARE(view.values.last(), view.maximum);
+    }
+
+    void failedLoadOfAnotherFileKeepsTheNotePad_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("corrupted") << QByteArray("\r\nnot a NotePad\r\n") << false;
+        NotePad enc = defaultNotePad(2);
+        enc.NotePadPassword = QStringLiteral("other");
+        const QByteArray encrypted = writeNotePad(enc, PasswordSeed(enc.NotePadPassword), "/x");
+        QTest::newRow("wrong password") << encrypted << false;
+        QTest::newRow("password cancelled") << encrypted << true;
+    }
+    void failedLoadOfAnotherFileKeepsTheNotePad()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, cancel);
+        NotePad np = defaultNotePad(4);
+        np.NotePadPassword = QStringLiteral("mine!");
+        session.PasswordSeed = PasswordSeed(np.NotePadPassword);
+        saveSample(np);
+        const NotePad before = session.notepad;
+        const QString other = file(QStringLiteral("Other.ini"));
+        if (!bytes.isEmpty())
+            put(other, bytes);
+        if (!cancel)
+            fakes->password.answers.enqueue(QStringLiteral("wrong"));
+        QString path = other;
+        QVERIFY(!LoadNotePad(session, path, view));
+        QCOMPARE(path, QStringLiteral("NO!"));
+        QVERIFY(session.notepad == before);
+        QCOMPARE(session.PasswordSeed, PasswordSeed(np.NotePadPassword));
+        QCOMPARE(session.PasswordCancelled, cancel);
+        QCOMPARE(view.ended, 0);
+        QVERIFY(fakes->dialogs.messages.isEmpty());
+        QCOMPARE(session.LoadingProgress, -1);
+    }
+
+    void encryptedNotePadAsksWithTheCaption()
+    {
+        session.CurrentNotePadFile =
+            QStringLiteral("A NotePad With a Rather Long Name, Longer Than "
+                           "Twenty.ini");
+        NotePad np = defaultNotePad(2);
+        np.NotePadPassword = QStringLiteral("s3cret");
+        session.PasswordSeed = PasswordSeed(np.NotePadPassword);
+        saveSample(np);
+        const QString name = session.CurrentNotePadFile;
+        session = Session();
+        session.ProgramDirectory = dir();
+        session.CurrentNotePadFile = name;
+        fakes->password.answers.enqueue(QStringLiteral("s3cret"));
+        QString path = notePadPath();
+        QVERIFY(LoadNotePad(session, path, view));
+        QCOMPARE(fakes->password.captions,
+                 QStringList{"Qel - PassWord Required for the NotePad \"A NotePad With a Ra...\""});
+        QCOMPARE(session.notepad.NotePadPassword, QStringLiteral("s3cret"));
+        QCOMPARE(session.PasswordSeed, PasswordSeed(QStringLiteral("s3cret")));
+        QCOMPARE(view.mainCaption,
+                 QStringLiteral("A NotePad With a Rather Long Name, Longer Than Twenty - Qel..."));
+    }
+
+    void encryptedCurrentNotePadThatDoesNotDecryptIsFatal()
+    {
+        NotePad np = defaultNotePad(2);
+        np.NotePadPassword = QStringLiteral("s3cret");
+        session.PasswordSeed = PasswordSeed(np.NotePadPassword);
+        saveSample(np);
+        const QByteArray before = contents(notePadPath());
+        fakes->password.answers.enqueue(QStringLiteral("S3cret"));
+        QString path = notePadPath();
+        QVERIFY(!LoadNotePad(session, path, view));
+        QCOMPARE(view.ended, 1);
+        QCOMPARE(fakes->dialogs.messages.size(), 1);
+        const fake::Message m = fakes->dialogs.messages.first();
+        QCOMPARE(m.text, "The PassWord Is INCORRECT Or The Current NotePad (\"" + path +
+                             "\") Is CORRUPTED.");
+        QCOMPARE(m.title, QStringLiteral("Qel Fatal Error!"));
+        QCOMPARE(m.icon, MsgIcon::Stop);
+        QCOMPARE(contents(notePadPath()), before);
+    }
+
+    void corruptedCurrentNotePad_data()
+    {
+        QTest::addColumn<QList<MsgAnswer>>("answers");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("keep it") << QList<MsgAnswer>{MsgAnswer::No} << false;
+        QTest::newRow("not really") << QList<MsgAnswer>{MsgAnswer::Yes, MsgAnswer::No} << false;
+        QTest::newRow("delete it") << QList<MsgAnswer>{MsgAnswer::Yes, MsgAnswer::Yes} << true;
+    }
+    void corruptedCurrentNotePad()
+    {
+        QFETCH(QList<MsgAnswer>, answers);
+        QFETCH(bool, replaced);
+        QByteArray bad = writeNotePad(defaultNotePad(2), 0, dir());
+        bad.replace("AlwaysOnTop=0", "AlwaysOnTop=2");
+        put(notePadPath(), bad);
+        for (MsgAnswer a : answers)
+            fakes->dialogs.answers.enqueue(a);
+        QString path = notePadPath();
+        QCOMPARE(LoadNotePad(session, path, view), replaced);
+        QCOMPARE(view.ended, replaced ? 0 : 1);
+        const auto &msgs = fakes->dialogs.messages;
+        QCOMPARE(msgs.size(), answers.size());
+        QCOMPARE(msgs[0].text,
+                 "The Current NotePad (\"" + path + "\") Is CORRUPTED. Do You Want to DELETE It?");
+        QCOMPARE(msgs[0].icon, MsgIcon::Question);
+        QCOMPARE(msgs[0].defaultButton, 1);
+        if (msgs.size() > 1) {
+            QCOMPARE(msgs[1].text,
+                     QStringLiteral("Do You REALLY Want to Delete the Current NotePad?"));
+            QCOMPARE(msgs[1].icon, MsgIcon::Stop);
+            QCOMPARE(msgs[1].defaultButton, 1);
+        }
+        if (replaced) {
+            QVERIFY(readNotePad(contents(notePadPath()), {}).ok);
+            // The corrupted file went into the backup rotation.
+            QCOMPARE(contents(file(QStringLiteral("Work.ini.Backup-01.log"))), bad);
+        } else {
+            QCOMPARE(contents(notePadPath()), bad);
+        }
+    }
+
+    void clipboardSheetIsClearedExceptForBackups()
+    {
+        NotePad np = defaultNotePad(3);
+        np.Tab = 2;
+        np.Clear = true;
+        np.Sheets[1].Text = QStringLiteral("history");
+        saveSample(np);
+        QString backup = file(QStringLiteral("Work.ini.Backup-01.log"));
+        QVERIFY(SaveNotePad(session, view));
+        QVERIFY(QFile::exists(backup));
+        QVERIFY(LoadNotePad(session, backup, view));
+        QCOMPARE(session.notepad.Sheets[1].Text, QStringLiteral("history"));
+        QString path = notePadPath();
+        QVERIFY(LoadNotePad(session, path, view));
+        QCOMPARE(session.notepad.Sheets[1].Text, QString());
+    }
+
+    void savingDisabledOnlyBeeps()
+    {
+        session.SavingEnabled = false;
+        session.notepad = defaultNotePad();
+        session.notepad.UnsavedChanges = true;
+        QVERIFY(!SaveNotePad(session, view));
+        QVERIFY(!session.LastSaveOK);
+        QCOMPARE(fakes->sound.beeps, 1);
+        QVERIFY(!QFile::exists(notePadPath()));
+        QVERIFY(session.notepad.UnsavedChanges);
+    }
+
+    void saveStoresTheEditorAndClearsTheChangeMark()
+    {
+        session.notepad = defaultNotePad(2);
+        session.notepad.UnsavedChanges = true;
+        view.onSync = [&] {
+            session.notepad.Sheets[0].Text = QStringLiteral("typed");
+            session.notepad.Sheets[0].SelStart = 3;
+        };
+        QVERIFY(SaveNotePad(session, view));
+        QVERIFY(!session.notepad.UnsavedChanges);
+        QCOMPARE(view.loadingCaptions.last(), QStringLiteral("Saving Current NotePad..."));
+        QCOMPARE(view.maximum, 3);
+        QCOMPARE(view.values.last(), 3);
+        const NotePad r = readNotePad(contents(notePadPath()), {}).notepad;
+        QCOMPARE(r.Sheets[0].Text, QStringLiteral("typed"));
+        QCOMPARE(r.Sheets[0].SelStart, 3);
+        // No temporary file stays behind.
+        QCOMPARE(QDir(dir()).entryList(QDir::Files | QDir::Hidden), QStringList{"Work.ini"});
+    }
+
+    void backupsRotate_data()
+    {
+        QTest::addColumn<int>("backups");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QStringList>("names"); // backup made by each save after the first
+        QTest::newRow("three") << 3 << 2 << QStringList{"00", "01", "02", "00"};
+        QTest::newRow("one") << 1 << 0 << QStringList{"00", "00"};
+        QTest::newRow("a hundred") << 100 << 98 << QStringList{"99", "00"};
+        QTest::newRow("none") << 0 << 5 << QStringList{"", ""};
+    }
+    void backupsRotate()
+    {
+        QFETCH(int, backups);
+        QFETCH(int, last);
+        QFETCH(QStringList, names);
+        NotePad np = defaultNotePad(2);
+        np.NumberOfBackups = qint16(backups);
+        np.LastBackup = qint16(last);
+        saveSample(np); // first save: no file yet, so no backup and LastBackup stays
+        QCOMPARE(int(session.notepad.LastBackup), last);
+        QCOMPARE(view.backups, 0);
+        for (int i = 0; i < names.size(); ++i) {
+            const QByteArray previous = contents(notePadPath());
+            session.notepad.Sheets[0].Text = QStringLiteral("version %1").arg(i);
+            QVERIFY(SaveNotePad(session, view));
+            if (names[i].isEmpty()) {
+                QVERIFY(QDir(dir()).entryList({"*.log"}).isEmpty());
+                continue;
+            }
+            QCOMPARE(int(session.notepad.LastBackup), names[i].toInt());
+            QCOMPARE(contents(notePadPath() + ".Backup-" + names[i] + ".log"), previous);
+            QVERIFY(contents(notePadPath())
+                        .contains(QStringLiteral("LastBackup=%1\r\n").arg(names[i]).toLatin1()));
+        }
+        if (backups == 100)
+            QVERIFY(contents(notePadPath()).contains("NumberOfBackups=100\r\n"));
+    }
+
+    // A save that fails leaves every file as it was and the NotePad in memory unchanged.
+    void failedSaveLosesNothing_data()
+    {
+        QTest::addColumn<FailingFiles::Step>("step");
+        QTest::addColumn<bool>("backupMessage");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("full disk") << FailingFiles::Write << false << "No space left on device";
+        QTest::newRow("read-only directory") << FailingFiles::Write << false << "Permission denied";
+        QTest::newRow("file cannot be linked")
+            << FailingFiles::Keep << true << "Operation not permitted";
+        QTest::newRow("backup cannot be renamed")
+            << FailingFiles::ReplaceBackup << true << "Is a directory";
+        QTest::newRow("NotePad cannot be renamed")
+            << FailingFiles::ReplaceNotePad << false << "Device or resource busy";
+    }
+    void failedSaveLosesNothing()
+    {
+        QFETCH(FailingFiles::Step, step);
+        QFETCH(bool, backupMessage);
+        QFETCH(QString, error);
+        NotePad np = defaultNotePad(3);
+        np.NumberOfBackups = 2;
+        saveSample(np);
+        QVERIFY(SaveNotePad(session, view));
+        QVERIFY(SaveNotePad(session, view));
+        session.notepad.Sheets[1].Text = QStringLiteral("unsaved work");
+        session.notepad.UnsavedChanges = true;
+        const NotePad before = session.notepad;
+        const auto files = snapshot(dir());
+        QCOMPARE(files.size(), 3);
+
+        FailingFiles failing(step, error);
+        QVERIFY(!SaveNotePad(session, view));
+        QCOMPARE(snapshot(dir()), files);
+        QVERIFY(session.notepad == before);
+        QVERIFY(!session.LastSaveOK);
+
+        const auto &msgs = fakes->dialogs.messages;
+        QCOMPARE(msgs.size(), backupMessage ? 2 : 1);
+        const QString saveText = "The Current NotePad (\"" + notePadPath() +
+                                 "\") Can NOT Be Saved:\r\n\r\n" + error + ".";
+        QCOMPARE(msgs.last().text, saveText);
+        QCOMPARE(msgs.last().title, QStringLiteral("Qel Warning!"));
+        QCOMPARE(msgs.last().icon, MsgIcon::Exclamation);
+        if (backupMessage)
+            QCOMPARE(msgs.first().text,
+                     "The Backup File of the Current NotePad (\"" + notePadPath() +
+                         ".Backup-01.log\") Can NOT Be Saved:\r\n\r\n" + error + ".");
+    }
+
+    // A real file system refusing the rename: the backup's name is taken by a directory.
+    void backupSlotTakenByADirectory()
+    {
+        NotePad np = defaultNotePad(2);
+        np.NumberOfBackups = 3;
+        np.LastBackup = 0;
+        saveSample(np);
+        QVERIFY(QDir(dir()).mkpath(QStringLiteral("Work.ini.Backup-01.log/inside")));
+        session.notepad.UnsavedChanges = true;
+        const QByteArray before = contents(notePadPath());
+        QVERIFY(!SaveNotePad(session, view));
+        QCOMPARE(contents(notePadPath()), before);
+        QCOMPARE(session.notepad.LastBackup, 0);
+        QVERIFY(session.notepad.UnsavedChanges);
+        QCOMPARE(fakes->dialogs.messages.size(), 2);
+        QVERIFY(fakes->dialogs.messages.first().text.startsWith(
+            "The Backup File of the Current NotePad (\"" + notePadPath() + ".Backup-01.log\")"));
+        QCOMPARE(QDir(dir()).entryList(QDir::Files | QDir::Hidden), QStringList{"Work.ini"});
+    }
+
+    void defaultsKeepTheSheets()
+    {
+        NotePad np = defaultNotePad(20);
+        for (int i = 0; i < 20; ++i) {
+            Sheet &s = np.Sheets[size_t(i)];
+            s.Text = QStringLiteral("text %1").arg(i);
+            s.FontName = QStringLiteral("Arial");
+            s.FontSize = 14;
+            s.BackColor = 0x00FF00;
+        }
+        np.LastBackup = 9;
+        np.NumberOfBackups = 12;
+        np.AlarmLists[0] = {alarmLine("keep", "")};
+        np.NotePadPassword = QStringLiteral("kept!");
+        session.notepad = np;
+        ApplyDefaultSettings(session, false);
+        const NotePad &d = session.notepad;
+        QCOMPARE(d.NumberOfSheets, 20);
+        QCOMPARE(d.LastBackup, 5);
+        QCOMPARE(d.NumberOfBackups, 6);
+        QCOMPARE(d.AlarmLists[0].size(), 1);
+        QCOMPARE(d.NotePadPassword, QStringLiteral("kept!"));
+        for (int i = 0; i < 20; ++i) {
+            const Sheet &s = d.Sheets[size_t(i)];
+            QCOMPARE(s.Text, np.Sheets[size_t(i)].Text);
+            QCOMPARE(s.Caption, np.Sheets[size_t(i)].Caption);
+            QCOMPARE(s.FontName, QStringLiteral("Courier New"));
+            QCOMPARE(s.FontSize, 9.0);
+            QCOMPARE(s.BackColor, SystemWindowBackground);
+            QCOMPARE(s.FontColor, SystemWindowText);
+        }
+        QCOMPARE(d.TabsFontName, QStringLiteral("Times New Roman"));
+        QVERIFY(d.TabsFontEffects.Bold);
+        QCOMPARE(d.Separator, QStringLiteral("\r\n-+----+---------+----+-\r\n"));
+        QVERIFY(d.FindAllSheets && d.Print_Flag && d.CloseHides && d.ConfirmQuit);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStorage)
+#include "tst_storage.moc"
