@@ -121,7 +121,7 @@ std::optional<AlarmEntry> step(const AlarmEntry &from, QChar unit, qint64 count)
         e.setYear(int(count + y));
         break;
     }
-    default: return std::nullopt;
+    default: break; // no unit that moves anything: the future test decides
     }
 
     if (hours > 0) {
@@ -194,7 +194,7 @@ bool Prossimo(AlarmEntry &entry, const Present &p)
 {
     const qint64 r = entry.repeatCount();
     const QChar unit = entry.repeatUnit();
-    if (r <= 0 || unit < u'1' || unit > u'6')
+    if (r <= 0 || unit == u'N')
         return true;
 
     const std::optional<AlarmEntry> next = step(entry, unit, r);

@@ -34,9 +34,10 @@ inline const QString ProssimoFailure = QStringLiteral(
     "Please, Edit It in the \"Alarm/Scheduler Settings\" Window.");
 
 // Moves a repeating entry past the present minute by whole repeat intervals (one interval when
-// that is enough). An entry that does not repeat is left alone and true returned. When it can
-// never repeat (a needed field "ALL" or 0, a date that does not exist, a year past 9999) the
-// entry is left exactly as it was, the failure message is shown once, and false returned.
+// that is enough). An entry that does not repeat (count 0 or unit "N") is left alone and true
+// returned. When it can never repeat (a needed field "ALL" or 0, a date that does not exist, a
+// year past 9999, a unit that is none of 1-6) the entry is left exactly as it was, the failure
+// message is shown once, and false returned.
 bool Prossimo(AlarmEntry &entry, const Present &p);
 // As above, reading the clock.
 bool Prossimo(AlarmEntry &entry);

@@ -227,6 +227,8 @@ private slots:
             << entryLine("9999", "6", "3", "  ", "09:00 AM", "00016") << at(9999, 6, 3, 9, 0) << "";
         QTest::newRow("a year before 1997")
             << entryLine("1990", "6", "3", "  ", "09:00 AM", "00013") << at(2026, 6, 3, 9, 0) << "";
+        QTest::newRow("a unit that is none")
+            << entryLine("2026", "6", "3", "  ", "09:00 AM", "00017") << at(2026, 6, 3, 9, 0) << "";
     }
     void prossimo()
     {
