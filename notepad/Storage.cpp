@@ -293,6 +293,13 @@ bool SaveNotePad(Session &session, StorageView &view)
         np.LastBackup = previousBackup;
         return saveFailed(error);
     }
+    // Left over by a save that was cut short (a crash, a kill).
+    const QDir home(session.ProgramDirectory);
+    for (const QString &stale : home.entryList(
+             {QLatin1Char('~') + session.CurrentNotePadFile + QLatin1String(".??????.tmp"),
+              QLatin1Char('~') + session.CurrentNotePadFile + QLatin1String(".Backup-??.log.tmp")},
+             QDir::Files | QDir::Hidden))
+        files.remove(home.filePath(stale));
     np.UnsavedChanges = false;
     view.saved();
     view.setDefaultPointer();
