@@ -5,13 +5,17 @@
 #include "notepad/Storage.h"
 #include "platform/Services.h"
 #include "platform/qt/QtServices.h"
+#include "ui/AlwaysOnTop.h"
+#include "ui/SessionEnd.h"
+#include "ui/TrayController.h"
+#include "ui/frmPassWord.h"
 #include "ui/frmQel.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QInputDialog>
-#include <QLineEdit>
+#include <QCloseEvent>
+#include <QPushButton>
 #include <QScreen>
 
 #include <cmath>
@@ -28,18 +32,40 @@ void warn(const QString &text)
     services().dialogs->message(text, WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
 }
 
-// Asks for a NotePad's password until the password window takes over.
-class SimplePasswordPrompt final : public PasswordPrompt {
+// What the tray and the quit sequence see of the main window.
+class MainHost final : public MainWindowHost {
 public:
-    std::optional<QString> askPassword(const QString &caption) override
+    explicit MainHost(frmQel &w) : w_(w) {}
+    bool hideEnabled() const override { return !w_.isBusy(); }
+    void setHideEnabled(bool enabled) override { w_.setBusy(!enabled); }
+    QString windowCaption() const override { return w_.windowTitle(); }
+    void hideWindow() override { w_.hide(); }
+    void minimizeWindow() override { w_.showMinimized(); }
+    void showWindow() override
     {
-        bool ok = false;
-        const QString pw = QInputDialog::getText(nullptr, caption, QStringLiteral("PassWord:"),
-                                                 QLineEdit::Password, QString(), &ok);
-        if (!ok || pw.isEmpty())
-            return std::nullopt;
-        return pw;
+        w_.showNormal();
+        w_.raise();
+        w_.activateWindow();
     }
+    void focusEditor() override { w_.currentBox()->setFocus(); }
+    bool findChecked() const override { return false; }
+    void setFindWindowVisible(bool) override {}
+    void storeEditorText() override { w_.storeCurrentSheet(); }
+    bool saveNotePad() override { return SaveNotePad(session(), w_); }
+    void rollCurtainDown(const QString &text) override
+    {
+        w_.setCurtainCaption(text);
+        w_.setProgressValue(0);
+        w_.rollCurtainDown();
+    }
+    void rollCurtainUp() override { w_.rollCurtainUp(); }
+    void setExitChecked(bool checked) override { w_.toolButtons[cmdExit]->setChecked(checked); }
+    void closeWindow() override { w_.close(); }
+    void closeHelpViewer() override {}
+    void endProgram() override { QCoreApplication::quit(); }
+
+private:
+    frmQel &w_;
 };
 
 // A name that stays a file of the program directory.
@@ -68,9 +94,6 @@ int Main(const QString &commandLine)
     s.CommandLine = commandLine;
     if (!services().dialogs)
         installQtServices();
-    static SimplePasswordPrompt fallbackPrompt;
-    if (!services().passwordPrompt)
-        services().passwordPrompt = &fallbackPrompt;
 
     // 1. Where everything lives.
     s.ProgramDirectory = findProgramDirectory();
@@ -130,11 +153,35 @@ int Main(const QString &commandLine)
     s.MaxTrackSize = desk + QSize(8, 8);
     s.MinTrackSize = QSize(508, 258);
 
-    // 7. The windows, hidden.
+    // 7. The windows, hidden; 8: the password window keeps itself topmost.
+    auto *passWord = new frmPassWord(s);
+    services().passwordPrompt = passWord;
     auto *main = new frmQel;
-    main->setAttribute(Qt::WA_DeleteOnClose);
     main->saveNotePad = [main] { SaveNotePad(session(), *main); };
+    static MainHost host(*main);
+    static std::unique_ptr<Tray> tray = makeDesktopTray();
+    static TrayController controller(host, *tray, s);
+    main->systemTray = [] { controller.SystemTray(); };
+    main->quitCommand = [] { controller.quitCommand(); };
+    main->closeHandler = [](QCloseEvent *e) { e->setAccepted(controller.closeRequested()); };
+    main->refreshTrayTip = [] { controller.refreshTip(); };
+    main->windowRestored = [] { controller.windowRestored(); };
+    main->endProgramHook = [] {
+        if (session().SavingEnabled)
+            controller.Chiudi();
+    };
+    main->toolButtons[cmdHide]->setToolTip(controller.hideToolTip());
+    main->provideCommand(main->mnuTopItem, [main] {
+        main->mnuTopItem->setChecked(alwaysOnTopCommand(session()));
+    });
+    main->mnuTopItem->setEnabled(true);
+    main->provideCommand(main->mnuPassWordItem,
+                         [main, passWord] { passWord->SetPassWord(host, main, main->currentBox()); });
+    main->mnuPassWordItem->setEnabled(true);
     main->Load();
+    if (!isHelpOnlyStart(commandLine))
+        controller.addIcon();
+    installSessionEndHandlers(controller, main);
 
     // 9, 10.
     s.notepad.LastBackup = 0;
@@ -160,8 +207,8 @@ int Main(const QString &commandLine)
                                         readMeBoxText.left(2000),
                                     QStringLiteral("Qel - Informations About Qel"),
                                     MsgIcon::Information, MsgButtons::Ok, 0);
-        delete main;
-        return 0;
+        // Nothing was loaded, so nothing may be saved on the way out.
+        std::exit(0);
     }
 
     // 16.
@@ -169,12 +216,19 @@ int Main(const QString &commandLine)
         if (!w.isEmpty())
             warn(w);
 
-    // 17.
+    // 17. A fresh NotePad of defaults keeps the main window's left; by default it stands at the
+    // screen's right edge.
+    if (screen)
+        s.notepad.QelPos.Left =
+            double(screen->geometry().right() + 1 - 552 + 1) * s.TwipsPerPixelX;
     QString path = s.currentNotePadPath();
     if (!LoadNotePad(s, path, *main))
         return 1;
+    applyAlwaysOnTop(s.notepad.AlwaysOnTop);
     main->Resize();
     main->show();
+    main->raise();
+    main->activateWindow();
     return qApp->exec();
 }
 

@@ -1,5 +1,6 @@
 #include "frmQel.h"
 
+#include "AlwaysOnTop.h"
 #include "platform/Locale.h"
 #include "platform/Services.h"
 
@@ -1323,6 +1324,8 @@ void frmQel::Resize()
 
     session().MinTrackSize = r.MinTrackSize;
     session().MaxTrackSize = r.MaxTrackSize;
+    if (isWindow())
+        applyTrackSizes(this, r.MinTrackSize, r.MaxTrackSize);
     if (fraMenu->height() == curtainRest_)
         fraMenu->setGeometry(-4, 0, r.curtainWidth, curtainRest_);
     else
@@ -1422,6 +1425,8 @@ void frmQel::Activate()
         mnuRestoreItem,
         !dir.entryList({ses.CurrentNotePadFile + QStringLiteral(".Backup-??.log")}, QDir::Files)
              .isEmpty());
+    if (refreshTrayTip)
+        refreshTrayTip();
     INIShow();
     Arrange();
     setBusy(false);
@@ -1441,6 +1446,10 @@ void frmQel::changeEvent(QEvent *e)
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
         Activate();
+    if (e->type() == QEvent::WindowStateChange && windowRestored &&
+        (static_cast<QWindowStateChangeEvent *>(e)->oldState() & Qt::WindowMinimized) &&
+        !(windowState() & Qt::WindowMinimized))
+        windowRestored();
 }
 
 void frmQel::closeEvent(QCloseEvent *e)
