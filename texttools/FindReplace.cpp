@@ -358,13 +358,13 @@ ReplaceAllResult ReplaceAll(NotePad &np, const QString &find, const QString &rep
         limit = lastEnd;
     }
     if (options.AllSheets) {
-        // Round the sheets until a whole round from the last replacement finds nothing more.
-        // Forwards the revisit of the last sheet ends where that replacement ended; backwards
-        // the whole sheet is searched again from its end.
+        // Round the sheets until a whole round from the last replacement finds nothing more: the
+        // revisit of the last sheet ends where that replacement ended (beyond it nothing changed
+        // since it was searched).
         for (int t = start;;) {
             t = ((t + (back ? -1 : 1)) % n + n) % n;
             const bool closing = t == lastSheet;
-            const int c = rs.scan(work[t], 0, closing && !back ? limit : -1, lastEnd);
+            const int c = rs.scan(work[t], 0, closing ? limit : -1, lastEnd);
             if (c == 0 && closing)
                 break;
             if (c > 0) {

@@ -1,0 +1,508 @@
+#include "platform/fake/Fakes.h"
+#include "texttools/FindReplace.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+using namespace qel;
+
+namespace {
+
+NotePad notePadOf(const QStringList &texts, int current = 0)
+{
+    NotePad np;
+    np.NumberOfSheets = qint16(texts.size());
+    for (int k = 0; k < texts.size(); ++k)
+        np.Sheets[k].Text = texts[k];
+    np.CurrentSheet = current;
+    return np;
+}
+
+FindOptions options(bool matchCase, bool backward, bool allSheets, bool wholeWord)
+{
+    return {matchCase, backward, allSheets, wholeWord};
+}
+
+// --- The direct, slow forms of the rules --------------------------------------------------------
+
+bool letter(QChar c)
+{
+    const char32_t u = QChar::toUpper(char32_t(c.unicode()));
+    return u >= U'A' && u <= U'Z';
+}
+
+bool slowMatch(const QString &s, const QString &f, int q, bool matchCase, bool wholeWord)
+{
+    if (q < 0 || q + f.size() > s.size())
+        return false;
+    for (int i = 0; i < f.size(); ++i) {
+        char32_t a = s[q + i].unicode(), b = f[i].unicode();
+        if (!matchCase) {
+            a = QChar::toUpper(a);
+            b = QChar::toUpper(b);
+        }
+        if (a != b)
+            return false;
+    }
+    if (!wholeWord)
+        return true;
+    const QChar before = q > 0 ? s[q - 1] : QChar(u' ');
+    const QChar after = q + f.size() < s.size() ? s[q + f.size()] : QChar(u' ');
+    return !letter(before) && !letter(after);
+}
+
+struct Inserted {
+    int a, b;
+};
+using Barriers = QList<QList<Inserted>>;
+
+// The passes of the search with 1-based candidates, as the window's search describes them.
+// nextAfter > 0 replaces "one past the start of the match" by "nextAfter past it" (Replace All);
+// barriers hold the text that Replace All inserted, which no match may overlap or straddle.
+bool slowCerca(const QStringList &texts, const QString &f, const FindOptions &o, bool enabled,
+               int &sheet, int &pos, int nextAfter = 1, const Barriers *barriers = nullptr)
+{
+    const int n = int(texts.size()), len = int(f.size());
+    if (len == 0)
+        return false;
+    const int step = o.Backward ? -1 : 1;
+    for (int k = 0; k <= (o.AllSheets ? n : 0); ++k) {
+        const int t = ((sheet - 1 + step * k) % n + n) % n;
+        const QString &s = texts[t];
+        const int top = int(s.size()) - len + 1;
+        if (top < 1)
+            continue;
+        QList<int> candidates;
+        if (!o.Backward) {
+            int from = 1, to = top;
+            if (k == 0)
+                from = enabled ? pos + 1 + nextAfter : pos + 1;
+            else if (k == n)
+                to = std::min(top, pos + 1);
+            for (int q = from; q <= to; ++q)
+                candidates << q;
+        } else {
+            int from = top;
+            if (k == 0)
+                from = std::min(top, enabled ? pos : pos + 1);
+            for (int q = from; q >= 1; --q)
+                candidates << q;
+        }
+        for (int q : candidates) {
+            bool legal = true;
+            if (barriers) {
+                for (const Inserted &b : (*barriers)[t])
+                    legal = legal && !(q - 1 < b.b && q - 1 + len > b.a);
+            }
+            if (legal && slowMatch(s, f, q - 1, o.MatchCase, o.WholeWord)) {
+                sheet = t + 1;
+                pos = q - 1;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Replace All one match at a time; the next search begins after the inserted text (forwards)
+// or before it (backwards), and no match overlaps inserted text.
+int slowReplaceAll(QStringList &texts, int current, int selStart, const QString &f,
+                   const QString &r, const FindOptions &o)
+{
+    Barriers barriers(texts.size());
+    int sheet = current + 1, pos = selStart, count = 0;
+    bool enabled = false;
+    while (slowCerca(texts, f, o, enabled, sheet, pos, o.Backward ? 1 : int(r.size()), &barriers)) {
+        QString &s = texts[sheet - 1];
+        s.replace(pos, f.size(), r);
+        for (Inserted &b : barriers[sheet - 1]) {
+            if (b.a >= pos + f.size()) {
+                b.a += int(r.size() - f.size());
+                b.b += int(r.size() - f.size());
+            }
+        }
+        barriers[sheet - 1].append({pos, pos + int(r.size())});
+        enabled = true;
+        if (++count > 100000)
+            return -1;
+    }
+    return count;
+}
+
+QString randomText(QRandomGenerator &rng, int maxLength)
+{
+    static const QString alphabet = QStringLiteral("aAb- \r\n");
+    QString s;
+    const int n = int(rng.bounded(maxLength + 1));
+    for (int i = 0; i < n; ++i)
+        s += alphabet[rng.bounded(int(alphabet.size()))];
+    return s;
+}
+
+} // namespace
+
+class TestFindReplace : public QObject {
+    Q_OBJECT
+private slots:
+    void wholeWord_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("sentence") << "the cat." << 4 << true;
+        QTest::newRow("digit after") << "cat5" << 0 << true;
+        QTest::newRow("underscores") << "_cat_" << 1 << true;
+        QTest::newRow("accented before") << "\u00E9cat" << 1 << true;
+        QTest::newRow("plural") << "cats" << 0 << false;
+        QTest::newRow("inside a word") << "concat" << 3 << false;
+        QTest::newRow("other case") << "CAT" << 0 << true;
+    }
+    void wholeWord()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, position);
+        QTEST(matchesAt(text, u"cat", position, false, true), "matches");
+    }
+
+    void caption_data()
+    {
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("empty") << ""
+                               << "Find &Next Occurrence";
+        QTest::newRow("11 characters") << "abcdefghijk"
+                                       << "Find &Next Occurrence of \"abcdefghijk\"";
+        QTest::newRow("12 characters") << "abcdefghijkl"
+                                       << "Find &Next Occurrence of \"abcdefghij...\"";
+        QTest::newRow("line break") << "ab\r\ncd"
+                                    << "Find &Next Occurrence of \"ab\u00B6cd\"";
+    }
+    void caption()
+    {
+        QFETCH(QString, find);
+        QTEST(findNextCaption(find), "caption");
+    }
+
+    // F3 through "banana": 1, 3, 5, then the notice, then 1 again; without all sheets the search
+    // runs out instead.
+    void findNextCycle_data()
+    {
+        QTest::addColumn<bool>("allSheets");
+        QTest::newRow("all sheets") << true;
+        QTest::newRow("current sheet") << false;
+    }
+    void findNextCycle()
+    {
+        QFETCH(bool, allSheets);
+        fake::FakeServices fakes;
+        NotePad np = notePadOf({QStringLiteral("banana")});
+        const FindOptions o = options(false, false, allSheets, false);
+        SearchState state;
+        state.SearchRestart = true;
+        int caret = 0;
+        bool enabled = false;
+        for (int expected : {1, 3, 5}) {
+            const FindResult r = FindNext(np, QStringLiteral("A"), o, state, caret, enabled);
+            QCOMPARE(r.outcome, FindOutcome::Found);
+            QCOMPARE(r.position, expected);
+            QCOMPARE(np.Sheets[0].SelStart, expected);
+            QCOMPARE(np.Sheets[0].SelLength, 1);
+            QVERIFY(!state.SearchRestart);
+            caret = r.position;
+            enabled = true;
+        }
+        QVERIFY(fakes.dialogs.messages.isEmpty());
+        const FindResult fourth = FindNext(np, QStringLiteral("A"), o, state, caret, enabled);
+        QCOMPARE(fakes.dialogs.messages.size(), 1);
+        QCOMPARE(fakes.dialogs.messages[0].title, FindNextTitle);
+        QCOMPARE(fakes.dialogs.messages[0].icon, MsgIcon::Information);
+        QCOMPARE(np.Sheets[0].SelStart, 5);
+        if (allSheets) {
+            QCOMPARE(fourth.outcome, FindOutcome::CycleComplete);
+            QCOMPARE(fakes.dialogs.lastText(),
+                     QStringLiteral("Qel Has Performed the Requested Search."));
+            QVERIFY(state.SearchRestart);
+            const FindResult again = FindNext(np, QStringLiteral("A"), o, state, caret, enabled);
+            QCOMPARE(again.outcome, FindOutcome::Found);
+            QCOMPARE(again.position, 1);
+        } else {
+            QCOMPARE(fourth.outcome, FindOutcome::NotFound);
+            QCOMPARE(fakes.dialogs.lastText(), QStringLiteral("NO Matching Text Was Found."));
+        }
+    }
+
+    // Through three sheets from sheet 2: forwards 2 (from the caret), 3, 1, then 2 up to the
+    // caret; backwards 2 (down from the caret), 1, 3, then all of 2.
+    void passOrder_data()
+    {
+        QTest::addColumn<bool>("backward");
+        QTest::addColumn<QList<int>>("sheets");
+        QTest::addColumn<QList<int>>("positions");
+        QTest::newRow("forwards") << false << QList<int>{2, 3, 1, 2, 2}
+                                  << QList<int>{4, 0, 2, 0, 2};
+        QTest::newRow("backwards")
+            << true << QList<int>{2, 1, 3, 2, 2} << QList<int>{0, 2, 0, 4, 2};
+    }
+    void passOrder()
+    {
+        QFETCH(bool, backward);
+        QFETCH(QList<int>, sheets);
+        QFETCH(QList<int>, positions);
+        // Sheet 1 has "x" at 2, sheet 2 at 0, 2 and 4, sheet 3 at 0; "xy" is too long for none.
+        const NotePad np = notePadOf({QStringLiteral("..x"), QStringLiteral("x.x.x"),
+                                      QStringLiteral("x"), QStringLiteral("")});
+        NotePad three = np;
+        three.NumberOfSheets = 3;
+        Searcher searcher(three, QStringLiteral("x"), options(true, backward, true, false));
+        int sheet = 2, position = backward ? 1 : 3;
+        for (int i = 0; i < sheets.size(); ++i) {
+            QVERIFY(searcher.Cerca(sheet, position, i > 0));
+            QCOMPARE(sheet, sheets[i]);
+            QCOMPARE(position, positions[i]);
+        }
+    }
+
+    void cercaMatchesSlowForm()
+    {
+        QRandomGenerator rng(4242);
+        for (int round = 0; round < 4000; ++round) {
+            const int n = int(rng.bounded(1, 5));
+            QStringList texts;
+            for (int k = 0; k < n; ++k)
+                texts << randomText(rng, 14);
+            const QString find = randomText(rng, 3);
+            const FindOptions o =
+                options(rng.bounded(2), rng.bounded(2), rng.bounded(2), rng.bounded(2));
+            const NotePad np = notePadOf(texts);
+            Searcher searcher(np, find, o);
+            int sheet = int(rng.bounded(1, n + 1)), pos = int(rng.bounded(17));
+            bool enabled = rng.bounded(2);
+            for (int step = 0; step < 6; ++step) {
+                int slowSheet = sheet, slowPos = pos;
+                const bool slow = slowCerca(texts, find, o, enabled, slowSheet, slowPos);
+                QCOMPARE(searcher.Cerca(sheet, pos, enabled), slow);
+                QCOMPARE(sheet, slowSheet);
+                QCOMPARE(pos, slowPos);
+                if (!slow)
+                    break;
+                enabled = true;
+            }
+        }
+    }
+
+    void countAll_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<bool>("allSheets");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("count");
+        QTest::newRow("banana, all sheets") << QStringList{"banana"} << "a" << true << 0 << 3;
+        QTest::newRow("banana, current sheet") << QStringList{"banana"} << "a" << false << 0 << 3;
+        QTest::newRow("from the caret only") << QStringList{"banana"} << "a" << false << 2 << 2;
+        QTest::newRow("around all sheets")
+            << QStringList{"banana", "", "A"} << "a" << true << 4 << 4;
+        QTest::newRow("overlapping") << QStringList{"aaaa"} << "aa" << true << 0 << 3;
+        QTest::newRow("line break in the find text")
+            << QStringList{"a\r\nb\r\nc", "b\r\n"} << "\r\nb" << true << 0 << 1;
+        QTest::newRow("none") << QStringList{"banana"} << "x" << true << 0 << 0;
+    }
+    void countAll()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, find);
+        QFETCH(bool, allSheets);
+        QFETCH(int, caret);
+        QFETCH(int, count);
+        fake::FakeServices fakes;
+        const NotePad np = notePadOf(texts);
+        SearchState state;
+        QCOMPARE(CountAll(np, find, options(false, false, allSheets, false), state, caret, false),
+                 count);
+        QVERIFY(state.SearchRestart);
+        QCOMPARE(fakes.dialogs.messages.size(), 1);
+        QCOMPARE(fakes.dialogs.messages[0].title, CountAllTitle);
+        QCOMPARE(fakes.dialogs.lastText(),
+                 count == 0   ? QStringLiteral("NO Matching Text Was Found.")
+                 : count == 1 ? QStringLiteral("1 Occurrence Found.")
+                              : QStringLiteral("%1 Occurrences Found.").arg(count));
+    }
+
+    void replaceAllRefusesALoop_data()
+    {
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<bool>("matchCase");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("contained") << "a"
+                                   << "ab" << false << true;
+        QTest::newRow("contained in another case") << "AB"
+                                                   << "xaby" << false << true;
+        QTest::newRow("other case, match case") << "AB"
+                                                << "xaby" << true << false;
+    }
+    void replaceAllRefusesALoop()
+    {
+        QFETCH(QString, find);
+        QFETCH(QString, replacement);
+        QFETCH(bool, matchCase);
+        QFETCH(bool, refused);
+        fake::FakeServices fakes;
+        fakes.dialogs.answers.enqueue(MsgAnswer::Yes);
+        NotePad np = notePadOf({QStringLiteral("AB ab")});
+        const ReplaceAllResult r =
+            ReplaceAll(np, find, replacement, options(matchCase, false, true, false), 0);
+        QCOMPARE(r.outcome, refused ? ReplaceAllOutcome::Refused : ReplaceAllOutcome::Done);
+        QCOMPARE(fakes.dialogs.messages[0].title, WarningTitle);
+        if (refused) {
+            QCOMPARE(fakes.dialogs.messages.size(), 1);
+            QCOMPARE(fakes.dialogs.lastText(),
+                     QStringLiteral("The Text in Demand is Contained in the Replacing Text.\n\n"
+                                    "This Would Give Rise to an Infinite Loop."));
+            QCOMPARE(fakes.dialogs.messages[0].icon, MsgIcon::Exclamation);
+            QCOMPARE(np.Sheets[0].Text, QStringLiteral("AB ab"));
+        } else {
+            QCOMPARE(np.Sheets[0].Text, QStringLiteral("xaby ab"));
+            QCOMPARE(fakes.dialogs.lastText(), QStringLiteral("1 Replacement Was Performed."));
+            QCOMPARE(fakes.dialogs.messages[1].title, ReplaceAllTitle);
+            QVERIFY(np.UnsavedChanges);
+        }
+    }
+
+    void replaceAllAsks()
+    {
+        fake::FakeServices fakes;
+        NotePad np = notePadOf({QStringLiteral("banana")});
+        const ReplaceAllResult r =
+            ReplaceAll(np, QStringLiteral("a"), QStringLiteral("o"), FindOptions(), 0);
+        QCOMPARE(r.outcome, ReplaceAllOutcome::Declined);
+        QCOMPARE(fakes.dialogs.messages[0].text,
+                 QStringLiteral("Do You Want to Replace Everything?"));
+        QCOMPARE(fakes.dialogs.messages[0].buttons, MsgButtons::YesNo);
+        QCOMPARE(fakes.dialogs.messages[0].icon, MsgIcon::Question);
+        QCOMPARE(fakes.dialogs.messages[0].defaultButton, 1);
+        QCOMPARE(np.Sheets[0].Text, QStringLiteral("banana"));
+        QVERIFY(!np.UnsavedChanges);
+    }
+
+    void replaceAll_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<bool>("backward");
+        QTest::addColumn<bool>("allSheets");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("count");
+        QTest::newRow("all sheets, around to the caret")
+            << QStringList{"a.a.a", "a"} << 2 << "a"
+            << "o" << false << true << QStringList{"o.o.o", "o"} << 4;
+        QTest::newRow("current sheet, from the caret on")
+            << QStringList{"a.a.a", "a"} << 2 << "a"
+            << "o" << false << false << QStringList{"a.o.o", "a"} << 2;
+        QTest::newRow("current sheet, backwards from the caret")
+            << QStringList{"a.a.a", "a"} << 2 << "a"
+            << "o" << true << false << QStringList{"o.o.a", "a"} << 2;
+        // The inserted "a" and the following "b" would form a new match.
+        QTest::newRow("no match inside inserted text")
+            << QStringList{"abb"} << 0 << "ab"
+            << "xa" << false << false << QStringList{"xab"} << 1;
+        QTest::newRow("ends where replacing would feed itself")
+            << QStringList{"aab"} << 0 << "ab"
+            << "bbaa" << false << true << QStringList{"abbaa"} << 1;
+        QTest::newRow("backwards, no match inside inserted text")
+            << QStringList{"aab"} << 3 << "ab"
+            << "bbaa" << true << true << QStringList{"abbaa"} << 1;
+        QTest::newRow("empty replacement") << QStringList{"aabb"} << 0 << "ab"
+                                           << "" << false << true << QStringList{"ab"} << 1;
+        QTest::newRow("line breaks") << QStringList{"x\r\ny\r\n"} << 0 << "\r\n"
+                                     << " " << false << true << QStringList{"x y "} << 2;
+        QTest::newRow("none") << QStringList{"abc"} << 0 << "z"
+                              << "y" << false << true << QStringList{"abc"} << 0;
+    }
+    void replaceAll()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(int, caret);
+        QFETCH(QString, find);
+        QFETCH(QString, replacement);
+        QFETCH(bool, backward);
+        QFETCH(bool, allSheets);
+        QFETCH(QStringList, expected);
+        QFETCH(int, count);
+        fake::FakeServices fakes;
+        fakes.dialogs.answers.enqueue(MsgAnswer::Yes);
+        NotePad np = notePadOf(texts);
+        const ReplaceAllResult r =
+            ReplaceAll(np, find, replacement, options(true, backward, allSheets, false), caret);
+        QCOMPARE(r.count, count);
+        for (int k = 0; k < texts.size(); ++k)
+            QCOMPARE(np.Sheets[k].Text, expected[k]);
+        QCOMPARE(np.UnsavedChanges, count > 0);
+        QCOMPARE(fakes.dialogs.lastText(), count == 0
+                                               ? QStringLiteral("NO Matching Text Was Found.")
+                                               : QStringLiteral("%1 Replacement%2 Was Performed.")
+                                                     .arg(count)
+                                                     .arg(count > 1 ? "s" : ""));
+    }
+
+    // Replace All gives what the rule gives applied one match at a time.
+    void replaceAllMatchesOneAtATime()
+    {
+        QRandomGenerator rng(777);
+        int compared = 0;
+        for (int round = 0; round < 4000; ++round) {
+            const int n = int(rng.bounded(1, 4));
+            QStringList texts;
+            for (int k = 0; k < n; ++k)
+                texts << randomText(rng, 12);
+            const QString find = randomText(rng, 3), replacement = randomText(rng, 3);
+            const FindOptions o =
+                options(rng.bounded(2), rng.bounded(2), rng.bounded(2), rng.bounded(2));
+            if (find.isEmpty() || (o.MatchCase ? replacement.contains(find)
+                                               : replacement.contains(find, Qt::CaseInsensitive)))
+                continue;
+            const int current = int(rng.bounded(n)), caret = int(rng.bounded(15));
+            fake::FakeServices fakes;
+            fakes.dialogs.fallback = MsgAnswer::Yes;
+            NotePad np = notePadOf(texts, current);
+            const ReplaceAllResult r = ReplaceAll(np, find, replacement, o, caret);
+            const int slowCount = slowReplaceAll(texts, current, caret, find, replacement, o);
+            QVERIFY(slowCount >= 0);
+            QCOMPARE(r.count, slowCount);
+            for (int k = 0; k < n; ++k)
+                QCOMPARE(np.Sheets[k].Text, texts[k]);
+            ++compared;
+        }
+        QVERIFY(compared > 1000);
+    }
+
+    void replaceThenFindNext()
+    {
+        fake::FakeServices fakes;
+        NotePad np = notePadOf({QStringLiteral("one cat, two cats"), QStringLiteral("cat")});
+        SearchState state;
+        state.SearchRestart = true;
+        const FindOptions o = options(false, false, true, true);
+        const auto r = Replace(np, np.Sheets[0].Text, 4, 3, QStringLiteral("CAT"),
+                               QStringLiteral("dog"), o, state);
+        QVERIFY(r);
+        QCOMPARE(r->text, QStringLiteral("one dog, two cats"));
+        QCOMPARE(r->selStart, 4);
+        QCOMPARE(r->selLength, 3);
+        QCOMPARE(np.Sheets[0].Text, r->text);
+        QVERIFY(np.UnsavedChanges);
+        // "cats" is no whole word: the next match is on sheet 2.
+        QCOMPARE(r->next.outcome, FindOutcome::Found);
+        QCOMPARE(r->next.sheet, 1);
+        QCOMPARE(r->next.position, 0);
+        QCOMPARE(np.Sheets[1].SelLength, 3);
+        // A selection that is no match replaces nothing.
+        QVERIFY(!Replace(np, np.Sheets[0].Text, 0, 3, QStringLiteral("cat"), QStringLiteral("x"), o,
+                         state));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFindReplace)
+#include "tst_findreplace.moc"
