@@ -1,0 +1,171 @@
+#include "platform/Locale.h"
+#include "texttools/Statistics.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace qel;
+
+namespace {
+
+// One count cell: right-aligned in 7 characters, then 10 blanks.
+QString cell(int n)
+{
+    return QString::number(n).rightJustified(7) + QString(10, u' ');
+}
+
+NotePad twoSheets()
+{
+    NotePad np;
+    np.NumberOfSheets = 2;
+    np.Sheets[0].Caption = QStringLiteral("Memo");
+    np.Sheets[0].Text = QStringLiteral("Hello world\r\nSecond line here\r\n");
+    np.Sheets[1].Caption = QStringLiteral("To Do List Long Name");
+    np.Sheets[1].Text = QStringLiteral("a\tb c");
+    return np;
+}
+
+} // namespace
+
+class TestStatistics : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Locale::pin(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanup() { Locale::unpin(); }
+
+    void counts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("words");
+        QTest::addColumn<int>("characters");
+        QTest::addColumn<int>("strokes");
+        QTest::newRow("two lines") << "Hello world\r\nSecond line here\r\n" << 2 << 5 << 24 << 27;
+        QTest::newRow("tab joins words") << "a\tb c" << 1 << 2 << 3 << 4;
+        QTest::newRow("lone LF joins words") << "a\nb" << 1 << 1 << 2 << 2;
+        QTest::newRow("empty") << "" << 0 << 0 << 0 << 0;
+        QTest::newRow("only a line break") << "\r\n" << 1 << 0 << 0 << 0;
+        QTest::newRow("accented and spaces") << "  \u00E9t\u00E9  " << 1 << 1 << 3 << 7;
+    }
+    void counts()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        QFETCH(int, words);
+        QFETCH(int, characters);
+        QFETCH(int, strokes);
+        QCOMPARE(countText(text), (TextCounts{lines, words, characters, strokes}));
+    }
+
+    void table()
+    {
+        const Statistics st = buildStatistics(twoSheets(), FileFacts());
+        const QStringList rows = st.table.split(QStringLiteral("\r\n"));
+        QCOMPARE(rows.size(), 5);
+        QCOMPARE(rows[0],
+                 QStringLiteral(" ALL [02]         | 01) Memo         | 02) To Do List..."));
+        QCOMPARE(rows[1], " " + cell(3) + "| " + cell(2) + "| " + cell(1));
+        QCOMPARE(rows[2], " " + cell(7) + "| " + cell(5) + "| " + cell(2));
+        QCOMPARE(rows[3], " " + cell(27) + "| " + cell(24) + "| " + cell(3));
+        QCOMPARE(rows[4], " " + cell(31) + "| " + cell(27) + "| " + cell(4));
+        QCOMPARE(st.total, (TextCounts{3, 7, 27, 31}));
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("12 characters") << "Twelve chars"
+                                       << "01) Twelve chars ";
+        QTest::newRow("13 characters") << "Thirteen char"
+                                       << "01) Thirteen c...";
+        QTest::newRow("empty") << ""
+                               << "01)              ";
+    }
+    void captions()
+    {
+        QFETCH(QString, caption);
+        NotePad np;
+        np.Sheets[0].Caption = caption;
+        const Statistics st = buildStatistics(np, FileFacts());
+        QTEST(st.table.section(QStringLiteral("\r\n"), 0, 0).mid(20), "header");
+    }
+
+    void report()
+    {
+        FileFacts file;
+        file.fileName = QStringLiteral("Work.ini");
+        file.path = QStringLiteral("/home/me/Qel");
+        file.size = 12595;
+        file.modified = QDateTime(QDate(2026, 12, 22), QTime(15, 4, 5));
+        file.readOnly = file.archive = true;
+        const Statistics st = buildStatistics(twoSheets(), file);
+        QCOMPARE(st.length, QStringLiteral("12.3 Kbytes  (12,595 bytes)"));
+        QCOMPARE(st.modified, QLocale(QLocale::English, QLocale::UnitedStates)
+                                      .toString(QDate(2026, 12, 22), QLocale::LongFormat) +
+                                  QStringLiteral(",  3:04:05 PM"));
+        QCOMPARE(st.attributes, (std::array<bool, 5>{true, false, false, true, false}));
+        const QString rows = st.table;
+        const QStringList r = rows.split(QStringLiteral("\r\n"));
+        QCOMPARE(st.report, QStringLiteral("Qel v4.10 by Brenhold - NotePad Statistics\r\n\r\n"
+                                           "  FileName: Work.ini\r\n"
+                                           "      Path: /home/me/Qel\r\n"
+                                           "      Size: 12.3 Kbytes  (12,595 bytes)\r\n"
+                                           "  Modified: ") +
+                                st.modified +
+                                QStringLiteral("\r\nAttributes: Read-only Archive\r\n\r\n"
+                                               "     Sheet:") +
+                                r[0] + "\r\n     Lines:" + r[1] + "\r\n     Words:" + r[2] +
+                                "\r\nCharacters:" + r[3] + "\r\n   Strokes:" + r[4] + "\r\n");
+    }
+
+    void missingFile()
+    {
+        QTemporaryDir dir;
+        qputenv("QEL_HOME", dir.path().toLocal8Bit());
+        FileFacts facts = readFileFacts(dir.path(), QStringLiteral("Absent.ini"));
+        QVERIFY(!facts.size && !facts.modified);
+        const Statistics st = buildStatistics(NotePad(), facts);
+        QCOMPARE(st.length, QStringLiteral("0.0 Kbytes  (0 bytes)"));
+        QCOMPARE(st.modified, QStringLiteral("The File Does NOT Exist!"));
+        QCOMPARE(st.attributes, (std::array<bool, 5>{}));
+
+        QFile file(dir.filePath(QStringLiteral("Present.ini")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(2048, 'x'));
+        file.close();
+        facts = readFileFacts(dir.path(), QStringLiteral("Present.ini"));
+        QCOMPARE(facts.size.value_or(-1), 2048);
+        QVERIFY(facts.modified);
+        QCOMPARE(buildStatistics(NotePad(), facts).length,
+                 QStringLiteral("2.0 Kbytes  (2,048 bytes)"));
+    }
+
+    void highlight_data()
+    {
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<int>("toggle");
+        QTest::addColumn<int>("start"); // -1: none
+        QTest::addColumn<int>("length");
+        QTest::newRow("first sheet's header") << 0 << 0 << 19 << 18;
+        QTest::newRow("second sheet's header") << 1 << 0 << 38 << 18;
+        QTest::newRow("whole header row") << 1 << 1 << 0 << 58;
+        QTest::newRow("table too short") << 20 << 0 << -1 << 0;
+    }
+    void highlight()
+    {
+        QFETCH(int, sheet);
+        QFETCH(int, toggle);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        const auto range =
+            headerHighlight(buildStatistics(twoSheets(), FileFacts()).table, sheet, toggle);
+        QCOMPARE(bool(range), start >= 0);
+        if (range)
+            QCOMPARE(*range, (TableRange{start, length}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStatistics)
+#include "tst_statistics.moc"
