@@ -152,6 +152,39 @@ void AlarmEntry::setHour24(int hour)
     setCols(43, hour < 12 ? u"AM" : u"PM");
 }
 
+void AlarmEntry::setOrdinal(int n, bool fromEnd)
+{
+    if (n <= 0)
+        setCols(30, u"    ");
+    else
+        setCols(30, (fromEnd ? QLatin1Char('-') : QLatin1Char(' ')) + OrdinalText(n));
+}
+
+void AlarmEntry::setHourAll()
+{
+    setCols(35, u"ALL:");
+    setCols(43, u"  ");
+}
+
+void AlarmEntry::setShowMessage()
+{
+    setCols(
+        47,
+        (QLatin1Char('[') + message().left(11) + QLatin1Char(']')).leftJustified(12, u' ', true));
+}
+
+void AlarmEntry::setShowSheet(int sheet, const QString &caption)
+{
+    setCols(47, (QStringLiteral("%1) ").arg(sheet, 2, 10, QLatin1Char('0')) + caption.left(8))
+                    .leftJustified(12, u' ', true));
+}
+
+void AlarmEntry::setDelayed()
+{
+    setCols(1, u"Delayed");
+    setCols(60, u"       ");
+}
+
 int AlarmEntry::sheetNumber() const
 {
     if (showsNothing() || showsMessage())
@@ -191,8 +224,7 @@ void AlarmEntry::setMessage(const QString &message)
     text_ = cols(1, 73) + QStringLiteral("%1").arg(m.size(), 3, 10, QLatin1Char('0')) +
             cols(77, 81) + oldFile + m;
     if (showsMessage())
-        setCols(47,
-                (QLatin1Char('[') + m.left(11) + QLatin1Char(']')).leftJustified(12, u' ', true));
+        setShowMessage();
 }
 
 qint64 AlarmEntry::counter() const
@@ -218,6 +250,7 @@ void AlarmEntry::setRepeat(int count, QChar unit)
 {
     setCols(77, QStringLiteral("%1").arg(std::clamp(count, 0, 9999), 4, 10, QLatin1Char('0')));
     setCols(81, QStringView(&unit, 1));
+    refreshRepeatMarker();
 }
 
 qint64 AlarmEntry::momentNumber() const

@@ -66,14 +66,17 @@ public:
     bool yearIsAll() const { return view(9, 11) == u"ALL"; }
     int year() const { return int(leadingNumber(view(9, 12))); }
     void setYear(int year) { setCols(9, QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'))); }
+    void setYearAll() { setCols(9, u"ALL "); }
 
-    int month() const { return int(leadingNumber(view(15, 16))); } // 0 = ALL
-    void setMonth(int month) { setCols(15, monthText(month).leftJustified(10)); }
+    int month() const { return int(leadingNumber(view(15, 16))); }                // 0 = ALL
+    void setMonth(int month) { setCols(15, monthText(month).leftJustified(10)); } // 0: ALL
 
     QString day() const { return dayView().toString(); } // "ALL", "Mon.", "WDays", "5th", ...
     QStringView dayView() const { return view(25, 29).trimmed(); }
     int dayNumber() const { return int(leadingNumber(view(25, 26))); }
     void setDayNumber(int day) { setCols(25, dayText(day).leftJustified(5)); }
+    // "ALL", a weekday, "WDays" or "WEnd".
+    void setDay(QStringView text) { setCols(25, text.toString().leftJustified(5, u' ', true)); }
     bool dayIsAll() const { return dayView() == u"ALL"; }
     int weekday() const { return weekdayNumber(dayView()); }
     // A weekday, "WDays" or "WEnd": a day that is not one date of the month.
@@ -81,12 +84,16 @@ public:
 
     // Columns 30-31: "  " none, " n" n-th, "-n" n-th last.
     QString ordinal() const { return cols(30, 31); }
+    // n = 0 clears it; 1..5 the n-th, counted from the month's end when `fromEnd`.
+    void setOrdinal(int n, bool fromEnd = false);
 
     bool hourIsAll() const;
     int hour24() const;
     void setHour24(int hour); // writes " hh" and AM/PM, 0 as 12 AM
+    void setHourAll();
     bool minuteIsAll() const { return view(39, 41).trimmed() == u"ALL"; }
     int minute() const { return int(leadingNumber(view(39, 40))); }
+    void setMinuteAll() { setCols(38, u":ALL"); }
     void setMinute(int minute)
     {
         setCols(39, QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0')));
@@ -96,6 +103,11 @@ public:
     bool showsMessage() const { return view(47, 47) == u"["; }
     int sheetNumber() const; // 1-based, 0 when the entry shows no sheet
     QString showField() const { return cols(47, 58); }
+    void setShowNothing() { setCols(47, u"Nothing     "); }
+    // "[" and the message's first 11 characters, with "]" when it fits.
+    void setShowMessage();
+    // "03) Shopping": the sheet's number and the first 8 characters of its caption.
+    void setShowSheet(int sheet, const QString &caption);
 
     QString file() const;
     QString message() const;
@@ -106,11 +118,15 @@ public:
     qint64 counter() const;
     // "###,##0" right-aligned in columns 60-66, with the locale's group separator.
     void setCounter(qint64 count);
+    // A delayed copy: "Delayed" over status and flag, no counter.
+    void setDelayed();
 
     int repeatCount() const { return int(leadingNumber(view(77, 80))); }
     QChar repeatUnit() const { return text_.size() >= 81 ? text_.at(80) : QLatin1Char('N'); }
     bool repeats() const { return repeatUnit() != u'N' && repeatCount() != 0; }
+    // Columns 77-81, and the display marker in column 68.
     void setRepeat(int count, QChar unit);
+    void refreshRepeatMarker() { setCols(68, repeatUnit() != u'N' ? u"R" : u" "); }
 
     // The moment the entry names, as YYYYMMDDhhmm, "ALL" and non-numbers counting 0.
     qint64 momentNumber() const;

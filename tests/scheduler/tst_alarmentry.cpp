@@ -136,6 +136,51 @@ private slots:
         QCOMPARE(e.message(), QStringLiteral("Hi"));
     }
 
+    // Writing "ALL" and "Nothing" into Add's entry gives exactly the empty entry.
+    void writersBuildTheEmptyEntry()
+    {
+        AlarmEntry e = AlarmEntry::added(at(2026, 3, 5, 0, 7));
+        e.setYearAll();
+        e.setMonth(0);
+        e.setDay(u"ALL");
+        e.setHourAll();
+        e.setMinuteAll();
+        e.setShowNothing();
+        e.setOffAfterRing(true);
+        e.setOn(false);
+        QCOMPARE(e.text(), AlarmEntry::empty().text());
+    }
+
+    void writersForKindsOfDayShowAndDelay()
+    {
+        AlarmEntry e = AlarmEntry::added(at(2026, 3, 5, 0, 7));
+        e.setDay(u"Mon.");
+        e.setOrdinal(2, true);
+        QCOMPARE(e.cols(25, 34), QStringLiteral("Mon. -2nd "));
+        QCOMPARE(e.ordinal(), QStringLiteral("-2"));
+        QVERIFY(e.dayIsKind());
+        e.setDay(u"WDays");
+        e.setOrdinal(5);
+        QCOMPARE(e.cols(25, 33), QStringLiteral("WDays 5th"));
+        e.setOrdinal(0);
+        QCOMPARE(e.ordinal(), QStringLiteral("  "));
+
+        e.setShowSheet(3, QStringLiteral("Shopping List"));
+        QCOMPARE(e.showField(), QStringLiteral("03) Shopping"));
+        QCOMPARE(e.sheetNumber(), 3);
+        e.setMessage(QStringLiteral("Milk"));
+        e.setShowMessage();
+        QCOMPARE(e.showField(), QStringLiteral("[Milk]      "));
+
+        e.setRepeat(5, u'3');
+        QCOMPARE(e.cols(68, 68), QStringLiteral("R"));
+        e.setDelayed();
+        QVERIFY(e.isDelayed());
+        QCOMPARE(e.cols(60, 66), QStringLiteral("       "));
+        QCOMPARE(e.counter(), 0);
+        QCOMPARE(e.text().size(), 85);
+    }
+
     void showField_data()
     {
         QTest::addColumn<QString>("show");
