@@ -12,9 +12,9 @@
 #include "ui/frmQel.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
-#include <QCloseEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -76,6 +76,18 @@ bool isPlainName(const QString &name)
            !name.contains(QChar(0));
 }
 
+// The tray and its host live as long as the main window.
+struct WindowParts : QObject {
+    explicit WindowParts(frmQel *w)
+        : QObject(w), host(*w), tray(makeDesktopTray()),
+          controller(std::make_unique<TrayController>(host, *tray, session()))
+    {
+    }
+    MainHost host;
+    std::unique_ptr<Tray> tray;
+    std::unique_ptr<TrayController> controller;
+};
+
 QString readMeBoxText;
 bool readMeBoxWarning = false;
 
@@ -88,7 +100,7 @@ QString startupReadMeText(bool *isWarning)
     return readMeBoxText;
 }
 
-int Main(const QString &commandLine)
+frmQel *StartQel(const QString &commandLine)
 {
     Session &s = session();
     s.CommandLine = commandLine;
@@ -114,15 +126,7 @@ int Main(const QString &commandLine)
 
     // 3. "/OPEN:", confined to the program directory.
     const OpenSwitch open = parseOpenSwitch(commandLine, s.ProgramDirectory);
-    if (open.present && open.refused) {
-        warn(QStringLiteral("Qel Can NOT Open the NotePad ") + Quote + open.name + Quote +
-             QStringLiteral(":") + CrLf + CrLf +
-             QStringLiteral("NotePads Are Opened Only from the Directory ") + Quote +
-             QDir::toNativeSeparators(s.ProgramDirectory) + Quote +
-             QStringLiteral(", by Name, without a Path.") + CrLf + CrLf +
-             QStringLiteral("Qel Opens ") + Quote + s.CurrentNotePadFile + Quote +
-             QStringLiteral(" Instead."));
-    } else if (open.present) {
+    if (open.present && !open.refused) {
         s.CurrentNotePadFile = open.file;
         WriteBootFile();
     }
@@ -131,6 +135,15 @@ int Main(const QString &commandLine)
     if (!s.CurrentNotePadFile.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive)) {
         s.CurrentNotePadFile += QStringLiteral(".ini");
         WriteBootFile();
+    }
+    if (open.present && open.refused) {
+        warn(QStringLiteral("Qel Can NOT Open the NotePad ") + Quote + open.name + Quote +
+             QStringLiteral(":") + CrLf + CrLf +
+             QStringLiteral("NotePads Are Opened Only from the Directory ") + Quote +
+             QDir::toNativeSeparators(s.ProgramDirectory) + Quote +
+             QStringLiteral(", by Name, without a Path.") + CrLf + CrLf +
+             QStringLiteral("Qel Opens ") + Quote + s.CurrentNotePadFile + Quote +
+             QStringLiteral(" Instead."));
     }
 
     // 5. Starting values of the run-time state.
@@ -157,26 +170,30 @@ int Main(const QString &commandLine)
     auto *passWord = new frmPassWord(s);
     services().passwordPrompt = passWord;
     auto *main = new frmQel;
+    main->setAttribute(Qt::WA_DeleteOnClose);
     main->saveNotePad = [main] { SaveNotePad(session(), *main); };
-    static MainHost host(*main);
-    static std::unique_ptr<Tray> tray = makeDesktopTray();
-    static TrayController controller(host, *tray, s);
-    main->systemTray = [] { controller.SystemTray(); };
-    main->quitCommand = [] { controller.quitCommand(); };
-    main->closeHandler = [](QCloseEvent *e) { e->setAccepted(controller.closeRequested()); };
-    main->refreshTrayTip = [] { controller.refreshTip(); };
-    main->windowRestored = [] { controller.windowRestored(); };
-    main->endProgramHook = [] {
+    auto *parts = new WindowParts(main);
+    MainHost &host = parts->host;
+    TrayController &controller = *parts->controller;
+    passWord->setParent(main, passWord->windowFlags());
+    main->systemTray = [&controller] { controller.SystemTray(); };
+    main->quitCommand = [&controller] { controller.quitCommand(); };
+    main->closeHandler = [&controller](QCloseEvent *e) {
+        e->setAccepted(controller.closeRequested());
+    };
+    main->refreshTrayTip = [&controller] { controller.refreshTip(); };
+    main->windowRestored = [&controller] { controller.windowRestored(); };
+    main->endProgramHook = [&controller] {
         if (session().SavingEnabled)
             controller.Chiudi();
     };
     main->toolButtons[cmdHide]->setToolTip(controller.hideToolTip());
-    main->provideCommand(main->mnuTopItem, [main] {
-        main->mnuTopItem->setChecked(alwaysOnTopCommand(session()));
-    });
+    main->provideCommand(main->mnuTopItem,
+                         [main] { main->mnuTopItem->setChecked(alwaysOnTopCommand(session())); });
     main->mnuTopItem->setEnabled(true);
-    main->provideCommand(main->mnuPassWordItem,
-                         [main, passWord] { passWord->SetPassWord(host, main, main->currentBox()); });
+    main->provideCommand(main->mnuPassWordItem, [main, passWord, &host] {
+        passWord->SetPassWord(host, main, main->currentBox());
+    });
     main->mnuPassWordItem->setEnabled(true);
     main->Load();
     if (!isHelpOnlyStart(commandLine))
@@ -197,6 +214,7 @@ int Main(const QString &commandLine)
         readMeBoxWarning = true;
     } else {
         readMeBoxText = readMe;
+        readMeBoxWarning = false;
     }
 
     // 15. Help-only start: the informations about the program, then the end.
@@ -208,7 +226,9 @@ int Main(const QString &commandLine)
                                     QStringLiteral("Qel - Informations About Qel"),
                                     MsgIcon::Information, MsgButtons::Ok, 0);
         // Nothing was loaded, so nothing may be saved on the way out.
-        std::exit(0);
+        main->closeHandler = [](QCloseEvent *e) { e->accept(); };
+        delete main;
+        return nullptr;
     }
 
     // 16.
@@ -219,16 +239,22 @@ int Main(const QString &commandLine)
     // 17. A fresh NotePad of defaults keeps the main window's left; by default it stands at the
     // screen's right edge.
     if (screen)
-        s.notepad.QelPos.Left =
-            double(screen->geometry().right() + 1 - 552 + 1) * s.TwipsPerPixelX;
+        s.notepad.QelPos.Left = double(screen->geometry().right() + 1 - 552 + 1) * s.TwipsPerPixelX;
     QString path = s.currentNotePadPath();
     if (!LoadNotePad(s, path, *main))
-        return 1;
+        return nullptr;
     applyAlwaysOnTop(s.notepad.AlwaysOnTop);
     main->Resize();
     main->show();
     main->raise();
     main->activateWindow();
+    return main;
+}
+
+int Main(const QString &commandLine)
+{
+    if (!StartQel(commandLine))
+        return 0;
     return qApp->exec();
 }
 

@@ -52,8 +52,12 @@ qint64 placeAxis(qint64 referenceStart, qint64 referenceSize, qint64 formSize, q
 // Centres form over owner, or over the screen without owner; keeps it on the screen.
 void PlaceForm(QWidget *form, QWidget *owner = nullptr);
 
-// The whole start-up; returns the exit code. commandLine is every argument after the program
-// name, joined by blanks.
+class frmQel;
+// Start-up up to showing the main window; nothing when the program ends instead (help-only
+// start, a NotePad that may not be replaced).
+frmQel *StartQel(const QString &commandLine);
+// The whole start-up and the event loop; returns the exit code. commandLine is every argument after
+// the program name, joined by blanks.
 int Main(const QString &commandLine);
 
 } // namespace qel

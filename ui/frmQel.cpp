@@ -1430,7 +1430,9 @@ void frmQel::Activate()
     INIShow();
     Arrange();
     setBusy(false);
-    if (pointer_ == Pointer::StartUp &&
+    // Only the first activation hides for "/M"; the start-up pointer is not a safe marker, as
+    // the save of a freshly created NotePad already restores the default one.
+    if (!firstActivationDone_ &&
         ses.CommandLine.trimmed().toUpper().contains(QLatin1String("/M"))) {
         if (systemTray)
             systemTray();

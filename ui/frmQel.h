@@ -58,8 +58,8 @@ public:
 
     // Hooks for the windows that come later.
     std::function<void()> findWindowClose;
-    std::function<void()> refreshTrayTip;  // each activation
-    std::function<void()> windowRestored;  // brought back from minimised by the user
+    std::function<void()> refreshTrayTip; // each activation
+    std::function<void()> windowRestored; // brought back from minimised by the user
     std::function<void()> endProgramHook; // tray icon removal before the program ends
 
     // The sheet switch (Click handler of tabQel).

@@ -1,0 +1,177 @@
+// The start-up sequence end to end, on the offscreen platform with scripted dialogs.
+#include "app/Startup.h"
+#include "notepad/Session.h"
+#include "platform/fake/Fakes.h"
+#include "ui/frmQel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace qel;
+
+class TestMain : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<fake::FakeServices> fakes;
+    QPointer<frmQel> window;
+
+    QString file(const QString &name) const { return home->path() + QLatin1Char('/') + name; }
+    QByteArray read(const QString &name) const
+    {
+        QFile f(file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void write(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(file(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    void withCompanionFiles()
+    {
+        for (const char *name : {"ReadMe.txt", "Qel.hlp", "FILE_ID.DIZ"})
+            QVERIFY(QFile::copy(QStringLiteral(QEL_SOURCE_DIR "/resources/") + QLatin1String(name),
+                                file(QLatin1String(name))));
+    }
+    QStringList titles() const
+    {
+        QStringList t;
+        for (const fake::Message &m : fakes->dialogs.messages)
+            t << m.title;
+        return t;
+    }
+    void start(const QString &commandLine)
+    {
+        window = StartQel(commandLine);
+        if (window) {
+            window->Activate();
+        }
+    }
+
+private slots:
+    void init()
+    {
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("QEL_HOME", home->path().toLocal8Bit());
+        fakes = std::make_unique<fake::FakeServices>();
+        session() = Session();
+    }
+    void cleanup()
+    {
+        if (window) {
+            window->closeHandler = [](QCloseEvent *e) { e->accept(); };
+            delete window.data();
+        }
+        fakes.reset();
+        home.reset();
+    }
+
+    void firstRun()
+    {
+        start(QString());
+        QVERIFY(window);
+        QCOMPARE(fakes->dialogs.messages.first().title, QStringLiteral("Qel Welcome!"));
+        QCOMPARE(fakes->dialogs.messages.first().text,
+                 QStringLiteral("This Seems to Be the First Time You Run Qel v4.10.\r\n\r\nPress "
+                                "<OK> to Open the Default NotePad."));
+        // the three companion files are missing: three warnings, and start-up went on
+        QCOMPARE(titles(), (QStringList{QStringLiteral("Qel Welcome!"), WarningTitle, WarningTitle,
+                                        WarningTitle}));
+        QCOMPARE(read(QStringLiteral("Qel.boot")), QByteArray("Qel.ini\r\n"));
+        QVERIFY(QFile::exists(file(QStringLiteral("Qel.ini"))));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Qel - Qel v4.10 by Brenhold"));
+        QCOMPARE(window->tabQel->bar()->count(), 7);
+        QCOMPARE(window->tabQel->bar()->tabText(6), QStringLiteral("-"));
+        QVERIFY(!window->isBusy());
+        QCOMPARE(window->pointer(), frmQel::Pointer::Default);
+        QVERIFY(session().SavingEnabled);
+        bool warning = false;
+        QVERIFY(startupReadMeText(&warning).contains(QStringLiteral("Qel Warning! ")));
+        QVERIFY(warning);
+    }
+
+    void bootFileNamesAMissingNotePad()
+    {
+        withCompanionFiles();
+        write(QStringLiteral("Qel.boot"), "Work\r\n");
+        start(QString());
+        QVERIFY(window);
+        QVERIFY(fakes->dialogs.messages.isEmpty());
+        QCOMPARE(read(QStringLiteral("Qel.boot")), QByteArray("Work.ini\r\n"));
+        QVERIFY(QFile::exists(file(QStringLiteral("Work.ini"))));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Work - Qel v4.10 by Brenhold"));
+        QCOMPARE(session().notepad.NumberOfSheets, 7);
+        bool warning = true;
+        QVERIFY(startupReadMeText(&warning).contains(QStringLiteral("A. Acknowledgements")));
+        QVERIFY(!warning);
+    }
+
+    void openSwitchTakesTheListedName()
+    {
+        withCompanionFiles();
+        write(QStringLiteral("Qel.boot"), "Qel.ini\r\n");
+        start(QStringLiteral("/OPEN:Notes"));
+        QVERIFY(window);
+        QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Notes.ini"));
+        window->closeHandler = [](QCloseEvent *e) { e->accept(); };
+        delete window.data();
+
+        session() = Session();
+        start(QStringLiteral("/open:notes.INI /q"));
+        QVERIFY(window);
+        QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Notes.ini"));
+        QCOMPARE(read(QStringLiteral("Qel.boot")), QByteArray("Notes.ini\r\n"));
+        QVERIFY(!QFile::exists(file(QStringLiteral("Qel.ini"))));
+    }
+
+    void openSwitchNeverLeavesTheDirectory()
+    {
+        withCompanionFiles();
+        write(QStringLiteral("Qel.boot"), "Work.ini\r\n");
+        start(QStringLiteral("/OPEN:../outside"));
+        QVERIFY(window);
+        QCOMPARE(fakes->dialogs.messages.size(), 1);
+        const fake::Message &m = fakes->dialogs.messages[0];
+        QCOMPARE(m.title, WarningTitle);
+        QCOMPARE(m.icon, MsgIcon::Exclamation);
+        QVERIFY(m.text.contains(QStringLiteral("\"..\"")));
+        QVERIFY(m.text.endsWith(QStringLiteral("Qel Opens \"Work.ini\" Instead.")));
+        QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Work.ini"));
+        QCOMPARE(read(QStringLiteral("Qel.boot")), QByteArray("Work.ini\r\n"));
+        QDir up(home->path());
+        QVERIFY(up.cdUp());
+        QVERIFY(!QFile::exists(up.filePath(QStringLiteral("outside.ini"))));
+    }
+
+    void helpOnlyStartTouchesNoNotePad()
+    {
+        withCompanionFiles();
+        write(QStringLiteral("Qel.boot"), "Work.ini\r\n");
+        start(QStringLiteral("/?"));
+        QVERIFY(!window);
+        QCOMPARE(fakes->dialogs.messages.size(), 1);
+        QVERIFY(!QFile::exists(file(QStringLiteral("Work.ini"))));
+        QVERIFY(!session().SavingEnabled);
+    }
+
+    void minimalSwitchStillShowsTheSheetFirst()
+    {
+        withCompanionFiles();
+        write(QStringLiteral("Qel.boot"), "Work.ini\r\n");
+        int hides = 0;
+        window = StartQel(QStringLiteral("/m"));
+        QVERIFY(window);
+        window->systemTray = [&hides] { ++hides; };
+        window->Activate();
+        QCOMPARE(hides, 1);
+        QVERIFY(!session().SheetDisplayPending);
+        window->Activate(); // later activations never hide
+        QCOMPARE(hides, 1);
+    }
+};
+
+QTEST_MAIN(TestMain)
+#include "tst_main.moc"
