@@ -1,0 +1,194 @@
+// Speed of the text tools on the largest inputs a NotePad allows.
+#include "platform/Locale.h"
+#include "platform/fake/Fakes.h"
+#include "texttools/FindReplace.h"
+#include "texttools/Justify.h"
+#include "texttools/SortLines.h"
+#include "texttools/Statistics.h"
+#include "texttools/Summation.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <random>
+
+using namespace qel;
+
+namespace {
+
+const QStringList &vocabulary()
+{
+    static const QStringList words = [] {
+        QStringList w;
+        std::mt19937 rng(1);
+        for (int i = 0; i < 300; ++i) {
+            QString word;
+            const int len = 2 + int(rng() % 8);
+            for (int c = 0; c < len; ++c)
+                word += QChar(u'a' + char16_t(rng() % 26));
+            w << word;
+        }
+        return w;
+    }();
+    return words;
+}
+
+QString randomCase(const QString &w, std::mt19937 &rng)
+{
+    switch (rng() % 3) {
+    case 0: return w;
+    case 1: return w.toUpper();
+    default: return w.left(1).toUpper() + w.mid(1);
+    }
+}
+
+// Prose of random words, a paragraph break now and then, cut to size characters.
+QString prose(int size, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    QString text;
+    while (text.size() < size) {
+        text += vocabulary()[rng() % vocabulary().size()];
+        text += rng() % 40 == 0 ? QStringLiteral("\r\n") : QStringLiteral(" ");
+    }
+    text.truncate(size);
+    return text;
+}
+
+void fail(const char *what)
+{
+    std::fprintf(stderr, "wrong result: %s\n", what);
+    std::abort();
+}
+
+void BM_SortLines(benchmark::State &state)
+{
+    // 32,768 lines of one or two words from a small vocabulary in mixed case: many lines
+    // compare equal when case is not distinguished.
+    std::mt19937 rng(2);
+    QString text;
+    for (int i = 0; i < MaxSortLines; ++i) {
+        text += randomCase(vocabulary()[rng() % 100], rng);
+        if (rng() % 2)
+            text += QLatin1Char(' ') + randomCase(vocabulary()[rng() % 20], rng);
+        text += QLatin1String("\r\n");
+    }
+    for (auto _ : state) {
+        auto r = SortLines(text, 0, int(text.size()), true, false);
+        if (!r)
+            fail("sort");
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_SortLines)->Unit(benchmark::kMillisecond);
+
+void BM_Justify(benchmark::State &state)
+{
+    const QString text = prose(MaxSheetText, 3);
+    for (auto _ : state) {
+        auto r = Justify(text, 0, int(text.size()), 60);
+        if (!r)
+            fail("justify");
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_Justify)->Unit(benchmark::kMillisecond);
+
+// 64 sheets of 32,767 characters holding "a" at every other position.
+NotePad everyOtherPosition()
+{
+    NotePad np;
+    np.NumberOfSheets = MaxSheets;
+    QString text;
+    for (int i = 0; i < 32767; ++i)
+        text += i % 2 ? QLatin1Char('a') : QLatin1Char('x');
+    for (Sheet &s : np.Sheets)
+        s.Text = text;
+    return np;
+}
+
+void BM_ReplaceAll(benchmark::State &state)
+{
+    fake::FakeServices fakes;
+    fakes.dialogs.fallback = MsgAnswer::Yes;
+    const NotePad source = everyOtherPosition();
+    QString expected = source.Sheets[0].Text;
+    expected.replace(QLatin1Char('a'), QLatin1String("bc"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        NotePad np = source;
+        fakes.dialogs.messages.clear();
+        state.ResumeTiming();
+        const ReplaceAllResult r =
+            ReplaceAll(np, QStringLiteral("a"), QStringLiteral("bc"), FindOptions(), 0);
+        state.PauseTiming();
+        // Each of the 16,383 "a" of every sheet replaced once, as one match at a time would.
+        if (r.count != 16383 * MaxSheets)
+            fail("replace all count");
+        for (const Sheet &s : np.Sheets)
+            if (s.Text != expected)
+                fail("replace all text");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ReplaceAll)->Unit(benchmark::kMillisecond);
+
+void BM_CountAll(benchmark::State &state)
+{
+    fake::FakeServices fakes;
+    const NotePad np = everyOtherPosition();
+    for (auto _ : state) {
+        SearchState search;
+        const int count = CountAll(np, QStringLiteral("a"), FindOptions(), search, 0, false);
+        if (count != 16383 * MaxSheets)
+            fail("count all");
+        fakes.dialogs.messages.clear();
+    }
+}
+BENCHMARK(BM_CountAll)->Unit(benchmark::kMillisecond);
+
+void BM_Statistics(benchmark::State &state)
+{
+    Locale::pin(QLocale(QLocale::English, QLocale::UnitedStates));
+    NotePad np;
+    np.NumberOfSheets = MaxSheets;
+    for (int k = 0; k < MaxSheets; ++k) {
+        np.Sheets[k].Caption = QStringLiteral("Sheet number %1").arg(k + 1);
+        np.Sheets[k].Text = prose(MaxSheetText, 10 + k);
+    }
+    FileFacts file;
+    file.fileName = QStringLiteral("Big.ini");
+    file.size = 4200000;
+    file.modified = QDateTime(QDate(2026, 12, 22), QTime(12, 0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(buildStatistics(np, file));
+}
+BENCHMARK(BM_Statistics)->Unit(benchmark::kMillisecond);
+
+void BM_SumColumns(benchmark::State &state)
+{
+    Locale::pin(QLocale(QLocale::English, QLocale::UnitedStates));
+    std::mt19937 rng(5);
+    QString text;
+    while (true) {
+        const QString line = QStringLiteral("item\t%1  %2\r\n")
+                                 .arg(int(rng() % 100000), 8)
+                                 .arg(double(rng() % 1000000) / 100, 10, 'f', 2);
+        if (text.size() + line.size() > MaxSheetText)
+            break;
+        text += line;
+    }
+    // The second number of the first line, by its columns.
+    const int start = int(text.indexOf(QLatin1String("  "), 6)) + 2;
+    for (auto _ : state) {
+        auto r = SumColumns(text, start, 10);
+        if (!r || r->count < 2000)
+            fail("sum");
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_SumColumns)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
