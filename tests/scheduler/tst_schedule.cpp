@@ -267,6 +267,38 @@ private slots:
         QVERIFY(fakes.dialogs.messages.isEmpty());
     }
 
+    // Lines that no window writes (short, digits everywhere, lengths that lie) are read without
+    // reaching past their end, and a failed step leaves them as they were.
+    void damagedLinesAreHarmless_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("status only") << "OFF";
+        QTest::newRow("half an entry") << entryLine("2026", "6", "3").left(40);
+        QTest::newRow("digits everywhere") << QString(81, u'9');
+        QTest::newRow("digits everywhere, repeating by minutes") << QString(80, u'9') + u'1';
+        QTest::newRow("all blanks but a unit") << QString(77, u' ') + "99995";
+        QString lying = entryLine("2026", "6", "3", "  ", "10:00 AM", "00013");
+        lying.replace(70, 6, QStringLiteral("999999"));
+        QTest::newRow("lengths past the end") << lying;
+        QTest::newRow("long garbage") << QString(3000, u'x');
+    }
+    void damagedLinesAreHarmless()
+    {
+        QFETCH(QString, line);
+        fake::FakeServices fakes;
+        const Present p = Present::of(at(2026, 6, 3, 10, 0));
+        AlarmEntry e(line);
+        QVERIFY(e.file().size() + e.message().size() <= qMax<qsizetype>(line.size() - 81, 0));
+        if (const auto due = dueMinute(e, p))
+            OrdineGiusto(e.ordinal(), dueDate(*due));
+        Passato(e, p);
+        validateEntries({line}, p);
+        if (!Prossimo(e, p))
+            QCOMPARE(e.text(), line);
+        QVERIFY(fakes.dialogs.messages.size() <= 1);
+    }
+
     void validation_data()
     {
         QTest::addColumn<QStringList>("lines");
