@@ -88,21 +88,21 @@ QString MinuteStamp::toString() const
     return QStringLiteral("%1.%2").arg(whole).arg(ticks_ - whole * 10000, 4, 10, QLatin1Char('0'));
 }
 
-MinuteSerial lastCheckToSerial(qint64 storedTicks, MinuteSerial now)
-{
-    // Stamp 0 stands for any moment before 1997.
-    const MinuteSerial before1997 = minuteSerial(1997, 1, 1, 0, 0) - 1;
-    if (storedTicks <= 0)
-        return before1997;
+namespace {
 
-    struct Candidate {
-        MinuteSerial serial;
-        bool exact;
-    };
+struct Candidate {
+    MinuteSerial serial;
+    bool exact;
+};
+
+// Every minute whose stamp is `ticks`, and, where no minute has it, the nearest reading inside
+// the same day (exact = false).
+std::vector<Candidate> candidates(qint64 ticks)
+{
     std::vector<Candidate> found;
-    const int estimate = int(storedTicks / 10000 * 400 / 146097) + 1997;
+    const int estimate = int(ticks / 10000 * 400 / 146097) + 1997;
     for (int y = std::max(1997, estimate - 2); y <= std::min(9999, estimate + 2); ++y) {
-        const qint64 r = storedTicks - YearDayBase(y).ticks();
+        const qint64 r = ticks - YearDayBase(y).ticks();
         const qint64 day = floorDiv(r, 10000);
         const qint64 fraction = r - day * 10000;
         if (day < 1 || day > daysInYear(y) + 1)
@@ -115,12 +115,11 @@ MinuteSerial lastCheckToSerial(qint64 storedTicks, MinuteSerial now)
         const MinuteSerial start = (daySerial(y, 1, day) - 1) * 1440;
         found.push_back({start + std::min<qint64>(fraction, 1439), fraction <= 1439});
     }
-    if (found.empty())
-        return storedTicks < YearDayBase(1997).ticks() + 10000 ? before1997
-                                                               : minuteSerial(9999, 12, 31, 23, 59);
-    if (std::any_of(found.begin(), found.end(), [](const Candidate &c) { return c.exact; }))
-        std::erase_if(found, [](const Candidate &c) { return !c.exact; });
+    return found;
+}
 
+MinuteSerial choose(const std::vector<Candidate> &found, MinuteSerial now)
+{
     std::optional<MinuteSerial> latestPast;
     MinuteSerial earliest = found.front().serial;
     for (const Candidate &c : found) {
@@ -129,6 +128,37 @@ MinuteSerial lastCheckToSerial(qint64 storedTicks, MinuteSerial now)
             latestPast = c.serial;
     }
     return latestPast.value_or(earliest);
+}
+
+bool isExact(const Candidate &c)
+{
+    return c.exact;
+}
+
+} // namespace
+
+MinuteSerial lastCheckToSerial(qint64 storedTicks, MinuteSerial now)
+{
+    // Stamp 0 stands for any moment before 1997.
+    const MinuteSerial before1997 = minuteSerial(1997, 1, 1, 0, 0) - 1;
+    if (storedTicks <= 0)
+        return before1997;
+
+    std::vector<Candidate> found = candidates(storedTicks);
+    if (std::any_of(found.begin(), found.end(), isExact)) {
+        std::erase_if(found, [](const Candidate &c) { return !c.exact; });
+        return choose(found, now);
+    }
+    // Default settings write the present stamp minus 0.0001, "one minute earlier", which names
+    // no minute when taken at midnight.
+    std::vector<Candidate> next = candidates(storedTicks + 1);
+    std::erase_if(next, [](const Candidate &c) { return !c.exact; });
+    if (!next.empty())
+        return choose(next, now + 1) - 1;
+    if (!found.empty())
+        return choose(found, now);
+    return storedTicks < YearDayBase(1997).ticks() + 10000 ? before1997
+                                                           : minuteSerial(9999, 12, 31, 23, 59);
 }
 
 Present Present::of(const QDateTime &moment)

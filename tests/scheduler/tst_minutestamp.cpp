@@ -133,6 +133,9 @@ private slots:
         QTest::newRow("an ordinary day") << at(2026, 3, 10, 0, 0);
         QTest::newRow("1 January of a common year") << at(2027, 1, 1, 0, 0);
         QTest::newRow("1 January of a leap year") << at(2028, 1, 1, 0, 0);
+        QTest::newRow("1 January after a leap year") << at(2029, 1, 1, 0, 0);
+        QTest::newRow("1 January 2001") << at(2001, 1, 1, 0, 0);
+        QTest::newRow("1 January 1997") << at(1997, 1, 1, 0, 0);
     }
     void oneMinuteBeforeMidnight()
     {
