@@ -174,11 +174,11 @@ bool TrayController::closeRequested()
         host_.rollCurtainUp();
         return abandon();
     }
-    finish();
+    finish(true);
     return true;
 }
 
-void TrayController::endSession(bool animate)
+void TrayController::endSession(bool loopRunning)
 {
     if (ended_)
         return;
@@ -186,21 +186,22 @@ void TrayController::endSession(bool animate)
     ended_ = true;
     host_.storeEditorText();
     host_.setExitChecked(true);
-    if (animate)
+    if (loopRunning)
         host_.rollCurtainDown(SavingText);
     // A NotePad that is still being read is only half in memory; saving it would overwrite the
     // file with the half.
     if (session_.LoadingProgress == -1)
         host_.saveNotePad();
-    finish();
+    finish(loopRunning);
 }
 
-void TrayController::finish()
+void TrayController::finish(bool leave)
 {
     ended_ = true;
     Chiudi();
     host_.closeHelpViewer();
-    host_.endProgram();
+    if (leave)
+        host_.endProgram();
 }
 
 } // namespace qel

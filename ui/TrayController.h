@@ -48,7 +48,9 @@ public:
     virtual void setExitChecked(bool checked) = 0;
     virtual void closeWindow() = 0; // QWidget::close(); comes back through closeRequested()
     virtual void closeHelpViewer() = 0;
-    virtual void endProgram() = 0; // leaves the event loop; the window is already closing
+    // Ends the process at once, also from inside a modal window's loop or before the main loop
+    // runs (a termination request during start-up): QCoreApplication::quit() is not enough there.
+    virtual void endProgram() = 0;
 };
 
 // The tip text of the icon for a window caption.
@@ -84,12 +86,13 @@ public:
     // program then ends), false keeps it.
     bool closeRequested();
     // The desktop session ends or the program is asked to terminate: save, no questions, end.
-    // animate: roll the curtain while saving (not once the event loop has ended).
-    void endSession(bool animate = true);
+    // loopRunning false: the event loop has already ended, so nothing is animated and the
+    // program ends by itself.
+    void endSession(bool loopRunning = true);
     bool ended() const { return ended_; }
 
 private:
-    void finish();
+    void finish(bool leave);
 
     MainWindowHost &host_;
     Tray &tray_;

@@ -1,12 +1,15 @@
 #include "QtTray.h"
 
+#include <QCoreApplication>
+
 namespace qel {
 
-QtTray::QtTray(const QIcon &shown, const QIcon &hidden) : shown_(shown), hidden_(hidden)
+QtTray::QtTray(const QIcon &shown, const QIcon &hidden)
+    : shown_(shown), hidden_(hidden), icon_(new QSystemTrayIcon(QCoreApplication::instance()))
 {
     // Qt reports clicks, not button presses; each is given the number of the press it stands
     // for, so a double click still toggles twice (its first click and the double click).
-    QObject::connect(&icon_, &QSystemTrayIcon::activated, &icon_,
+    QObject::connect(icon_, &QSystemTrayIcon::activated, icon_,
                      [this](QSystemTrayIcon::ActivationReason reason) {
                          int code = 0;
                          switch (reason) {
@@ -21,6 +24,11 @@ QtTray::QtTray(const QIcon &shown, const QIcon &hidden) : shown_(shown), hidden_
                      });
 }
 
+QtTray::~QtTray()
+{
+    delete icon_;
+}
+
 bool QtTray::available() const
 {
     return QSystemTrayIcon::isSystemTrayAvailable();
@@ -33,24 +41,29 @@ const QIcon &QtTray::iconFor(TrayPicture picture) const
 
 void QtTray::add(TrayPicture picture, const QString &tip)
 {
-    icon_.setIcon(iconFor(picture));
-    icon_.setToolTip(tip);
-    icon_.show();
+    if (!icon_)
+        return;
+    icon_->setIcon(iconFor(picture));
+    icon_->setToolTip(tip);
+    icon_->show();
 }
 
 void QtTray::setPicture(TrayPicture picture)
 {
-    icon_.setIcon(iconFor(picture));
+    if (icon_)
+        icon_->setIcon(iconFor(picture));
 }
 
 void QtTray::setTip(const QString &tip)
 {
-    icon_.setToolTip(tip);
+    if (icon_)
+        icon_->setToolTip(tip);
 }
 
 void QtTray::remove()
 {
-    icon_.hide();
+    if (icon_)
+        icon_->hide();
 }
 
 void QtTray::setHandler(std::function<void(int)> handler)

@@ -4,6 +4,7 @@
 #include "../Tray.h"
 
 #include <QIcon>
+#include <QPointer>
 #include <QSystemTrayIcon>
 
 namespace qel {
@@ -11,6 +12,9 @@ namespace qel {
 class QtTray final : public Tray {
 public:
     QtTray(const QIcon &shown, const QIcon &hidden);
+    ~QtTray() override;
+    QtTray(const QtTray &) = delete;
+    QtTray &operator=(const QtTray &) = delete;
 
     bool available() const override;
     void add(TrayPicture picture, const QString &tip) override;
@@ -24,7 +28,8 @@ private:
 
     QIcon shown_;
     QIcon hidden_;
-    QSystemTrayIcon icon_;
+    // Owned by the application too, so it goes with it even when this object outlives it.
+    QPointer<QSystemTrayIcon> icon_;
     std::function<void(int)> handler_;
 };
 

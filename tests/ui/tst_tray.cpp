@@ -339,6 +339,14 @@ private slots:
         // A second request, or the event loop's end afterwards, does not save again.
         r.controller.endSession(false);
         QCOMPARE(r.host.saves, 1);
+
+        // The event loop left by another path: saved, nothing animated, left to end by itself.
+        Rig q;
+        q.controller.endSession(false);
+        QCOMPARE(q.host.saves, 1);
+        QCOMPARE(q.host.curtainDown, 0);
+        QCOMPARE(q.host.ends, 0);
+        QVERIFY(!q.tray.present);
     }
 
     void sessionEndDuringLoadSavesNothing()
