@@ -227,7 +227,19 @@ frmQel::frmQel(QWidget *parent) : QMainWindow(parent)
     resize(552, 401);
 }
 
-frmQel::~frmQel() = default;
+frmQel::~frmQel()
+{
+    // The boxes go after this part of the window; their focus and text signals must not reach it.
+    for (EditorBox *box : txtQel)
+        if (box)
+            box->disconnect(this);
+    if (tabQel) {
+        tabQel->bar()->disconnect(this);
+        tabQel->bar()->removeEventFilter(this);
+    }
+    if (surface)
+        surface->removeEventFilter(this);
+}
 
 void frmQel::provideCommand(QAction *action, std::function<void()> run)
 {
