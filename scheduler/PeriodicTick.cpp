@@ -29,6 +29,7 @@ void PeriodicTick::run()
     if (s.notepad.Tab > 0 && hooks.captureClipboard &&
         hooks.captureClipboard() == CaptureResult::SwitchedOff)
         return;
+    s.TickRunning = true; // the capture may have asked a question, with ticks nested in it
 
     const QDateTime now = services().clock->now();
     const MinuteSerial n = minuteSerial(now);
