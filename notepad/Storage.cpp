@@ -14,6 +14,7 @@ namespace qel {
 namespace {
 
 const QChar Quote = QLatin1Char('"');
+constexpr qint64 MaxNotePadFileSize = 64LL * 1024 * 1024;
 
 QString quoted(const QString &s)
 {
@@ -141,8 +142,11 @@ bool LoadNotePad(Session &session, QString &path, StorageView &view)
         view.setProgressMaximum(bar.maximum);
         bar.set(1);
         readingStarted = true;
-        const QByteArray bytes = file.readAll();
-        const bool readOk = file.error() == QFileDevice::NoError;
+        // No NotePad comes near this size (the largest, encrypted, is under 40 MB); a bigger
+        // file is refused rather than held in memory whole.
+        bool readOk = file.size() <= MaxNotePadFileSize;
+        const QByteArray bytes = readOk ? file.readAll() : QByteArray();
+        readOk = readOk && file.error() == QFileDevice::NoError;
         file.close();
         const QString caption = PasswordRequiredCaption(session, path);
         auto askPassword = [&]() -> std::optional<QString> {

@@ -164,6 +164,7 @@ private slots:
         const QByteArray encrypted = writeNotePad(enc, PasswordSeed(enc.NotePadPassword), "/x");
         QTest::newRow("wrong password") << encrypted << false;
         QTest::newRow("password cancelled") << encrypted << true;
+        QTest::newRow("far too large") << QByteArray("huge") << false;
     }
     void failedLoadOfAnotherFileKeepsTheNotePad()
     {
@@ -177,6 +178,11 @@ private slots:
         const QString other = file(QStringLiteral("Other.ini"));
         if (!bytes.isEmpty())
             put(other, bytes);
+        if (bytes == "huge") {
+            put(other, writeNotePad(defaultNotePad(2), 0, dir()));
+            QFile f(other);
+            QVERIFY(f.resize(65LL * 1024 * 1024)); // sparse: lines after the last key
+        }
         if (!cancel)
             fakes->password.answers.enqueue(QStringLiteral("wrong"));
         QString path = other;
