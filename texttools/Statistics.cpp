@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace qel {
 
 namespace {
@@ -54,6 +56,8 @@ FileFacts readFileFacts(const QString &directory, const QString &fileName)
     FileFacts f;
     f.fileName = fileName;
     f.path = directory;
+    while (f.path.size() > 1 && (f.path.endsWith(u'/') || f.path.endsWith(u'\\')))
+        f.path.chop(1);
     const QFileInfo info(directory + QLatin1Char('/') + fileName);
     if (!info.exists())
         return f;

@@ -186,7 +186,8 @@ private slots:
         const QStringList words = {"apple", "Apple", "APPLE", "pear", "Pear", "b", "B",  "",
                                    "ab",    "aB",    "ab\t",  "é",    "É",    "e", "zz", "Zz"};
         for (int round = 0; round < 150; ++round) {
-            const int n = round % 25 == 24 ? int(rng.bounded(1500, 3000)) : int(rng.bounded(1, 120));
+            const int n =
+                round % 25 == 24 ? int(rng.bounded(1500, 3000)) : int(rng.bounded(1, 120));
             QString text = QStringLiteral("head line\r\n");
             for (int i = 0; i < n; ++i) {
                 text += words[rng.bounded(int(words.size()))];
@@ -210,7 +211,8 @@ private slots:
                 while (i < actual.size() && actual[i] == expected[i])
                     ++i;
                 qDebug() << "round" << round << "start" << start << "length" << length << ascending
-                         << cases << "differs at" << i << actual.mid(i - 20, 60) << expected.mid(i - 20, 60);
+                         << cases << "differs at" << i << actual.mid(i - 20, 60)
+                         << expected.mid(i - 20, 60);
             }
             QCOMPARE(actual, expected);
         }

@@ -124,7 +124,9 @@ private slots:
     {
         QTemporaryDir dir;
         qputenv("QEL_HOME", dir.path().toLocal8Bit());
-        FileFacts facts = readFileFacts(dir.path(), QStringLiteral("Absent.ini"));
+        FileFacts facts =
+            readFileFacts(dir.path() + QLatin1Char('/'), QStringLiteral("Absent.ini"));
+        QCOMPARE(facts.path, dir.path());
         QVERIFY(!facts.size && !facts.modified);
         const Statistics st = buildStatistics(NotePad(), facts);
         QCOMPARE(st.length, QStringLiteral("0.0 Kbytes  (0 bytes)"));
