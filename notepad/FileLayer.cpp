@@ -10,6 +10,7 @@
 #include <system_error>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <unistd.h>
 #elif defined(Q_OS_WIN)
 #include <io.h>
@@ -105,6 +106,15 @@ bool FileLayer::replace(const QString &from, const QString &to, QString &error)
         error = describe(ec);
         return false;
     }
+#ifdef Q_OS_UNIX
+    // The new name must survive a power cut too, not only the new bytes.
+    const int dir =
+        ::open(QFile::encodeName(QFileInfo(to).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+#endif
     return true;
 }
 
