@@ -1,6 +1,9 @@
 #include "app/Startup.h"
+#include "ui/frmQel.h"
 
 #include <QApplication>
+
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -8,5 +11,13 @@ int main(int argc, char *argv[])
     QStringList args = app.arguments();
     if (!args.isEmpty())
         args.removeFirst();
+    if (qEnvironmentVariableIsSet("QEL_EXIT_AT_FIRST_ACTIVATION")) {
+        // For measuring start-up: end, saving nothing, once the window is first activated.
+        qel::frmQel *w = qel::StartQel(args.join(QLatin1Char(' ')));
+        if (!w)
+            return 1;
+        QObject::connect(w, &qel::frmQel::activated, [] { std::_Exit(0); });
+        return app.exec();
+    }
     return qel::Main(args.join(QLatin1Char(' ')));
 }

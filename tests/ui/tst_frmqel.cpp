@@ -228,6 +228,22 @@ private slots:
         QCOMPARE(box()->text(), QStringLiteral("sheetfirst\r\n"));
     }
 
+    void editorKeysReachTheBoxAndMenuKeysTheMenu()
+    {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        box()->setFocus();
+        box()->setSelection(0, 0);
+        QTest::keyClick(box(), Qt::Key_Delete); // the box's own forward delete
+        QCOMPARE(box()->text(), QStringLiteral("irst\r\nsheet"));
+        fakes->clock.moment = QDateTime(QDate(2000, 5, 27), QTime(9, 0));
+        QTest::keyClick(box(), Qt::Key_U, Qt::ControlModifier);
+        QCOMPARE(box()->selectedText(), QStringLiteral("2000/05/27"));
+        QTest::keyClick(box(), Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(box()->text(), QStringLiteral("2000/05/27irst\r\nsheet"));
+        QVERIFY(session().notepad.UnsavedChanges);
+    }
+
     void saveAsksWhenNothingChanged()
     {
         fakes->dialogs.answers.enqueue(MsgAnswer::No);
