@@ -193,9 +193,14 @@ std::optional<SummationResult> SumColumns(QStringView text, int selStart, int se
     const int digits =
         std::isfinite(magnitude) ? 1 + int(std::floor(std::log10(0.0001 + magnitude))) : 309;
     const int sign = sum > 0 ? 1 : (sum < 0 ? -1 : 0);
-    r.totalText = Formatta(formatWithDigits(r.total, digits), sign);
-    r.meanText = Formatta(formatWithDigits(r.mean, digits), sign);
-    r.varianceText = Formatta(formatWithDigits(r.spread, digits), sign) + QStringLiteral("²");
+    // A total beyond the range of doubles is shown as the locale writes an infinity.
+    auto figure = [&](double v) {
+        return std::isfinite(v) ? Formatta(formatWithDigits(v, digits), sign)
+                                : Locale::current().toString(v);
+    };
+    r.totalText = figure(r.total);
+    r.meanText = figure(r.mean);
+    r.varianceText = figure(r.spread) + QStringLiteral("²");
     r.found = Locale::current().toString(r.count);
     r.sentence = QStringLiteral("Number") + (r.count > 1 ? QStringLiteral("s") : QString()) +
                  QStringLiteral(" Found in the Selected Column") +

@@ -138,6 +138,16 @@ private slots:
         QCOMPARE(SumColumns(text, 0, 1)->found, QStringLiteral("1,500"));
     }
 
+    void totalBeyondDoubles()
+    {
+        const QString big = QLatin1Char('9') + QString(307, u'0');
+        fake::FakeServices fakes;
+        const auto r = SumColumns(big + QLatin1String("\r\n") + big, 0, 308);
+        QCOMPARE(r->count, 2);
+        QCOMPARE(r->totalText, QLocale(QLocale::English, QLocale::UnitedStates)
+                                   .toString(std::numeric_limits<double>::infinity()));
+    }
+
     void localeSeparators()
     {
         Locale::pin(QLocale(QLocale::German, QLocale::Germany));
