@@ -291,11 +291,39 @@ private slots:
         QString backup = file(QStringLiteral("Work.ini.Backup-01.log"));
         QVERIFY(SaveNotePad(session, view));
         QVERIFY(QFile::exists(backup));
+        view.mainCaption = QStringLiteral("as it was");
         QVERIFY(LoadNotePad(session, backup, view));
         QCOMPARE(session.notepad.Sheets[1].Text, QStringLiteral("history"));
+        QCOMPARE(view.mainCaption, QStringLiteral("as it was")); // a backup keeps the caption
         QString path = notePadPath();
         QVERIFY(LoadNotePad(session, path, view));
         QCOMPARE(session.notepad.Sheets[1].Text, QString());
+    }
+
+    void namesShownForAFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("lower case") << "Work.ini"
+                                    << "Work"
+                                    << "Work - Qel v4.10 by Brenhold";
+        QTest::newRow("upper case") << "NOTES.INI"
+                                    << "NOTES"
+                                    << "NOTES - Qel v4.10 by Brenhold";
+        QTest::newRow("backup") << "Work.ini.Backup-03.log"
+                                << "Work.ini.Backup-03.log"
+                                << "Work.ini.Backup-03 - Qel v4.10 by Brenhold";
+        QTest::newRow("long") << QString(60, QLatin1Char('n')) + ".ini" << QString(60, 'n')
+                              << QString(59, QLatin1Char('n')) + "...";
+    }
+    void namesShownForAFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, display);
+        QFETCH(QString, caption);
+        QCOMPARE(NotePadDisplayName(session, file(name)), display);
+        QCOMPARE(MainWindowCaption(session, file(name)), caption);
     }
 
     void savingDisabledOnlyBeeps()
