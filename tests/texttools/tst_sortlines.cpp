@@ -102,6 +102,8 @@ private slots:
         // The last line had no line break and whichever line ends up last still has none.
         QTest::newRow("no final break")
             << crlf("q|c|b|a") << 3 << 7 << true << false << crlf("q|a|b|c") << 3 << 7;
+        QTest::newRow("already in order")
+            << crlf("a|b|c|") << 0 << 9 << true << false << crlf("a|b|c|") << 0 << 9;
         QTest::newRow("equal lines change places")
             << crlf("A|a|") << 0 << 6 << true << false << crlf("a|A|") << 0 << 6;
         QTest::newRow("accented letters upper-cased")
