@@ -257,6 +257,9 @@ void frmQel::buildMenus()
 {
     QMenuBar *bar = menuBar();
     mnuFile = bar->addMenu(QStringLiteral(" &File "));
+    // Others (a save, the tick) change the flag; the check mark follows it.
+    connect(mnuFile, &QMenu::aboutToShow, this,
+            [this] { mnuSaveItem->setChecked(np().UnsavedChanges); });
     mnuNotePads = mnuFile->addMenu(QStringLiteral("&NotePads Management"));
     for (int i = 0; i < 8; ++i) {
         mnuLoadItem[i] = addItem(mnuNotePads, QStringLiteral("&%1)").arg(i + 1),
@@ -838,6 +841,7 @@ void frmQel::applyWindowPosition()
     if (p.Width <= 0 || p.Height <= 0)
         return;
     const QSize frame = frameGeometry().size() - geometry().size();
+    assumedFrame_ = frame;
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect desk = screen ? screen->virtualGeometry() : QRect(0, 0, 1920, 1080);
     QSize client(int(roundHalfEven(p.Width / tx)) - frame.width(),
@@ -946,28 +950,35 @@ bool frmQel::anySheetHasText() const
     return false;
 }
 
+void frmQel::setFindAvailable(bool on)
+{
+    findAvailable_ = on;
+    setToolEnabled(cmdFind, on);
+    setEnabledIfProvided(mnuFindItem, on);
+    setEnabledIfProvided(mnuPrintItem, on);
+}
+
 void frmQel::onEditorChange()
 {
     EditorBox *box = currentBox();
-    const QString text = box->text();
-    if (text != np().Sheets[np().CurrentSheet].Text) {
-        setUnsavedChanges(true);
-        setEnabledIfProvided(mnuUndoItem, true);
+    // Once both are set there is nothing left to learn from comparing the texts.
+    if (!np().UnsavedChanges || !mnuUndoItem->isEnabled()) {
+        if (box->text() != np().Sheets[np().CurrentSheet].Text) {
+            setUnsavedChanges(true);
+            setEnabledIfProvided(mnuUndoItem, true);
+        }
     }
     SearchRestart = true;
-    const bool findOn =
-        toolButtons[cmdFind]->isEnabled() || mnuFindItem->isEnabled() || mnuPrintItem->isEnabled();
-    if (findOn && text.isEmpty()) {
+    const bool empty = box->textLength() == 0;
+    if (findAvailable_ && empty) {
         bool other = false;
         for (int i = 0; i < np().NumberOfSheets && !other; ++i)
             other = i != np().CurrentSheet && !np().Sheets[i].Text.isEmpty();
-        setToolEnabled(cmdFind, other);
-        setEnabledIfProvided(mnuFindItem, other);
-        setEnabledIfProvided(mnuPrintItem, other);
-    } else if (!findOn && !text.isEmpty()) {
-        setToolEnabled(cmdFind, true);
-        setEnabledIfProvided(mnuFindItem, true);
-        setEnabledIfProvided(mnuPrintItem, true);
+        setFindAvailable(other);
+        if (!other && findWindowClose)
+            findWindowClose();
+    } else if (!findAvailable_ && !empty) {
+        setFindAvailable(true);
     }
     Movesi();
 }
@@ -1419,10 +1430,9 @@ void frmQel::Activate()
         tabQel_Click();
         ses.SheetDisplayPending = false;
     }
-    const bool text = anySheetHasText();
-    setToolEnabled(cmdFind, text);
-    setEnabledIfProvided(mnuFindItem, text);
-    setEnabledIfProvided(mnuPrintItem, text);
+    setFindAvailable(anySheetHasText());
+    if (!firstActivationDone_ && frameGeometry().size() - geometry().size() != assumedFrame_)
+        applyWindowPosition(); // the window's frame is known only now
     setEnabledIfProvided(mnuPasteItem,
                          services().clipboard && !services().clipboard->text().isEmpty());
     Movesi();

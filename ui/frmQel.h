@@ -53,7 +53,11 @@ public:
     void setMainCaption(const QString &caption) override { setCaption(caption); }
     void syncEditorToModel() override;
     void backupMade() override;
-    void saved() override { Resize(); }
+    void saved() override
+    {
+        Resize();
+        setUnsavedChanges(session().notepad.UnsavedChanges);
+    }
     void endProgram() override;
 
     // Hooks for the windows that come later.
@@ -194,6 +198,7 @@ private:
     void buildTabsAndBoxes();
     void buildCurtain();
     void onEditorChange();
+    void setFindAvailable(bool on); // cmdFind, mnuFindItem, mnuPrintItem
     void setSelectionCommands(bool on);
     void setEnabledIfProvided(QAction *a, bool on);
     void setToolEnabled(ToolButton b, bool on);
@@ -212,6 +217,8 @@ private:
     QSet<QAction *> provided_;
     QHash<QAction *, std::function<void()>> commands_;
     int curtainRest_ = 10;
+    bool findAvailable_ = false; // some sheet has text
+    QSize assumedFrame_;
     qint64 progressMaximum_ = 1;
     int progressShift_ = 0;
 };

@@ -120,6 +120,27 @@ private slots:
         QVERIFY(w->mnuSelectItem->isEnabled());
     }
 
+    void findAndPrintFollowTheTextOfAllSheets()
+    {
+        // Commands whose windows come later follow their state once provided.
+        int closes = 0;
+        w->provideCommand(w->mnuFindItem, [] {});
+        w->provideCommand(w->mnuPrintItem, [] {});
+        w->findWindowClose = [&closes] { ++closes; };
+        session().notepad.Sheets[1].Text.clear();
+        w->Activate();
+        QVERIFY(w->mnuFindItem->isEnabled());
+        QVERIFY(w->mnuPrintItem->isEnabled());
+        box()->setText(QString()); // the last sheet with text is emptied
+        QVERIFY(!w->mnuFindItem->isEnabled());
+        QVERIFY(!w->mnuPrintItem->isEnabled());
+        QCOMPARE(closes, 1);
+        clickTab(2);
+        QTest::keyClick(box(), Qt::Key_A);
+        QVERIFY(w->mnuFindItem->isEnabled());
+        QVERIFY(w->mnuPrintItem->isEnabled());
+    }
+
     void emptySheetHasNothingToSelect()
     {
         clickTab(2);
