@@ -431,6 +431,23 @@ private slots:
         QVERIFY(r.passwordCancelled);
     }
 
+    // A damaged text decrypts to nothing, but the fields after it still decrypt.
+    void damagedEncryptedTextCostsOnlyThatText()
+    {
+        NotePad np = baseNotePad();
+        np.Sheets[0].Text = QString(300, QLatin1Char('a'));
+        np.Sheets[1].Text = QStringLiteral("still here");
+        np.NotePadPassword = QStringLiteral("Secret!");
+        QByteArray file = writeNotePad(np, PasswordSeed(np.NotePadPassword), "/q");
+        const qsizetype text = file.indexOf("\r\nText=") + 7;
+        file[text + 100] = 'x';
+        const ReadResult r = readWith(file, np.NotePadPassword);
+        QVERIFY2(r.ok, qPrintable(QString::number(r.errorLine)));
+        QCOMPARE(r.notepad.Sheets[0].Text, QString());
+        QCOMPARE(r.notepad.Sheets[1].Caption, np.Sheets[1].Caption);
+        QCOMPARE(r.notepad.Sheets[1].Text, QStringLiteral("still here"));
+    }
+
     void progressRisesToTheFileSize()
     {
         NotePad np = baseNotePad();
