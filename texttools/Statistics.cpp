@@ -27,28 +27,23 @@ QString timeWithSeconds(QTime t)
 
 TextCounts countText(QStringView text)
 {
-    TextCounts c;
+    // Without branches: the counts of a maximal NotePad are read on every refresh.
+    qint32 lines = 0, words = 0, characters = 0, spaces = 0;
     bool inWord = false;
-    qint32 spaces = 0;
-    for (QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u == u'\r') {
-            ++c.Lines;
-            inWord = false;
-        } else if (u == u' ') {
-            ++spaces;
-            inWord = false;
-        } else if (u > 32) {
-            ++c.Characters;
-            if (!inWord)
-                ++c.Words;
-            inWord = true;
-        }
+    const char16_t *p = text.utf16();
+    const char16_t *const end = p + text.size();
+    for (; p != end; ++p) {
+        const char16_t u = *p;
+        const bool isChar = u > 32, isSpace = u == 32, isCr = u == 13;
+        characters += isChar;
+        words += isChar & !inWord;
+        spaces += isSpace;
+        lines += isCr;
+        inWord = isChar | (inWord & !(isSpace | isCr));
     }
     if (!text.isEmpty() && !text.endsWith(QLatin1String("\r\n")))
-        ++c.Lines;
-    c.Strokes = c.Characters + spaces;
-    return c;
+        ++lines;
+    return {lines, words, characters, characters + spaces};
 }
 
 FileFacts readFileFacts(const QString &directory, const QString &fileName)
