@@ -85,11 +85,6 @@ struct LoadProgress {
     }
 };
 
-void endProgram(StorageView &view)
-{
-    view.endProgram();
-}
-
 } // namespace
 
 QString NotePadDisplayName(const Session &session, const QString &path)
@@ -189,7 +184,7 @@ bool LoadNotePad(Session &session, QString &path, StorageView &view)
             dialogs.message(QLatin1String("The PassWord Is INCORRECT Or The Current NotePad (") +
                                 quoted(path) + QLatin1String(") Is CORRUPTED."),
                             FatalTitle, MsgIcon::Stop);
-            endProgram(view);
+            view.endProgram();
             return false;
         }
         if (dialogs.message(QLatin1String("The Current NotePad (") + quoted(path) +
@@ -198,7 +193,7 @@ bool LoadNotePad(Session &session, QString &path, StorageView &view)
                             1) != MsgAnswer::Yes ||
             dialogs.message(QStringLiteral("Do You REALLY Want to Delete the Current NotePad?"),
                             WarningTitle, MsgIcon::Stop, MsgButtons::YesNo, 1) != MsgAnswer::Yes) {
-            endProgram(view);
+            view.endProgram();
             return false;
         }
         // The file was opened, so the password of the NotePad before it no longer applies.
