@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyleOption>
 #include <QStylePainter>
@@ -51,6 +52,14 @@ public:
     using QPushButton::QPushButton;
 
 protected:
+    void changeEvent(QEvent *e) override
+    {
+        // A disabled button lets the press through to the window, which still offers the
+        // toolbar menu over the toolbar's strip.
+        if (e->type() == QEvent::EnabledChange)
+            setAttribute(Qt::WA_TransparentForMouseEvents, !isEnabled());
+        QPushButton::changeEvent(e);
+    }
     void mousePressEvent(QMouseEvent *e) override
     {
         if (e->button() == Qt::RightButton) {
@@ -1283,11 +1292,19 @@ int frmQel::BottoniINI()
     }
     if (np().ShowNotePads && !ManyNotePadsWarned) {
         ManyNotePadsWarned = true;
-        services().dialogs->message(
+        const QString text =
             QStringLiteral("There Are %1 NotePads in the Current Directory (").arg(k) + Quote +
-                QDir::toNativeSeparators(session().ProgramDirectory) + Quote +
-                QStringLiteral(").\r\n\r\nQel Will Show in the ToolBar Only the First 8 of Them."),
-            WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
+            QDir::toNativeSeparators(session().ProgramDirectory) + Quote +
+            QStringLiteral(").\r\n\r\nQel Will Show in the ToolBar Only the First 8 of Them.");
+        const auto warn = [text] {
+            services().dialogs->message(text, WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok,
+                                        0);
+        };
+        // A modal box must not open in the middle of the window's own layout.
+        if (inResize_)
+            QTimer::singleShot(0, this, warn);
+        else
+            warn();
     }
     mnuLoad9Item->setVisible(true);
     setEnabledIfProvided(mnuLoad9Item, true);
@@ -1329,6 +1346,7 @@ void frmQel::Resize()
 {
     if (!surface || !tabQel)
         return;
+    const QScopedValueRollback<bool> inResize(inResize_, true);
     const NotePad &n = np();
     LayoutInput in;
     in.pictures = n.ToolBarPictures;

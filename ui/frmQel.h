@@ -218,6 +218,7 @@ private:
     QHash<QAction *, std::function<void()>> commands_;
     int curtainRest_ = 10;
     bool findAvailable_ = false; // some sheet has text
+    bool inResize_ = false;
     QSize assumedFrame_;
     qint64 progressMaximum_ = 1;
     int progressShift_ = 0;

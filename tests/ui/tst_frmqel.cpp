@@ -419,6 +419,19 @@ private slots:
         QCOMPARE(fakes->dialogs.messages.size(), 2);
     }
 
+    void ninthFileWarningWaitsForTheLayout()
+    {
+        // A modal box inside the window's own layout pass would re-enter it.
+        session().notepad.ShowNotePads = true;
+        for (int i = 0; i < 8; ++i)
+            touch(home->path(), QStringLiteral("n%1.ini").arg(i));
+        fakes->dialogs.messages.clear();
+        w->Resize();
+        QCOMPARE(fakes->dialogs.messages.size(), 0);
+        QTRY_COMPARE(fakes->dialogs.messages.size(), 1);
+        QVERIFY(w->mnuLoad9Item->isVisible());
+    }
+
     void closingSaves()
     {
         QTest::keyClick(box(), Qt::Key_Q);
