@@ -5,6 +5,7 @@
 #include "notepad/Storage.h"
 #include "platform/Services.h"
 #include "platform/qt/QtServices.h"
+#include "scheduler/PeriodicTick.h"
 #include "ui/AlwaysOnTop.h"
 #include "ui/SessionEnd.h"
 #include "ui/TrayController.h"
@@ -19,6 +20,7 @@
 #include <QScreen>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace qel {
 
@@ -62,7 +64,8 @@ public:
     void setExitChecked(bool checked) override { w_.toolButtons[cmdExit]->setChecked(checked); }
     void closeWindow() override { w_.close(); }
     void closeHelpViewer() override {}
-    void endProgram() override { QCoreApplication::quit(); }
+    // Ends at once, also from a modal window shown before the event loop started.
+    void endProgram() override { std::exit(0); }
 
 private:
     frmQel &w_;
@@ -80,12 +83,19 @@ bool isPlainName(const QString &name)
 struct WindowParts : QObject {
     explicit WindowParts(frmQel *w)
         : QObject(w), host(*w), tray(makeDesktopTray()),
-          controller(std::make_unique<TrayController>(host, *tray, session()))
+          controller(std::make_unique<TrayController>(host, *tray, session())), tmrAlarm(tick)
     {
+        tick.hooks.pointerIsDefault = [w] { return w->pointer() == frmQel::Pointer::Default; };
+        tick.hooks.mainWindowBusy = [w] { return w->isBusy(); };
+        tick.hooks.rebuildTrayIcon = [this] { controller->rebuildIcon(); };
+        // What the tick changed shows at once in the check mark of "&Save Changes NOW".
+        tick.hooks.ring = [w](QString &, int) { w->setUnsavedChanges(true); };
     }
     MainHost host;
     std::unique_ptr<Tray> tray;
     std::unique_ptr<TrayController> controller;
+    PeriodicTick tick;
+    TickTimer tmrAlarm;
 };
 
 QString readMeBoxText;
@@ -188,14 +198,17 @@ frmQel *StartQel(const QString &commandLine)
             controller.Chiudi();
     };
     main->toolButtons[cmdHide]->setToolTip(controller.hideToolTip());
-    main->provideCommand(main->mnuTopItem,
-                         [main] { main->mnuTopItem->setChecked(alwaysOnTopCommand(session())); });
+    main->provideCommand(main->mnuTopItem, [main] {
+        main->mnuTopItem->setChecked(alwaysOnTopCommand(session()));
+        main->setUnsavedChanges(session().notepad.UnsavedChanges);
+    });
     main->mnuTopItem->setEnabled(true);
     main->provideCommand(main->mnuPassWordItem, [main, passWord, &host] {
         passWord->SetPassWord(host, main, main->currentBox());
     });
     main->mnuPassWordItem->setEnabled(true);
     main->Load();
+    parts->tmrAlarm.start(); // runs until the program ends
     if (!isHelpOnlyStart(commandLine))
         controller.addIcon();
     installSessionEndHandlers(controller, main);
