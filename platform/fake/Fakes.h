@@ -74,7 +74,7 @@ class FakeShell final : public Shell {
 public:
     QStringList opened;
     bool succeed = true;
-    QString failure = QStringLiteral("The system cannot find the file specified");
+    QString failure = QStringLiteral("The system cannot find the file");
     bool open(const QString &file, const QString &args, QString *error) override
     {
         opened.append(args.isEmpty() ? file : file + QLatin1Char(' ') + args);

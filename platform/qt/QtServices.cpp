@@ -136,14 +136,14 @@ bool QtShell::open(const QString &fileOrProgram, const QString &arguments, QStri
     }
     if (!arguments.isEmpty() || !info.exists()) {
         if (error)
-            *error = QStringLiteral("The system cannot find the file specified");
+            *error = QStringLiteral("The system cannot find the file");
         if (!info.exists())
             return false;
     }
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())))
         return true;
     if (error)
-        *error = QStringLiteral("No application is associated with the specified file");
+        *error = QStringLiteral("No application is associated with this file");
     return false;
 }
 
