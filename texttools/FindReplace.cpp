@@ -51,6 +51,9 @@ struct SheetWork {
     QString upper; // unused with Match Case
     std::vector<Barrier> barriers;
     bool changed = false;
+    // An occurrence was left because replacing it would have grown the sheet past MaxSheetText.
+    // The text only grows from then on, so every later occurrence in it would be left too.
+    bool full = false;
 };
 
 struct ReplaceScan {
@@ -62,6 +65,8 @@ struct ReplaceScan {
     // lastEnd receives the end of the last inserted text.
     int scan(SheetWork &w, int from, int limit, int &lastEnd) const
     {
+        if (w.full)
+            return 0;
         const QString &s = w.text;
         const QString &key = matchCase ? w.text : w.upper;
         const int size = int(s.size()), f = int(find.size()), r = int(replacement.size());
@@ -102,8 +107,15 @@ struct ReplaceScan {
                     continue;
                 }
             }
+            if (r > f && size + delta + (r - f) > MaxSheetText) {
+                w.full = true;
+                break;
+            }
             if (count == 0) {
-                out.reserve(size + std::max(0, r - f) * (size / std::max(f, 1) + 1));
+                // Growing texts stop at the sheet's limit, so that bounds the estimate.
+                const qint64 estimate =
+                    size + qint64(std::max(0, r - f)) * (size / std::max(f, 1) + 1);
+                out.reserve(std::min<qint64>(estimate, std::max(size, MaxSheetText)));
                 if (!matchCase)
                     outKey.reserve(out.capacity());
             }
@@ -297,6 +309,12 @@ std::optional<ReplaceResult> Replace(NotePad &np, QStringView editorText, int se
     const Selection sel = clampSelection(editorText, selStart, selLength);
     if (!selectionIsMatch(editorText.sliced(sel.start, sel.length), find, options.MatchCase))
         return std::nullopt;
+    // The next save would cut a sheet longer than its limit.
+    if (replacement.size() > sel.length &&
+        editorText.size() - sel.length + replacement.size() > MaxSheetText) {
+        services().sound->beep();
+        return std::nullopt;
+    }
     ReplaceResult r;
     r.text = editorText.first(sel.start).toString();
     r.text += replacement;
@@ -374,9 +392,11 @@ ReplaceAllResult ReplaceAll(NotePad &np, const QString &find, const QString &rep
             }
         }
     }
+    bool left = false;
     for (int t = 0; t < n; ++t) {
         if (work[t].changed)
             np.Sheets[t].Text = back ? reversed(work[t].text) : std::move(work[t].text);
+        left = left || work[t].full;
     }
     if (count > 0) {
         np.UnsavedChanges = true;
@@ -384,10 +404,15 @@ ReplaceAllResult ReplaceAll(NotePad &np, const QString &find, const QString &rep
                    (count > 1 ? QStringLiteral("s") : QString()) +
                    QStringLiteral(" Was Performed."),
                ReplaceAllTitle);
-    } else {
+    } else if (!left) {
         inform(NoMatch, ReplaceAllTitle);
     }
-    return {ReplaceAllOutcome::Done, count};
+    // Occurrences were found even when none could be replaced, so "no match" would be wrong.
+    if (left)
+        services().dialogs->message(QStringLiteral("Not Every Occurrence Was Replaced: a Sheet Can "
+                                                   "Hold at Most 65534 Characters."),
+                                    WarningTitle, MsgIcon::Exclamation);
+    return {ReplaceAllOutcome::Done, count, left};
 }
 
 int CountAll(const NotePad &np, const QString &find, const FindOptions &options, SearchState &state,

@@ -90,7 +90,8 @@ struct ReplaceResult {
 };
 
 // Replace: puts the replacement over the selection when the selection is a match, stores the
-// text into the current sheet and finds the next match. Nothing when the selection is no match.
+// text into the current sheet and finds the next match. Nothing when the selection is no match,
+// nor (after a beep) when the replacement would make the sheet longer than MaxSheetText.
 std::optional<ReplaceResult> Replace(NotePad &np, QStringView editorText, int selStart,
                                      int selLength, const QString &find, const QString &replacement,
                                      const FindOptions &options, SearchState &state);
@@ -100,11 +101,14 @@ enum class ReplaceAllOutcome { Refused, Declined, Done };
 struct ReplaceAllResult {
     ReplaceAllOutcome outcome = ReplaceAllOutcome::Done;
     int count = 0;
+    bool left = false; // some occurrence stayed: replacing it would have passed MaxSheetText
 };
 
 // Replace All from the selection start: refuses a replacement that holds the find text, asks,
 // then replaces every occurrence once (never inside text it inserted itself) and reports the
-// count. The window reloads the editor when the current sheet's Text changed.
+// count. An occurrence whose replacement would make its sheet longer than MaxSheetText stays, and
+// a warning after the count says so. The window reloads the editor when the current sheet's Text
+// changed.
 ReplaceAllResult ReplaceAll(NotePad &np, const QString &find, const QString &replacement,
                             const FindOptions &options, int selStart);
 

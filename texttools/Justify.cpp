@@ -1,5 +1,6 @@
 #include "Justify.h"
 
+#include "notepad/NotePad.h"
 #include "platform/Services.h"
 
 #include <vector>
@@ -160,6 +161,15 @@ std::optional<TextChange> Justify(QStringView text, int selStart, int selLength,
     result += tail;
     if (appended)
         result.chop(2);
+    // The next save would cut a sheet longer than its limit; a text that does not grow loses
+    // nothing more than it would have anyway.
+    if (result.size() > MaxSheetText && result.size() > text.size()) {
+        services().sound->beep();
+        services().dialogs->message(QStringLiteral("The Justified Text Would Be Too Long: a Sheet "
+                                                   "Can Hold at Most 65534 Characters."),
+                                    WarningTitle, MsgIcon::Exclamation);
+        return std::nullopt;
+    }
     return TextChange{result, int(head.size()),
                       std::min(blockLength, int(result.size() - head.size()))};
 }

@@ -22,7 +22,7 @@ QString Allinea(QStringView line, int width);
 
 // Justifies the selection to width (3 to 1024; any other width only beeps). Returns the new text
 // with the justified block selected, or nothing when the text stays as it was (more than 32,768
-// lines: the warning has been shown).
+// lines, or a result that would grow past MaxSheetText: the warning has been shown).
 std::optional<TextChange> Justify(QStringView text, int selStart, int selLength, int width);
 
 } // namespace qel

@@ -18,6 +18,12 @@ NotePad notePadOf(const QStringList &texts, int current = 0)
     return np;
 }
 
+// A sheet text of `dots` dots followed by tail.
+QString filler(int dots, const char *tail)
+{
+    return QString(dots, u'.') + QLatin1String(tail);
+}
+
 FindOptions options(bool matchCase, bool backward, bool allSheets, bool wholeWord)
 {
     return {matchCase, backward, allSheets, wholeWord};
@@ -476,6 +482,118 @@ private slots:
             ++compared;
         }
         QVERIFY(compared > 1000);
+    }
+
+    // An occurrence whose replacement would make its sheet longer than a sheet can hold stays;
+    // the others are still replaced and a warning follows the count.
+    void replaceAllStaysWithinTheLimit_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<bool>("backward");
+        QTest::addColumn<bool>("allSheets");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("left");
+        const int m = MaxSheetText;
+        QTest::newRow("reaches the limit")
+            << QStringList{filler(m - 2, "a")} << 0 << 0 << "bc" << false << true
+            << QStringList{filler(m - 2, "bc")} << 1 << false;
+        QTest::newRow("one past the limit")
+            << QStringList{filler(m - 1, "a")} << 0 << 0 << "bc" << false << true
+            << QStringList{filler(m - 1, "a")} << 0 << true;
+        QTest::newRow("later sheets still replaced")
+            << QStringList{filler(m - 4, "aaa"), "a"} << 0 << 0 << "bc" << false << true
+            << QStringList{filler(m - 4, "bcaa"), "bc"} << 2 << true;
+        QTest::newRow("backwards, the last occurrence first")
+            << QStringList{filler(m - 4, "aaa")} << 0 << m - 1 << "bc" << true << false
+            << QStringList{filler(m - 4, "aabc")} << 1 << true;
+        QTest::newRow("starting sheet full, around the others")
+            << QStringList{"a", filler(m - 1, "a"), "a.a"} << 1 << 0 << "bc" << false << true
+            << QStringList{"bc", filler(m - 1, "a"), "bc.bc"} << 3 << true;
+        QTest::newRow("same length at the limit")
+            << QStringList{filler(m - 2, "aa")} << 0 << 0 << "b" << false << true
+            << QStringList{filler(m - 2, "bb")} << 2 << false;
+        QTest::newRow("shorter over the limit")
+            << QStringList{filler(m, "aa")} << 0 << 0 << "" << false << true
+            << QStringList{filler(m, "")} << 2 << false;
+    }
+    void replaceAllStaysWithinTheLimit()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(int, current);
+        QFETCH(int, caret);
+        QFETCH(QString, replacement);
+        QFETCH(bool, backward);
+        QFETCH(bool, allSheets);
+        QFETCH(QStringList, expected);
+        QFETCH(int, count);
+        QFETCH(bool, left);
+        fake::FakeServices fakes;
+        fakes.dialogs.answers.enqueue(MsgAnswer::Yes);
+        NotePad np = notePadOf(texts, current);
+        const ReplaceAllResult r = ReplaceAll(np, QStringLiteral("a"), replacement,
+                                              options(true, backward, allSheets, false), caret);
+        QCOMPARE(r.count, count);
+        QCOMPARE(r.left, left);
+        for (int k = 0; k < texts.size(); ++k) {
+            QCOMPARE(np.Sheets[k].Text.size(), expected[k].size());
+            QCOMPARE(np.Sheets[k].Text, expected[k]);
+        }
+        QCOMPARE(np.UnsavedChanges, count > 0);
+        // The question, the count when something was replaced, the warning when something stayed.
+        QCOMPARE(fakes.dialogs.messages.size(), 1 + int(count > 0) + int(left));
+        if (count > 0)
+            QCOMPARE(fakes.dialogs.messages[1].text,
+                     QStringLiteral("%1 Replacement%2 Was Performed.")
+                         .arg(count)
+                         .arg(count > 1 ? "s" : ""));
+        if (left) {
+            const fake::Message &warning = fakes.dialogs.messages.last();
+            QCOMPARE(warning.text, QStringLiteral("Not Every Occurrence Was Replaced: a Sheet Can "
+                                                  "Hold at Most 65534 Characters."));
+            QCOMPARE(warning.title, WarningTitle);
+            QCOMPARE(warning.icon, MsgIcon::Exclamation);
+        }
+    }
+
+    void replaceStaysWithinTheLimit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<bool>("replaced");
+        const int m = MaxSheetText;
+        QTest::newRow("reaches the limit") << filler(m - 2, "a") << "a"
+                                           << "bc" << true;
+        QTest::newRow("one past the limit") << filler(m - 1, "a") << "a"
+                                            << "bc" << false;
+        QTest::newRow("shorter at the limit") << filler(m - 2, "ab") << "ab"
+                                              << "x" << true;
+    }
+    void replaceStaysWithinTheLimit()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, find);
+        QFETCH(QString, replacement);
+        QFETCH(bool, replaced);
+        fake::FakeServices fakes;
+        NotePad np = notePadOf({text});
+        SearchState state;
+        const int at = int(text.size() - find.size());
+        const auto r = Replace(np, text, at, int(find.size()), find, replacement,
+                               options(true, false, true, false), state);
+        QCOMPARE(bool(r), replaced);
+        QCOMPARE(fakes.sound.beeps, replaced ? 0 : 1);
+        QCOMPARE(np.UnsavedChanges, replaced);
+        if (replaced) {
+            QCOMPARE(np.Sheets[0].Text, text.first(at) + replacement);
+        } else {
+            QCOMPARE(np.Sheets[0].Text, text);
+            QVERIFY(fakes.dialogs.messages.isEmpty());
+        }
     }
 
     void replaceThenFindNext()

@@ -1,3 +1,4 @@
+#include "notepad/NotePad.h"
 #include "platform/fake/Fakes.h"
 #include "texttools/Justify.h"
 
@@ -130,6 +131,50 @@ private slots:
         QVERIFY(fakes.dialogs.messages.isEmpty());
         QCOMPARE(fakes.sound.beeps, 0);
     }
+    // A justified text that would grow past what a sheet holds leaves the text as it was.
+    void sheetLimit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("length"); // of the result; -1: refused
+        const int m = MaxSheetText;
+        // The selection is everything after the first line, which is dots.
+        auto after = [](int dots, const char *tail) {
+            return QString(dots, u'.') + QLatin1String("\r\n") + QLatin1String(tail);
+        };
+        QTest::newRow("padding reaches the limit")
+            << after(m - 12, "aa bb cc") << m - 10 << 10 << m;
+        QTest::newRow("padding passes the limit") << after(m - 11, "aa bb cc") << m - 9 << 10 << -1;
+        QTest::newRow("a new line break passes the limit")
+            << after(m - 9, "aaa bbb") << m - 7 << 3 << -1;
+        QTest::newRow("over the limit but shorter")
+            << after(m, "aa bb cc    ") << m + 2 << 10 << m + 12;
+    }
+    void sheetLimit()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, width);
+        QFETCH(int, length);
+        fake::FakeServices fakes;
+        const auto r = Justify(text, start, int(text.size()) - start, width);
+        QCOMPARE(bool(r), length >= 0);
+        if (r) {
+            QCOMPARE(int(r->text.size()), length);
+            QCOMPARE(fakes.sound.beeps, 0);
+            QVERIFY(fakes.dialogs.messages.isEmpty());
+        } else {
+            QCOMPARE(fakes.sound.beeps, 1);
+            QCOMPARE(fakes.dialogs.messages.size(), 1);
+            QCOMPARE(fakes.dialogs.lastText(),
+                     QStringLiteral("The Justified Text Would Be Too Long: a Sheet Can Hold at "
+                                    "Most 65534 Characters."));
+            QCOMPARE(fakes.dialogs.messages[0].title, WarningTitle);
+            QCOMPARE(fakes.dialogs.messages[0].icon, MsgIcon::Exclamation);
+        }
+    }
+
     void widthOutOfRangeBeeps()
     {
         fake::FakeServices fakes;
@@ -163,7 +208,7 @@ private slots:
     void lineLimits_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("justified");
+        QTest::addColumn<QString>("warning"); // empty: justified
         QString lines, moreLines, words, moreWords;
         for (int i = 0; i < 32768; ++i) {
             lines += QLatin1String("a\r\n");
@@ -172,22 +217,26 @@ private slots:
         moreLines = lines + QLatin1String("a\r\n");
         moreWords = words + QLatin1String("ab");
         words.chop(1);
-        QTest::newRow("32,768 paragraph lines") << lines << true;
-        QTest::newRow("32,769 paragraph lines") << moreLines << false;
-        QTest::newRow("32,768 output lines") << words << true;
-        QTest::newRow("32,769 output lines") << moreWords << false;
+        const QString tooMany = QStringLiteral("You Can NOT Justify More Than 32,768 Lines.");
+        QTest::newRow("32,768 paragraph lines") << lines << QString();
+        QTest::newRow("32,769 paragraph lines") << moreLines << tooMany;
+        // So many lines are more than a sheet can hold: the line count passes, the length not.
+        QTest::newRow("32,768 output lines")
+            << words
+            << QStringLiteral("The Justified Text Would Be Too Long: a Sheet Can Hold at Most "
+                              "65534 Characters.");
+        QTest::newRow("32,769 output lines") << moreWords << tooMany;
     }
     void lineLimits()
     {
         QFETCH(QString, text);
-        QFETCH(bool, justified);
+        QFETCH(QString, warning);
         fake::FakeServices fakes;
         const auto r = Justify(text, 0, int(text.size()), 3);
-        QCOMPARE(bool(r), justified);
-        QCOMPARE(fakes.dialogs.messages.size(), justified ? 0 : 1);
-        if (!justified) {
-            QCOMPARE(fakes.dialogs.lastText(),
-                     QStringLiteral("You Can NOT Justify More Than 32,768 Lines."));
+        QCOMPARE(bool(r), warning.isEmpty());
+        QCOMPARE(fakes.dialogs.messages.size(), warning.isEmpty() ? 0 : 1);
+        if (!warning.isEmpty()) {
+            QCOMPARE(fakes.dialogs.lastText(), warning);
             QCOMPARE(fakes.dialogs.messages[0].title, WarningTitle);
             QCOMPARE(fakes.dialogs.messages[0].icon, MsgIcon::Exclamation);
         }

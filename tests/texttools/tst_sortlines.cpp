@@ -1,3 +1,4 @@
+#include "notepad/NotePad.h"
 #include "platform/fake/Fakes.h"
 #include "texttools/SortLines.h"
 
@@ -178,6 +179,39 @@ private slots:
             QCOMPARE(fakes.dialogs.messages[0].title, WarningTitle);
             QCOMPARE(fakes.dialogs.messages[0].icon, MsgIcon::Exclamation);
         }
+    }
+
+    // A full sheet stays full: the line break lent to a last line without one is taken back from
+    // whichever line ends up last.
+    void keepsTheLength_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<QString>("end"); // of the sorted text
+        const int m = MaxSheetText;
+        const QString b = QStringLiteral("b\r\n");
+        QTest::newRow("last line without break moves up")
+            << b + QString(m - 3, u'a') << 0 << true << "a\r\nb";
+        QTest::newRow("final break") << b + QString(m - 5, u'a') + "\r\n"
+                                     << 0 << true << "a\r\nb\r\n";
+        QTest::newRow("lone CR at the end")
+            << b + QString(m - 4, u'a') + "\r" << 0 << true << "a\r\r\nb";
+        QTest::newRow("descending, from inside the first line")
+            << QString(m - 6, u'z') + "\r\nb\r\nc" << 3 << false << "z\r\nc\r\nb";
+    }
+    void keepsTheLength()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(bool, ascending);
+        QFETCH(QString, end);
+        fake::FakeServices fakes;
+        const auto r = SortLines(text, start, int(text.size()) - start, ascending, false);
+        QVERIFY(r);
+        QCOMPARE(r->text.size(), text.size());
+        QVERIFY2(r->text.endsWith(end), qPrintable(r->text.right(8)));
+        QCOMPARE(r->selStart + r->selLength, int(text.size()));
     }
 
     // The fast sort must give the selection procedure's order, equal lines included.
