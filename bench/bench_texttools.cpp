@@ -82,17 +82,49 @@ void BM_SortLines(benchmark::State &state)
 }
 BENCHMARK(BM_SortLines)->Unit(benchmark::kMillisecond);
 
+// Justified prose grows by its padding and line breaks, and a sheet refuses a result longer than
+// it can hold: the measured text is the longest prose whose justified form still fits.
+QString longestJustifiable(int width)
+{
+    fake::FakeServices fakes;
+    int lo = 0, hi = MaxSheetText;
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (Justify(prose(mid, 3), 0, mid, width))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return prose(lo, 3);
+}
+
 void BM_Justify(benchmark::State &state)
 {
-    const QString text = prose(MaxSheetText, 3);
+    const QString text = longestJustifiable(60);
+    state.counters["chars"] = double(text.size());
     for (auto _ : state) {
         auto r = Justify(text, 0, int(text.size()), 60);
-        if (!r)
+        if (!r || r->text.size() > MaxSheetText)
             fail("justify");
         benchmark::DoNotOptimize(r);
     }
 }
 BENCHMARK(BM_Justify)->Unit(benchmark::kMillisecond);
+
+// A full sheet of prose: justified it would no longer fit, so the text stays after the warning.
+void BM_JustifyTooLong(benchmark::State &state)
+{
+    fake::FakeServices fakes;
+    const QString text = prose(MaxSheetText, 3);
+    for (auto _ : state) {
+        fakes.dialogs.messages.clear();
+        auto r = Justify(text, 0, int(text.size()), 60);
+        if (r || fakes.dialogs.messages.size() != 1)
+            fail("justify too long");
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_JustifyTooLong)->Unit(benchmark::kMillisecond);
 
 // 64 sheets of 32,767 characters holding "a" at every other position.
 NotePad everyOtherPosition()
