@@ -2,6 +2,7 @@
 #include "texttools/FindReplace.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <QtTest>
 
 using namespace qel;
@@ -111,15 +112,28 @@ bool slowCerca(const QStringList &texts, const QString &f, const FindOptions &o,
 }
 
 // Replace All one match at a time; the next search begins after the inserted text (forwards)
-// or before it (backwards), and no match overlaps inserted text.
+// or before it (backwards), and no match overlaps inserted text. A match whose replacement would
+// make its sheet longer than a sheet holds stays (`left`) and the search goes on one character
+// past it; coming back to such a match ends the run, since the whole round found nothing more.
 int slowReplaceAll(QStringList &texts, int current, int selStart, const QString &f,
-                   const QString &r, const FindOptions &o)
+                   const QString &r, const FindOptions &o, bool *left = nullptr)
 {
     Barriers barriers(texts.size());
-    int sheet = current + 1, pos = selStart, count = 0;
+    QSet<std::pair<int, int>> skipped;
+    int sheet = current + 1, pos = selStart, count = 0, nextAfter = 1;
     bool enabled = false;
-    while (slowCerca(texts, f, o, enabled, sheet, pos, o.Backward ? 1 : int(r.size()), &barriers)) {
+    while (slowCerca(texts, f, o, enabled, sheet, pos, nextAfter, &barriers)) {
         QString &s = texts[sheet - 1];
+        enabled = true;
+        if (s.size() - f.size() + r.size() > MaxSheetText && r.size() > f.size()) {
+            if (skipped.contains({sheet, pos}))
+                break;
+            skipped.insert({sheet, pos});
+            if (left)
+                *left = true;
+            nextAfter = 1;
+            continue;
+        }
         s.replace(pos, f.size(), r);
         for (Inserted &b : barriers[sheet - 1]) {
             if (b.a >= pos + f.size()) {
@@ -128,7 +142,7 @@ int slowReplaceAll(QStringList &texts, int current, int selStart, const QString 
             }
         }
         barriers[sheet - 1].append({pos, pos + int(r.size())});
-        enabled = true;
+        nextAfter = o.Backward ? 1 : int(r.size());
         if (++count > 100000)
             return -1;
     }
@@ -457,12 +471,21 @@ private slots:
     void replaceAllMatchesOneAtATime()
     {
         QRandomGenerator rng(777);
-        int compared = 0;
+        int compared = 0, limited = 0;
         for (int round = 0; round < 4000; ++round) {
             const int n = int(rng.bounded(1, 4));
             QStringList texts;
             for (int k = 0; k < n; ++k)
                 texts << randomText(rng, 12);
+            // Now and then sheets that are nearly full, so that some replacements no longer fit.
+            if (round % 3 == 0) {
+                for (QString &t : texts) {
+                    if (rng.bounded(3))
+                        t.insert(
+                            int(rng.bounded(int(t.size()) + 1)),
+                            QString(MaxSheetText - int(t.size()) - int(rng.bounded(-1, 3)), u'.'));
+                }
+            }
             const QString find = randomText(rng, 3), replacement = randomText(rng, 3);
             const FindOptions o =
                 options(rng.bounded(2), rng.bounded(2), rng.bounded(2), rng.bounded(2));
@@ -474,14 +497,19 @@ private slots:
             fakes.dialogs.fallback = MsgAnswer::Yes;
             NotePad np = notePadOf(texts, current);
             const ReplaceAllResult r = ReplaceAll(np, find, replacement, o, caret);
-            const int slowCount = slowReplaceAll(texts, current, caret, find, replacement, o);
+            bool left = false;
+            const int slowCount =
+                slowReplaceAll(texts, current, caret, find, replacement, o, &left);
             QVERIFY(slowCount >= 0);
             QCOMPARE(r.count, slowCount);
+            QCOMPARE(r.left, left);
             for (int k = 0; k < n; ++k)
                 QCOMPARE(np.Sheets[k].Text, texts[k]);
             ++compared;
+            limited += left;
         }
         QVERIFY(compared > 1000);
+        QVERIFY(limited > 20);
     }
 
     // An occurrence whose replacement would make its sheet longer than a sheet can hold stays;
