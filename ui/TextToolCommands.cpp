@@ -1,0 +1,166 @@
+#include "TextToolCommands.h"
+
+// The text tools and the main window's layout helpers both declare a roundHalfEven(double) with
+// different return types; this file uses neither, so the text tools' one goes by another name here.
+#define roundHalfEven textToolsRoundHalfEven
+#include "texttools/Justify.h"
+#include "texttools/SortLines.h"
+#include "texttools/Summation.h"
+#undef roundHalfEven
+
+#include "frmQel.h"
+#include "frmSomma.h"
+#include "notepad/Session.h"
+#include "platform/Services.h"
+
+#include <QAction>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace qel {
+
+namespace {
+
+const QString JustifyPrompt = QStringLiteral("Insert the Number of Strokes per Line (3 <= 1024):");
+const QString JustifyTitle = QStringLiteral("Qel - Justify the Selected Text");
+
+// Keeps the main window busy while a command runs and gives back the state it found.
+class BusyScope {
+public:
+    explicit BusyScope(frmQel &main) : main_(main), was_(main.isBusy()) { main_.setBusy(true); }
+    ~BusyScope() { main_.setBusy(was_); }
+    BusyScope(const BusyScope &) = delete;
+    BusyScope &operator=(const BusyScope &) = delete;
+
+private:
+    frmQel &main_;
+    bool was_;
+};
+
+// Replaces only the stretch of text that differs, in one edit: the box keeps a single undo step
+// for the whole command, and what lies before the change does not scroll away.
+void applyChange(EditorBox *box, const QString &old, const TextChange &change)
+{
+    const QString &now = change.text;
+    const qsizetype shorter = std::min(old.size(), now.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && old[prefix] == now[prefix])
+        ++prefix;
+    // Never cut between the CR and the LF of a line break: the box holds them as one character.
+    if (prefix > 0 && old[prefix - 1] == u'\r')
+        --prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix &&
+           old[old.size() - 1 - suffix] == now[now.size() - 1 - suffix])
+        ++suffix;
+    if (suffix > 0 && old[old.size() - suffix] == u'\n')
+        --suffix;
+    if (prefix + suffix < old.size() || prefix + suffix < now.size()) {
+        box->setSelection(int(prefix), int(old.size() - prefix - suffix));
+        box->replaceSelection(now.sliced(prefix, now.size() - prefix - suffix));
+    }
+    const int length = box->textLength();
+    const int start = std::clamp(change.selStart, 0, length);
+    box->setSelection(start, std::clamp(change.selLength, 0, length - start));
+}
+
+class TextTools : public QObject {
+public:
+    explicit TextTools(frmQel &main) : QObject(&main), main_(main), somma_(new frmSomma(&main)) {}
+
+    void sortLines(bool ascending);
+    void justify();
+    void summation();
+
+private:
+    void finish(EditorBox *box);
+
+    frmQel &main_;
+    frmSomma *somma_;
+    int justifyWidth_ = DefaultJustifyWidth; // the last width used, for this run only
+};
+
+void TextTools::finish(EditorBox *box)
+{
+    // The selection commands come back whatever the tool did; its change is not one for Undo.
+    main_.Movesi();
+    main_.mnuUndoItem->setEnabled(false);
+    box->setFocus();
+}
+
+void TextTools::sortLines(bool ascending)
+{
+    (ascending ? main_.mnuSortItem : main_.mnuTrosItem)->setEnabled(false);
+    main_.toolButtons[ascending ? cmdSort : cmdTros]->setEnabled(false);
+    BusyScope busy(main_);
+    // The stored text is the baseline: only a sort that really moves a line marks a change.
+    main_.storeCurrentSheet();
+    EditorBox *box = main_.currentBox();
+    const QString text = box->text();
+    const NotePad &np = session().notepad;
+    main_.setPointer(frmQel::Pointer::Busy);
+    if (const auto change = SortLines(text, box->selStart(), box->selLength(), ascending,
+                                      np.Sheets[np.CurrentSheet].SortCases))
+        applyChange(box, text, *change);
+    main_.setPointer(frmQel::Pointer::Default);
+    finish(box);
+}
+
+void TextTools::justify()
+{
+    if (main_.isBusy() || !main_.mnuJustifyItem->isEnabled())
+        return;
+    BusyScope busy(main_);
+    EditorBox *box = main_.currentBox();
+    const QPoint corner = box->mapToGlobal(QPoint(2, 2));
+    const Session &ses = session();
+    const std::optional<QString> answer =
+        services().dialogs->input(JustifyPrompt, JustifyTitle, QString::number(justifyWidth_),
+                                  corner.x() * ses.TwipsPerPixelX, corner.y() * ses.TwipsPerPixelY);
+    if (!answer)
+        return;
+    const std::optional<int> width = JustifyWidthFromAnswer(*answer);
+    if (!width)
+        return;
+    justifyWidth_ = *width;
+
+    main_.mnuJustifyItem->setEnabled(false);
+    main_.storeCurrentSheet();
+    const QString text = box->text();
+    main_.setPointer(frmQel::Pointer::Busy);
+    if (const auto change = Justify(text, box->selStart(), box->selLength(), *width))
+        applyChange(box, text, *change);
+    main_.setPointer(frmQel::Pointer::Default);
+    finish(box);
+}
+
+void TextTools::summation()
+{
+    if (main_.isBusy())
+        return;
+    BusyScope busy(main_);
+    main_.storeCurrentSheet();
+    EditorBox *box = main_.currentBox();
+    if (const auto result = SumColumns(box->text(), box->selStart(), box->selLength())) {
+        if (services().sound)
+            services().sound->beep();
+        somma_->fill(*result);
+        somma_->Dimensiona();
+        somma_->exec();
+    }
+    box->setFocus();
+}
+
+} // namespace
+
+void installTextToolCommands(frmQel &main)
+{
+    auto *tools = new TextTools(main);
+    main.provideCommand(main.mnuSortItem, [tools] { tools->sortLines(true); });
+    main.provideCommand(main.mnuTrosItem, [tools] { tools->sortLines(false); });
+    main.provideCommand(main.mnuJustifyItem, [tools] { tools->justify(); });
+    main.provideCommand(main.mnuSommaItem, [tools] { tools->summation(); });
+}
+
+} // namespace qel

@@ -1,0 +1,13 @@
+// The text-tool commands of the main window: sorting the selected lines (both orders), justifying
+// the selected text to a width the user types, and summing the numbers in the selected columns.
+#pragma once
+
+namespace qel {
+
+class frmQel;
+
+// Provides mnuSortItem, mnuTrosItem (and so cmdSort, cmdTros), mnuJustifyItem and mnuSommaItem;
+// creates the summation results window as a child of the main window. Call once, before Load.
+void installTextToolCommands(frmQel &main);
+
+} // namespace qel
