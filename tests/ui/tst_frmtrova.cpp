@@ -1,0 +1,443 @@
+// The find window wired into the main window, on the offscreen platform.
+#include "platform/Locale.h"
+#include "platform/fake/Fakes.h"
+#include "texttools/FindReplace.h"
+#include "ui/frmQel.h"
+#include "ui/frmTrova.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace qel;
+
+namespace {
+
+// Records what the editor showed when each message came up.
+class WatchingDialogs final : public Dialogs {
+public:
+    std::function<QString()> editorText;
+    QStringList texts, shownText;
+    MsgAnswer message(const QString &text, const QString &, MsgIcon, MsgButtons buttons,
+                      int) override
+    {
+        texts.append(text);
+        shownText.append(editorText());
+        return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+    }
+    std::optional<QString> input(const QString &, const QString &, const QString &, int,
+                                 int) override
+    {
+        return std::nullopt;
+    }
+};
+
+} // namespace
+
+class TestFrmTrova : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<fake::FakeServices> fakes;
+    std::unique_ptr<frmQel> w;
+    frmTrova *t = nullptr;
+
+    NotePad &np() { return session().notepad; }
+    EditorBox *box() { return w->currentBox(); }
+    QList<fake::Message> &messages() { return fakes->dialogs.messages; }
+
+    // A NotePad of the given sheets, shown in the main window with the find window installed.
+    void open(const QStringList &texts)
+    {
+        w.reset();
+        Session &s = session();
+        s = Session();
+        s.ProgramDirectory = home->path();
+        s.CurrentNotePadFile = QStringLiteral("Work.ini");
+        s.TwipsPerPixelX = s.TwipsPerPixelY = 15;
+        QFile f(home->path() + QStringLiteral("/Work.ini"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        np().NumberOfSheets = qint16(texts.size());
+        np().FindAllSheets = true;
+        for (int i = 0; i < texts.size(); ++i) {
+            np().Sheets[i].Caption = QStringLiteral("Tab %1").arg(i + 1);
+            np().Sheets[i].Text = texts[i];
+        }
+        searchState() = SearchState();
+        w = std::make_unique<frmQel>();
+        w->saveNotePad = [] {};
+        installFindWindow(*w);
+        w->Load();
+        w->refreshFromModel();
+        w->show();
+        w->Activate();
+        t = w->findChild<frmTrova *>();
+        QVERIFY(t);
+    }
+    void showFind()
+    {
+        QVERIFY(w->mnuFindItem->isEnabled());
+        w->mnuFindItem->trigger();
+        QVERIFY(t->isVisible());
+    }
+    void setFind(const QString &find, const QString &replacement = {})
+    {
+        t->txtTrova->setText(find);
+        t->txtSostituisci->setText(replacement);
+    }
+    void caretAt(int offset) { QVERIFY(box()->setSelection(offset, 0)); }
+
+private slots:
+    void init()
+    {
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("QEL_HOME", home->path().toLocal8Bit());
+        fakes = std::make_unique<fake::FakeServices>();
+        Locale::pin(QLocale(QLocale::English, QLocale::UnitedStates));
+        open({QStringLiteral("alpha beta"), QStringLiteral("gamma beta"), QString()});
+    }
+    void cleanup()
+    {
+        w.reset();
+        fakes.reset();
+        Locale::unpin();
+        home.reset();
+    }
+
+    void toggleFollowsMenuButtonAndCancel()
+    {
+        QPushButton *cmdFindButton = w->toolButtons[cmdFind];
+        QVERIFY(w->mnuFindItem->isEnabled());
+        QVERIFY(!w->mnuNextItem->isEnabled());
+        QVERIFY(!t->isVisible());
+
+        QTest::mouseClick(cmdFindButton, Qt::LeftButton);
+        QVERIFY(t->isVisible());
+        QVERIFY(w->mnuFindItem->isChecked());
+        QVERIFY(cmdFindButton->isChecked());
+        QCOMPARE(t->windowTitle(), QStringLiteral("Qel - Find & Replace a Text in the Sheets"));
+
+        QTest::mouseClick(cmdFindButton, Qt::LeftButton);
+        QVERIFY(!t->isVisible());
+        QVERIFY(!w->mnuFindItem->isChecked());
+        QVERIFY(!cmdFindButton->isChecked());
+
+        w->mnuFindItem->trigger();
+        QVERIFY(t->isVisible());
+        QVERIFY(cmdFindButton->isChecked());
+        QTest::mouseClick(t->cmdAnnulla, Qt::LeftButton);
+        QVERIFY(!t->isVisible());
+        QVERIFY(!w->mnuFindItem->isChecked());
+        QVERIFY(!cmdFindButton->isChecked());
+
+        // Esc is Cancel.
+        w->mnuFindItem->trigger();
+        QTest::keyClick(t, Qt::Key_Escape);
+        QVERIFY(!t->isVisible());
+        QVERIFY(!cmdFindButton->isChecked());
+    }
+
+    void windowGoesWithTheMainWindowAndTheLoader()
+    {
+        showFind();
+        w->hide();
+        QVERIFY(!t->isVisible());
+        QVERIFY(w->mnuFindItem->isChecked());
+        w->show();
+        QVERIFY(t->isVisible());
+
+        w->closeFindWindow();
+        QVERIFY(!t->isVisible());
+        QVERIFY(!w->mnuFindItem->isChecked());
+        QVERIFY(!w->toolButtons[cmdFind]->isChecked());
+        w->hide();
+        w->show();
+        QVERIFY(!t->isVisible());
+
+        // Emptying the only sheets with text closes it too.
+        open({QStringLiteral("x"), QString()});
+        showFind();
+        box()->selectAll();
+        QTest::keyClick(box(), Qt::Key_Delete);
+        QVERIFY(!t->isVisible());
+        QVERIFY(!w->mnuFindItem->isChecked());
+        QVERIFY(!w->mnuFindItem->isEnabled());
+    }
+
+    void findTextSetsCommandsAndCaption_data()
+    {
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("empty") << QString() << QStringLiteral("Find &Next Occurrence");
+        QTest::newRow("eleven shown whole")
+            << QStringLiteral("abcdefghijk")
+            << QStringLiteral("Find &Next Occurrence of \"abcdefghijk\"");
+        QTest::newRow("twelve cut") << QStringLiteral("abcdefghijkl")
+                                    << QStringLiteral("Find &Next Occurrence of \"abcdefghij...\"");
+        QTest::newRow("line break") << QStringLiteral("ab\r\ncd")
+                                    << QStringLiteral("Find &Next Occurrence of \"ab\u00B6cd\"");
+    }
+    void findTextSetsCommandsAndCaption()
+    {
+        QFETCH(QString, find);
+        QFETCH(QString, caption);
+        showFind();
+        setFind(QStringLiteral("seed"));
+        setFind(find);
+        QCOMPARE(t->findText(), find);
+        QCOMPARE(w->mnuNextItem->text(), caption);
+        const bool some = !find.isEmpty();
+        QCOMPARE(w->mnuNextItem->isEnabled(), some);
+        for (QPushButton *b : {t->cmdTrova, t->cmdCount, t->cmdTutto})
+            QCOMPARE(b->isEnabled(), some);
+        QVERIFY(!t->cmdSostituisci->isEnabled());
+    }
+
+    void optionsComeFromAndGoToTheNotePad()
+    {
+        np().FindMatchCase = true;
+        np().FindWholeWord = true;
+        np().FindAllSheets = false;
+        showFind();
+        QVERIFY(t->chkDifferenze->isChecked());
+        QVERIFY(t->chkParola->isChecked());
+        QVERIFY(!t->chkDove->isChecked());
+        QVERIFY(!t->chkDirezione->isChecked());
+        QVERIFY(t->chkDove->isEnabled());
+
+        QTest::mouseClick(t->chkDirezione, Qt::LeftButton);
+        QTest::mouseClick(t->chkDifferenze, Qt::LeftButton);
+        QVERIFY(np().FindBackward);
+        QVERIFY(!np().FindMatchCase);
+        QVERIFY(w->SearchRestart);
+
+        // Match Case decides at once whether the selection is still a match.
+        setFind(QStringLiteral("BETA"));
+        box()->setSelection(6, 4);
+        QVERIFY(t->cmdSostituisci->isEnabled());
+        QTest::mouseClick(t->chkDifferenze, Qt::LeftButton);
+        QVERIFY(!t->cmdSostituisci->isEnabled());
+
+        open({QStringLiteral("only one")});
+        showFind();
+        QVERIFY(!t->chkDove->isEnabled());
+    }
+
+    void positionComesFromAndGoesToTheNotePad()
+    {
+        np().FindPos = {1500, 3000};
+        showFind();
+        QCOMPARE(t->frameGeometry().topLeft(), QPoint(100, 200));
+        t->move(300, 250);
+        QCOMPARE(np().FindPos, (WindowPos{4500, 3750}));
+
+        // A fresh NotePad has no place yet: over the main window, and remembered.
+        open({QStringLiteral("text")});
+        np().FindPos = {};
+        showFind();
+        QVERIFY(qAbs(t->frameGeometry().center().x() - w->frameGeometry().center().x()) <= 3);
+        QVERIFY(np().FindPos != WindowPos{});
+    }
+
+    void findNextWalksAndCompletesTheCycle_data()
+    {
+        QTest::addColumn<bool>("allSheets");
+        QTest::addColumn<QString>("fourth");
+        QTest::newRow("all sheets")
+            << true << QStringLiteral("Qel Has Performed the Requested Search.");
+        QTest::newRow("this sheet") << false << QStringLiteral("NO Matching Text Was Found.");
+    }
+    void findNextWalksAndCompletesTheCycle()
+    {
+        QFETCH(bool, allSheets);
+        QFETCH(QString, fourth);
+        open({QStringLiteral("banana")});
+        np().FindAllSheets = allSheets;
+        showFind();
+        setFind(QStringLiteral("A"));
+        caretAt(0);
+        QTest::mouseClick(t->cmdTrova, Qt::LeftButton);
+        for (int expected : {1, 3, 5}) {
+            if (expected > 1)
+                w->mnuNextItem->trigger(); // F3
+            QVERIFY(messages().isEmpty());
+            QCOMPARE(box()->selStart(), expected);
+            QCOMPARE(box()->selLength(), 1);
+            QVERIFY(t->cmdSostituisci->isEnabled());
+        }
+        w->mnuNextItem->trigger();
+        QCOMPARE(messages().size(), 1);
+        QCOMPARE(messages().last().text, fourth);
+        QCOMPARE(messages().last().title, QStringLiteral("Qel - Find & Replace - Find Next"));
+        QCOMPARE(messages().last().icon, MsgIcon::Information);
+        QCOMPARE(box()->selStart(), 5);
+        if (allSheets) {
+            w->mnuNextItem->trigger();
+            QCOMPARE(messages().size(), 1);
+            QCOMPARE(box()->selStart(), 1);
+        } else {
+            QVERIFY(!t->cmdSostituisci->isEnabled());
+        }
+        QVERIFY(!w->isBusy());
+        QCOMPARE(w->pointer(), frmQel::Pointer::Default);
+    }
+
+    void editingStartsANewCycle()
+    {
+        open({QStringLiteral("banana")});
+        showFind();
+        setFind(QStringLiteral("a"));
+        caretAt(0);
+        w->mnuNextItem->trigger();
+        w->mnuNextItem->trigger();
+        QCOMPARE(box()->selStart(), 3);
+        // A click in the editor: the next match becomes the new first one.
+        QTest::mouseClick(box()->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+        caretAt(2);
+        for (int i = 0; i < 3; ++i)
+            w->mnuNextItem->trigger();
+        QCOMPARE(box()->selStart(), 1);
+        w->mnuNextItem->trigger();
+        QCOMPARE(messages().size(), 1);
+        QCOMPARE(messages().last().text, QStringLiteral("Qel Has Performed the Requested Search."));
+    }
+
+    void findNextSwitchesToTheSheetOfTheMatch()
+    {
+        showFind();
+        setFind(QStringLiteral("beta"));
+        caretAt(7); // past the match in sheet 1
+        w->mnuNextItem->trigger();
+        QCOMPARE(np().CurrentSheet, 1);
+        QCOMPARE(w->tabQel->bar()->currentIndex(), 1);
+        QCOMPARE(box()->text(), QStringLiteral("gamma beta"));
+        QCOMPARE(box()->selStart(), 6);
+        QCOMPARE(box()->selLength(), 4);
+        QVERIFY(t->cmdSostituisci->isEnabled());
+        // The sheet it left keeps its text and caret.
+        QCOMPARE(np().Sheets[0].SelStart, 7);
+
+        // Backwards from sheet 2: down from the caret, then sheet 1.
+        np().FindBackward = true;
+        w->mnuNextItem->trigger();
+        QCOMPARE(np().CurrentSheet, 0);
+        QCOMPARE(box()->selStart(), 6);
+    }
+
+    void replaceReplacesAndFindsTheNext()
+    {
+        showFind();
+        setFind(QStringLiteral("beta"), QStringLiteral("B"));
+        caretAt(0);
+        QTest::mouseClick(t->cmdSostituisci, Qt::LeftButton);
+        QCOMPARE(box()->text(), QStringLiteral("alpha beta")); // no match selected yet
+        QTest::mouseClick(t->cmdTrova, Qt::LeftButton);
+        QVERIFY(t->cmdSostituisci->isEnabled());
+        QTest::mouseClick(t->cmdSostituisci, Qt::LeftButton);
+        QCOMPARE(np().Sheets[0].Text, QStringLiteral("alpha B"));
+        QVERIFY(np().UnsavedChanges);
+        QVERIFY(w->mnuSaveItem->isChecked());
+        QVERIFY(!w->mnuUndoItem->isEnabled());
+        // The next match is in sheet 2.
+        QCOMPARE(np().CurrentSheet, 1);
+        QCOMPARE(box()->selStart(), 6);
+        QVERIFY(messages().isEmpty());
+    }
+
+    void replaceThatWouldOverfillTheSheetIsRefused()
+    {
+        const QString full = QStringLiteral("ab") + QString(MaxSheetText - 2, QLatin1Char('x'));
+        open({full});
+        showFind();
+        setFind(QStringLiteral("ab"), QStringLiteral("abc"));
+        caretAt(0);
+        QTest::mouseClick(t->cmdTrova, Qt::LeftButton);
+        QTest::mouseClick(t->cmdSostituisci, Qt::LeftButton);
+        QCOMPARE(fakes->sound.beeps, 1);
+        QCOMPARE(box()->text(), full);
+        QVERIFY(!np().UnsavedChanges);
+    }
+
+    void replaceAllShowsItsResultBeforeTheCount()
+    {
+        WatchingDialogs watch;
+        watch.editorText = [this] { return box()->text(); };
+        services().dialogs = &watch;
+        showFind();
+        setFind(QStringLiteral("beta"), QStringLiteral("delta"));
+        caretAt(0);
+        QTest::mouseClick(t->cmdTutto, Qt::LeftButton);
+        QCOMPARE(watch.texts, (QStringList{QStringLiteral("Do You Want to Replace Everything?"),
+                                           QStringLiteral("2 Replacements Was Performed.")}));
+        QCOMPARE(watch.shownText.last(), QStringLiteral("alpha delta"));
+        QCOMPARE(box()->text(), QStringLiteral("alpha delta"));
+        QCOMPARE(np().Sheets[1].Text, QStringLiteral("gamma delta"));
+        QVERIFY(np().UnsavedChanges);
+        QVERIFY(w->mnuSaveItem->isChecked());
+        QVERIFY(!t->cmdSostituisci->isEnabled());
+        QVERIFY(!w->isBusy());
+        services().dialogs = &fakes->dialogs;
+    }
+
+    void replaceAllRefusedOrDeclinedChangesNothing_data()
+    {
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("contains the find text")
+            << QStringLiteral("xBETAy")
+            << QStringLiteral("The Text in Demand is Contained in the Replacing Text.\n\n"
+                              "This Would Give Rise to an Infinite Loop.");
+        QTest::newRow("declined") << QStringLiteral("z")
+                                  << QStringLiteral("Do You Want to Replace Everything?");
+    }
+    void replaceAllRefusedOrDeclinedChangesNothing()
+    {
+        QFETCH(QString, replacement);
+        QFETCH(QString, first);
+        showFind();
+        setFind(QStringLiteral("beta"), replacement);
+        fakes->dialogs.fallback = MsgAnswer::No;
+        QTest::mouseClick(t->cmdTutto, Qt::LeftButton);
+        QCOMPARE(messages().size(), 1);
+        QCOMPARE(messages().first().text, first);
+        QCOMPARE(box()->text(), QStringLiteral("alpha beta"));
+        QCOMPARE(np().Sheets[1].Text, QStringLiteral("gamma beta"));
+        QVERIFY(!np().UnsavedChanges);
+        QVERIFY(!w->isBusy());
+    }
+
+    void countAllLeavesTheSelection()
+    {
+        open({QStringLiteral("banana"), QStringLiteral("a")});
+        showFind();
+        setFind(QStringLiteral("a"));
+        QVERIFY(box()->setSelection(2, 0));
+        QTest::mouseClick(t->cmdCount, Qt::LeftButton);
+        QCOMPARE(messages().size(), 1);
+        QCOMPARE(messages().last().text, QStringLiteral("4 Occurrences Found."));
+        QCOMPARE(messages().last().title, QStringLiteral("Qel - Find & Replace - Count All"));
+        QCOMPARE(np().CurrentSheet, 0);
+        QCOMPARE(box()->selStart(), 2);
+        QVERIFY(w->SearchRestart);
+        QVERIFY(!t->cmdSostituisci->isEnabled());
+    }
+
+    void commandsWaitWhileTheMainWindowIsBusy()
+    {
+        showFind();
+        setFind(QStringLiteral("beta"), QStringLiteral("x"));
+        w->setBusy(true);
+        w->mnuNextItem->trigger();
+        QTest::mouseClick(t->cmdCount, Qt::LeftButton);
+        QTest::mouseClick(t->cmdTutto, Qt::LeftButton);
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(box()->selLength(), 0);
+        QVERIFY(w->isBusy());
+    }
+};
+
+QTEST_MAIN(TestFrmTrova)
+#include "tst_frmtrova.moc"
