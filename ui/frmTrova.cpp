@@ -138,21 +138,13 @@ frmTrova::frmTrova(frmQel &main)
     // Releasing cmdFind is what hides the window.
     connect(cmdAnnulla, &QPushButton::clicked, this, &frmTrova::mnuFindItem_Click);
 
-    // The main window's menu-state refresh keeps Replace in step with the editor's selection.
+    // Replace follows the editor's selection also while the window is hidden: F3 reads it to
+    // decide where to begin, and a stale state would step over a match at the caret.
     for (EditorBox *box : main_.txtQel) {
-        connect(box, &QPlainTextEdit::selectionChanged, this, [this] {
-            if (open_)
-                refreshReplace();
-        });
-        connect(box, &QPlainTextEdit::textChanged, this, [this] {
-            if (open_)
-                refreshReplace();
-        });
+        connect(box, &QPlainTextEdit::selectionChanged, this, &frmTrova::refreshReplace);
+        connect(box, &QPlainTextEdit::textChanged, this, &frmTrova::refreshReplace);
     }
-    connect(main_.tabQel->bar(), &QTabBar::currentChanged, this, [this] {
-        if (open_)
-            refreshReplace();
-    });
+    connect(main_.tabQel->bar(), &QTabBar::currentChanged, this, &frmTrova::refreshReplace);
     connect(&main_, &frmQel::activated, this, &frmTrova::refreshAllSheets);
 
     // cmdFind is a push-style check box that stays down exactly while the window is open; its

@@ -305,6 +305,22 @@ private slots:
         QCOMPARE(messages().last().text, QStringLiteral("Qel Has Performed the Requested Search."));
     }
 
+    void f3WithTheWindowHiddenBeginsAtTheCaret()
+    {
+        open({QStringLiteral("banana")});
+        showFind();
+        setFind(QStringLiteral("a"));
+        w->mnuFindItem->trigger();
+        QVERIFY(!t->isVisible());
+        caretAt(0);
+        w->mnuNextItem->trigger();
+        QCOMPARE(box()->selStart(), 1);
+        caretAt(3); // a match starts at the caret
+        w->mnuNextItem->trigger();
+        QCOMPARE(box()->selStart(), 3);
+        QVERIFY(messages().isEmpty());
+    }
+
     void findNextSwitchesToTheSheetOfTheMatch()
     {
         showFind();
