@@ -7,6 +7,7 @@
 #include "platform/qt/QtServices.h"
 #include "scheduler/PeriodicTick.h"
 #include "ui/AlwaysOnTop.h"
+#include "ui/Ringing.h"
 #include "ui/SessionEnd.h"
 #include "ui/TrayController.h"
 #include "ui/frmPassWord.h"
@@ -207,6 +208,7 @@ frmQel *StartQel(const QString &commandLine)
         passWord->SetPassWord(host, main, main->currentBox());
     });
     main->mnuPassWordItem->setEnabled(true);
+    installRinging(*main, parts->tick);
     main->Load();
     parts->tmrAlarm.start(); // runs until the program ends
     if (!isHelpOnlyStart(commandLine))

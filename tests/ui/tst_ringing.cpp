@@ -1,0 +1,508 @@
+// Ringing an alarm on the offscreen platform: the entry's upkeep, the message window's texts, the
+// repeat window and the delayed copies, through the tick's ring hook.
+#include "tests/scheduler/EntryBuilder.h"
+
+#include "platform/Locale.h"
+#include "platform/fake/Fakes.h"
+#include "scheduler/PeriodicTick.h"
+#include "ui/Ringing.h"
+#include "ui/frmDelay.h"
+#include "ui/frmMessaggio.h"
+#include "ui/frmQel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <functional>
+
+using namespace qel;
+using qel::test::at;
+using qel::test::entryLine;
+
+namespace {
+
+// Runs steps once w is on screen (inside its modal loop); what is still open then gets its OK.
+void whenShown(QDialog *w, std::function<void()> steps)
+{
+    auto *poll = new QTimer(w);
+    poll->setInterval(2);
+    QObject::connect(poll, &QTimer::timeout, w, [w, poll, steps] {
+        if (!w->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        steps();
+        if (w->isVisible())
+            w->accept();
+    });
+    poll->start();
+}
+
+AlarmEntry entryWith(const QString &message, const QString &file = QString())
+{
+    AlarmEntry e(entryLine("2026", "6", "3", "  ", "10:00 AM", "0000N", " ON    ", message));
+    e.setFile(file);
+    return e;
+}
+
+QString repeated(QChar c, int n)
+{
+    return QString(n, c);
+}
+
+} // namespace
+
+class TestRinging : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<fake::FakeServices> fakes;
+    std::unique_ptr<frmQel> w;
+    std::unique_ptr<PeriodicTick> tick;
+
+    Ringing *ringing() { return w->findChild<Ringing *>(); }
+    frmMessaggio *messaggio() { return ringing()->messaggio(); }
+    frmDelay *delay() { return ringing()->delay(); }
+    NotePad &np() { return session().notepad; }
+    QStringList &delayedList() { return np().AlarmLists[DelayedList]; }
+
+    QString ring(const QString &line, int list = ScheduledList)
+    {
+        QString entry = line;
+        tick->hooks.ring(entry, list);
+        return entry;
+    }
+    // Repeat, then the given count and unit confirmed in the repeat window.
+    void repeatWith(const QString &count, int unit)
+    {
+        whenShown(messaggio(), [this, count, unit] {
+            whenShown(delay(), [this, count, unit] {
+                delay()->txtDelay->setText(count);
+                delay()->setUnit(unit);
+                delay()->cmdOK->click();
+            });
+            messaggio()->cmdRepeat->click();
+        });
+    }
+
+private slots:
+    void init()
+    {
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("QEL_HOME", home->path().toLocal8Bit());
+        fakes = std::make_unique<fake::FakeServices>();
+        fakes->clock.moment = at(2026, 6, 3, 10, 0);
+        Locale::pin(QLocale(QLocale::English, QLocale::UnitedStates));
+        Session &s = session();
+        s = Session();
+        s.ProgramDirectory = home->path();
+        s.CurrentNotePadFile = QStringLiteral("Work.ini");
+        s.MainWindowShown = true;
+        np().NumberOfSheets = 3;
+        for (int i = 0; i < 3; ++i) {
+            np().Sheets[i].Caption = QStringLiteral("Tab %1").arg(i + 1);
+            np().Sheets[i].Text = QStringLiteral("text %1").arg(i + 1);
+        }
+        np().AlarmAppearance = {
+            QStringLiteral("Courier New"), 9, SystemWindowBackground, SystemWindowText, {}};
+        w = std::make_unique<frmQel>();
+        w->saveNotePad = [] {};
+        w->Load();
+        w->refreshFromModel();
+        w->show();
+        w->Activate();
+        tick = std::make_unique<PeriodicTick>(session());
+        tick->hooks.mainWindowBusy = [this] { return w->isBusy(); };
+        tick->hooks.processEvents = [] {};
+        installRinging(*w, *tick);
+        w->setUnsavedChanges(false);
+    }
+    void cleanup()
+    {
+        tick.reset();
+        w.reset();
+        fakes.reset();
+        Locale::unpin();
+        home.reset();
+    }
+
+    void splitsTheFileText_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("parameters");
+        QTest::newRow("quoted, parameters") << "\"/opt/My Tools/run\"   -a  b "
+                                            << "/opt/My Tools/run"
+                                            << "-a  b";
+        QTest::newRow("quoted only") << "\"/opt/x y\""
+                                     << "/opt/x y"
+                                     << "";
+        QTest::newRow("empty quotes split at the blank") << "\"\"x y"
+                                                         << "\"\"x"
+                                                         << "y";
+        QTest::newRow("unclosed quote") << "\"/opt/x y"
+                                        << "\"/opt/x"
+                                        << "y";
+        QTest::newRow("program and parameters") << "backup.sh  -q now"
+                                                << "backup.sh"
+                                                << "-q now";
+        QTest::newRow("leading blank keeps it whole") << " notes.txt"
+                                                      << " notes.txt"
+                                                      << "";
+        QTest::newRow("document") << "notes.txt"
+                                  << "notes.txt"
+                                  << "";
+    }
+    void splitsTheFileText()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, program);
+        QFETCH(QString, parameters);
+        const FileCommand c = splitFileCommand(file);
+        QCOMPARE(c.program, program);
+        QCOMPARE(c.parameters, parameters);
+    }
+
+    void ringingKeepsTheEntry_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<qint64>("counter");
+        QTest::addColumn<QString>("when"); // columns 9-44
+
+        auto nothing = [](const QString &repeat, const QString &status, qint64 counter) {
+            AlarmEntry e(entryLine("2026", "3", "3", "  ", "09:00 AM", repeat, status));
+            e.setShowNothing();
+            e.setCounter(counter);
+            return e.text();
+        };
+        const QString march3 =
+            AlarmEntry(entryLine("2026", "3", "3", "  ", "09:00 AM")).cols(9, 44);
+        const QString march17 =
+            AlarmEntry(entryLine("2026", "3", "17", "  ", "09:00 AM")).cols(9, 44);
+        const QDateTime rings = at(2026, 3, 3, 9, 0);
+        QTest::newRow("off after ringing")
+            << nothing("0000N", " ON/OFF", 4) << rings << "OFF    " << qint64(5) << march3;
+        QTest::newRow("every two weeks")
+            << nothing("00024", " ON    ", 0) << rings << " ON    " << qint64(1) << march17;
+        QTest::newRow("off after ringing, repeating")
+            << nothing("00024", " ON/OFF", 0) << rings << "OFF    " << qint64(1) << march17;
+        QTest::newRow("counter past 16 bits")
+            << nothing("0000N", " ON    ", 32767) << rings << " ON    " << qint64(32768) << march3;
+        QTest::newRow("counter at the column's most")
+            << nothing("0000N", " ON    ", 999999) << rings << " ON    " << qint64(999999)
+            << march3;
+    }
+    void ringingKeepsTheEntry()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QDateTime, now);
+        QFETCH(QString, status);
+        QFETCH(qint64, counter);
+        QFETCH(QString, when);
+        fakes->clock.moment = now;
+        const AlarmEntry e(ring(entry));
+        QCOMPARE(e.cols(1, 7), status);
+        QCOMPARE(e.counter(), counter);
+        QCOMPARE(e.cols(9, 44), when);
+        QCOMPARE(e.text().size(), entry.size());
+        QCOMPARE(e.cols(67, 81), AlarmEntry(entry).cols(67, 81));
+        QCOMPARE(fakes->sound.beeps, 1);
+        QVERIFY(fakes->dialogs.messages.isEmpty());
+    }
+
+    void messageWindowShowsTheAlarm_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("repeatCaption");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("sheet"); // current sheet afterwards, 0-based
+        QTest::addColumn<QString>("opened");
+
+        const QString crlf = QStringLiteral("\r\n");
+        const QString repeat = QStringLiteral("Qel Alarm! - Repeat ");
+        const QString m71 = repeated(u'x', 71), m72 = repeated(u'y', 72), m68 = repeated(u'z', 68);
+        QTest::newRow("short message")
+            << entryWith("Hi").text() << crlf + "Hi" << repeat + "[Hi]" << AlarmCaption << 0 << "";
+        QTest::newRow("71 characters: second line")
+            << entryWith(m71).text() << crlf + m71 << repeat + "[" + m71.left(60) + "..."
+            << AlarmCaption << 0 << "";
+        QTest::newRow("72 characters: first line")
+            << entryWith(m72).text() << m72 << repeat + "[" + m72.left(60) + "..." << AlarmCaption
+            << 0 << "";
+        QTest::newRow("summary of 70 cut")
+            << entryWith(m68).text() << crlf + m68 << repeat + "[" + m68.left(60) + "..."
+            << AlarmCaption << 0 << "";
+        AlarmEntry sheet2 = entryWith("Hi");
+        sheet2.setShowSheet(2, QStringLiteral("Tab 2"));
+        QTest::newRow("sheet") << sheet2.text() << crlf + "Show Tab: Tab 2" << repeat + "(Tab 2)"
+                               << AlarmCaption << 1 << "";
+        AlarmEntry sheet9 = entryWith("Hi");
+        sheet9.setShowSheet(9, QStringLiteral("Gone"));
+        QTest::newRow("sheet that is gone")
+            << sheet9.text()
+            << "Qel Warning!\r\nThe Alarm/Scheduler Should Show a Tab (N.9) that Does NOT Exist "
+               "Any Longer."
+            << repeat + "[Qel Warning!]" << AlarmCaption << 0 << "";
+        AlarmEntry removedSheet = entryWith("Buy milk");
+        removedSheet.setCols(47, u"Message     ");
+        QTest::newRow("Message left by a removed sheet")
+            << removedSheet.text() << crlf + "Buy milk" << repeat + "[Buy milk]" << AlarmCaption
+            << 0 << "";
+        const QString quoted = QStringLiteral("\"/opt/My Tools/run\" --now ");
+        QTest::newRow("quoted file and message")
+            << entryWith("Hi", quoted).text() << crlf + "Hi" + crlf + "Start: " + quoted.trimmed()
+            << repeat + "*[Hi]" << AlarmCaption << 0 << "/opt/My Tools/run --now";
+        QTest::newRow("file without message")
+            << entryWith("", "backup.sh  -q").text() << "Start:\r\nbackup.sh\r\n-q"
+            << repeat + "*[]" << AlarmCaption << 0 << "backup.sh -q";
+        AlarmEntry copy = entryWith("Hi");
+        copy.setDelayed();
+        QTest::newRow("delayed copy")
+            << copy.text() << crlf + "Hi" << repeat + "[Hi]" << RepeatedAlarmCaption << 0 << "";
+    }
+    void messageWindowShowsTheAlarm()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, text);
+        QFETCH(QString, repeatCaption);
+        QFETCH(QString, caption);
+        QFETCH(int, sheet);
+        QFETCH(QString, opened);
+        bool busy = false;
+        QString shown, title;
+        whenShown(messaggio(), [&] {
+            w->Activate(); // the main window may be activated meanwhile: still busy
+            busy = w->isBusy();
+            shown = messaggio()->txtMessaggio->toPlainText();
+            title = messaggio()->windowTitle();
+            messaggio()->cmdOK->click();
+        });
+        ring(entry, AlarmEntry(entry).isDelayed() ? DelayedList : ScheduledList);
+        QVERIFY(busy);
+        QVERIFY(!w->isBusy());
+        QCOMPARE(messaggio()->messageText(), text);
+        QCOMPARE(shown, QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        QCOMPARE(delay()->windowTitle(), repeatCaption);
+        QCOMPARE(title, caption);
+        QCOMPARE(np().CurrentSheet, sheet);
+        QCOMPARE(w->tabQel->bar()->currentIndex(), sheet);
+        QCOMPARE(fakes->shell.opened, opened.isEmpty() ? QStringList() : QStringList{opened});
+        QCOMPARE(fakes->sound.beeps, 1);
+        QVERIFY(fakes->dialogs.messages.isEmpty());
+        QVERIFY(delayedList().isEmpty());
+        QVERIFY(w->mnuSaveItem->isChecked());
+    }
+
+    void nothingOnlyStartsTheFileAndBeeps()
+    {
+        AlarmEntry e = entryWith("", "backup.sh");
+        e.setShowNothing();
+        messaggio()->setMessageText(QStringLiteral("earlier"));
+        bool shown = false;
+        whenShown(messaggio(), [&] { shown = true; });
+        ring(e.text());
+        QCoreApplication::processEvents();
+        QVERIFY(!shown);
+        QCOMPARE(fakes->shell.opened, QStringList{"backup.sh"});
+        QCOMPARE(fakes->sound.beeps, 1);
+        QCOMPARE(messaggio()->messageText(), QStringLiteral("earlier"));
+        QVERIFY(!w->isBusy());
+    }
+
+    void fileThatCannotStartIsReported()
+    {
+        fakes->shell.succeed = false;
+        bool shown = false;
+        whenShown(messaggio(), [&] { shown = true; });
+        ring(entryWith("Hi", "\"/no/such thing\" -x").text());
+        QVERIFY(shown);
+        QCOMPARE(fakes->dialogs.messages.size(), 1);
+        const fake::Message &m = fakes->dialogs.messages.first();
+        QCOMPARE(m.text, CanNotStartFileText + "/no/such thing");
+        QCOMPARE(m.title, WarningTitle);
+        QCOMPARE(m.icon, MsgIcon::Exclamation);
+    }
+
+    void sheetBringsTheWindowBackFromTheTray()
+    {
+        session().MainWindowShown = false;
+        int restores = 0;
+        w->systemTray = [&] {
+            ++restores;
+            session().MainWindowShown = true;
+        };
+        whenShown(messaggio(), [] {});
+        ring(entryWith("no sheet").text());
+        QCOMPARE(restores, 0);
+        session().MainWindowShown = false;
+        AlarmEntry e = entryWith("Hi");
+        e.setShowSheet(3, QStringLiteral("Tab 3"));
+        whenShown(messaggio(), [] {});
+        ring(e.text());
+        QCOMPARE(restores, 1);
+        QCOMPARE(np().CurrentSheet, 2);
+    }
+
+    void repeatAddsADelayedCopy()
+    {
+        const AlarmEntry e = entryWith("Call back", "\"/opt/x y\" -q");
+        fakes->clock.moment = at(2026, 6, 3, 10, 0);
+        repeatWith(QStringLiteral("90"), 1);
+        const AlarmEntry after(ring(e.text()));
+        QCOMPARE(after.counter(), qint64(1));
+        QCOMPARE(delayedList().size(), 1);
+        const AlarmEntry d(delayedList().first());
+        QVERIFY(d.isDelayed());
+        QCOMPARE(d.momentNumber(), Q_INT64_C(202606031130));
+        QCOMPARE(d.cols(60, 66), QStringLiteral("       "));
+        QCOMPARE(d.cols(77, 81), QStringLiteral("0000N"));
+        QCOMPARE(d.message(), e.message());
+        QCOMPARE(d.file(), e.file());
+        QCOMPARE(d.text().size(), e.text().size());
+        QCOMPARE(delay()->lblDelay->text(), QStringLiteral("Repeat This Alarm Within:"));
+    }
+
+    // A delayed copy rung by the tick itself: OK removes it, Repeat replaces it in its place.
+    void delayedCopyRungByTheTick_data()
+    {
+        QTest::addColumn<bool>("repeat");
+        QTest::newRow("OK") << false;
+        QTest::newRow("Repeat 5 minutes") << true;
+    }
+    void delayedCopyRungByTheTick()
+    {
+        QFETCH(bool, repeat);
+        AlarmEntry copy(entryLine("2026", "6", "3", "  ", "10:00 AM", "0000N", " ON    ", "Tea"));
+        copy.setDelayed();
+        AlarmEntry later(
+            entryLine("2026", "6", "4", "  ", "10:00 AM", "0000N", " ON    ", "Later"));
+        later.setDelayed();
+        delayedList() = {later.text(), copy.text()};
+        np().LastCheck = MinuteStamp::of(at(2026, 6, 3, 9, 59)).ticks();
+        QString caption;
+        if (repeat) {
+            repeatWith(QStringLiteral("5"), 1);
+        } else {
+            whenShown(messaggio(), [&] {
+                caption = messaggio()->windowTitle();
+                messaggio()->cmdOK->click();
+            });
+        }
+        fakes->clock.moment = at(2026, 6, 3, 10, 0);
+        tick->run();
+        QCOMPARE(fakes->sound.beeps, 1);
+        if (!repeat) {
+            QCOMPARE(caption, RepeatedAlarmCaption);
+            QCOMPARE(delayedList(), QStringList{later.text()});
+            return;
+        }
+        QCOMPARE(delayedList().size(), 2);
+        QCOMPARE(delayedList().first(), later.text());
+        const AlarmEntry d(delayedList().last());
+        QVERIFY(d.isDelayed());
+        QCOMPARE(d.momentNumber(), Q_INT64_C(202606031005));
+        QCOMPARE(d.message(), QStringLiteral("Tea"));
+    }
+
+    void repeatButtonFollowsTheDelayedList_data()
+    {
+        QTest::addColumn<int>("delayed");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("1,999") << 1999 << true;
+        QTest::newRow("2,000") << 2000 << false;
+    }
+    void repeatButtonFollowsTheDelayedList()
+    {
+        QFETCH(int, delayed);
+        AlarmEntry other = entryWith("far");
+        other.setDelayed();
+        for (int i = 0; i < delayed; ++i)
+            delayedList().append(other.text());
+        QFETCH(bool, enabled);
+        bool repeatEnabled = !enabled;
+        whenShown(messaggio(), [&] { repeatEnabled = messaggio()->cmdRepeat->isEnabled(); });
+        ring(entryWith("Hi").text());
+        QCOMPARE(repeatEnabled, enabled);
+        QCOMPARE(delayedList().size(), delayed);
+    }
+
+    void repeatWindowChecksItsAnswer()
+    {
+        frmDelay *d = delay();
+        d->prepareForRinging();
+        d->show();
+        QCOMPARE(d->unit(), 1);
+        QCOMPARE(d->txtDelay->text(), QStringLiteral("5"));
+        QCOMPARE(d->vscDelay->value(), 9994);
+        d->txtDelay->setText(QStringLiteral("0"));
+        d->cmdOK->click();
+        QVERIFY(d->isVisible());
+        QCOMPARE(fakes->sound.beeps, 1);
+        d->txtDelay->setText(QStringLiteral("12"));
+        d->setUnit(0);
+        d->cmdOK->click();
+        QVERIFY(d->isVisible());
+        QCOMPARE(fakes->sound.beeps, 2);
+        d->setUnit(2);
+        d->cmdCancel->click();
+        QVERIFY(!d->isVisible());
+        QCOMPARE(d->unit(), 0);
+    }
+
+    void countAndBarMoveTogether()
+    {
+        frmDelay *d = delay();
+        d->txtDelay->setText(QStringLiteral("12"));
+        QCOMPARE(d->vscDelay->value(), 9987);
+        d->vscDelay->triggerAction(QAbstractSlider::SliderSingleStepSub); // up: one more
+        QCOMPARE(d->txtDelay->text(), QStringLiteral("13"));
+        d->txtDelay->setText(QString());
+        QCOMPARE(d->vscDelay->value(), 9999);
+        d->vscDelay->setValue(9999); // the bar alone never makes the count 0
+        QCOMPARE(d->txtDelay->text(), QString());
+        d->vscDelay->setValue(0);
+        QCOMPARE(d->txtDelay->text(), QStringLiteral("9999"));
+    }
+
+    void messageWindowSizeFollowsTheFont_data()
+    {
+        QTest::addColumn<double>("fontSize");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QRect>("text");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QPoint>("ok");
+        QTest::newRow("9 points") << 9.0 << QSize(1280, 900) << QRect(52, 8, 360, 63)
+                                  << QSize(439, 151) << QPoint(135, 90);
+        QTest::newRow("tiny font: least size") << 2.0 << QSize(1280, 900) << QRect(52, 8, 128, 30)
+                                               << QSize(207, 118) << QPoint(19, 57);
+        QTest::newRow("huge font: screen size")
+            << 256.0 << QSize(1280, 900) << QRect(52, 8, 1181, 748) << QSize(1260, 836)
+            << QPoint(545, 775);
+    }
+    void messageWindowSizeFollowsTheFont()
+    {
+        QFETCH(double, fontSize);
+        QFETCH(QSize, screen);
+        QFETCH(QRect, text);
+        QFETCH(QSize, window);
+        QFETCH(QPoint, ok);
+        const MessageLayout m = messageLayout(fontSize, screen);
+        QCOMPARE(m.text, text);
+        QCOMPARE(m.window, window);
+        QCOMPARE(m.ok, ok);
+        QCOMPARE(m.repeat, ok + QPoint(88, 0));
+    }
+};
+
+QTEST_MAIN(TestRinging)
+#include "tst_ringing.moc"

@@ -1,0 +1,245 @@
+#include "Ringing.h"
+
+#include "frmDelay.h"
+#include "frmMessaggio.h"
+#include "frmQel.h"
+
+#include "notepad/Session.h"
+#include "platform/Services.h"
+#include "scheduler/AlarmEntry.h"
+#include "scheduler/PeriodicTick.h"
+#include "scheduler/Schedule.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace qel {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+// The delayed copies that Repeat may still add; the list's last cell stays free.
+constexpr int DelayedRepeatLimit = 2000;
+constexpr int SummaryMax = 64;
+
+void warn(const QString &text)
+{
+    services().dialogs->message(text, WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
+}
+
+// Centred on the screen, kept on it.
+void placeOnScreen(QWidget *form)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize outer = form->frameGeometry().size();
+    const int x = std::max(area.left(), area.left() + (area.width() - outer.width()) / 2);
+    const int y = std::max(area.top(), area.top() + (area.height() - outer.height()) / 2);
+    form->move(x, y);
+}
+
+} // namespace
+
+FileCommand splitFileCommand(const QString &file)
+{
+    // A quoted program may hold blanks; only a quote after at least one character closes it.
+    if (file.startsWith(QLatin1Char('"'))) {
+        const qsizetype close = file.indexOf(QLatin1Char('"'), 1);
+        if (close > 1)
+            return {file.mid(1, close - 1), file.mid(close + 1).trimmed()};
+    }
+    const qsizetype blank = file.indexOf(QLatin1Char(' '));
+    if (blank > 0)
+        return {file.left(blank), file.mid(blank + 1).trimmed()};
+    return {file, QString()};
+}
+
+Ringing::Ringing(frmQel &main, Session &session)
+    : QObject(&main), main_(main), session_(session), delay_(new frmDelay),
+      messaggio_(new frmMessaggio(*delay_, &main))
+{
+    // The repeat window stands over the message window and goes with it.
+    delay_->setParent(messaggio_, delay_->windowFlags());
+}
+
+void Ringing::bringMainToFront()
+{
+    if (!session_.MainWindowShown && main_.systemTray) {
+        main_.systemTray(); // back from the tray
+        return;
+    }
+    if (main_.isMinimized())
+        main_.showNormal();
+    else
+        main_.show();
+    main_.raise();
+    main_.activateWindow();
+}
+
+void Ringing::Suona(QString &entry, int list)
+{
+    Q_UNUSED(list); // a delayed copy is told by its text, and looked up in its list below
+    // Busy for the whole ringing. The main window's activation ends any busy state, and it is
+    // activated while the alarm rings (brought to the front, focus back from the message
+    // window); it would let a nested tick sweep and ring again. So it waits meanwhile.
+    const bool wasBusy = main_.isBusy();
+    const bool wasSuppressed = session_.SuppressActivation;
+    main_.setBusy(true);
+    session_.SuppressActivation = true;
+    struct EndBusy {
+        frmQel &w;
+        Session &s;
+        bool busy, suppressed;
+        ~EndBusy()
+        {
+            s.SuppressActivation = suppressed;
+            w.setBusy(busy);
+        }
+    } endBusy{main_, session_, wasBusy, wasSuppressed};
+
+    NotePad &np = session_.notepad;
+    const QString rung = entry;
+    AlarmEntry e(entry);
+    const bool delayed = e.isDelayed();
+
+    // 2. The entry's own upkeep.
+    if (!delayed) {
+        // Counted on up to 999,999, the most the column holds; then it stays there.
+        e.setCounter(e.counter() + 1);
+        if (e.offAfterRing())
+            e.setCols(1, u"OFF    ");
+        const QChar unit = e.repeatUnit();
+        if (unit.isDigit() && unit.digitValue() > 0)
+            Prossimo(e);
+        entry = e.text();
+    }
+
+    // 3. The file.
+    QString summary;
+    const QString file = e.file();
+    const FileCommand command = splitFileCommand(file);
+    if (!file.isEmpty()) {
+        summary = QStringLiteral("*");
+        QString error;
+        if (!services().shell ||
+            !services().shell->open(command.program, command.parameters, &error))
+            warn(CanNotStartFileText + command.program);
+    }
+
+    // 4.
+    QCoreApplication::processEvents();
+
+    // 5, 6. What the window shows.
+    const int sheet = e.sheetNumber();
+    if (sheet > 0)
+        bringMainToFront();
+    if (e.showsNothing()) {
+        // the text box is not touched
+    } else if (sheet > 0) {
+        if (sheet <= np.NumberOfSheets) {
+            const QString caption = np.Sheets[sheet - 1].Caption;
+            summary += QLatin1Char('(') + caption + QLatin1Char(')');
+            messaggio_->setMessageText(CrLf + QStringLiteral("Show Tab: ") + caption);
+            QTabBar *bar = main_.tabQel->bar();
+            if (bar->currentIndex() == sheet - 1)
+                main_.tabQel_Click();
+            else
+                bar->setCurrentIndex(sheet - 1); // runs the sheet switch
+        } else {
+            summary += QStringLiteral("[Qel Warning!]");
+            messaggio_->setMessageText(QStringLiteral("Qel Warning!") + CrLf +
+                                       QStringLiteral("The Alarm/Scheduler Should Show a Tab (N.") +
+                                       QString::number(sheet) +
+                                       QStringLiteral(") that Does NOT Exist Any Longer."));
+        }
+    } else {
+        // A message; also the "Message" a removed sheet leaves behind, which shows the message.
+        QString m = e.message();
+        summary += QLatin1Char('[') + m + QLatin1Char(']');
+        if (!m.isEmpty() && m.size() < 72)
+            m = CrLf + m; // a short message stands on the second line
+        messaggio_->setMessageText(m);
+    }
+
+    // 7.
+    delay_->setUnit(0);
+    if (services().sound)
+        services().sound->beep();
+
+    // 8. The message window.
+    std::optional<AlarmEntry> copy;
+    if (!e.showsNothing()) {
+        if (!file.isEmpty()) {
+            const QString shown = messaggio_->messageText();
+            if (!shown.isEmpty())
+                messaggio_->setMessageText(shown + CrLf + QStringLiteral("Start: ") +
+                                           file.trimmed());
+            else
+                messaggio_->setMessageText(QStringLiteral("Start:") + CrLf +
+                                           command.program.trimmed() + CrLf + command.parameters);
+        }
+        if (summary.size() > SummaryMax)
+            summary = summary.left(SummaryMax - 3) + QStringLiteral("...");
+        delay_->setWindowTitle(QStringLiteral("Qel Alarm! - Repeat ") + summary);
+        messaggio_->cmdRepeat->setEnabled(np.AlarmLists[DelayedList].size() < DelayedRepeatLimit);
+        messaggio_->setWindowTitle(delayed ? RepeatedAlarmCaption : AlarmCaption);
+        messaggio_->applyAppearance(np.AlarmAppearance);
+        placeOnScreen(messaggio_);
+        messaggio_->exec();
+
+        const int unit = delay_->unit();
+        if (unit > 0) {
+            const QDateTime now = services().clock->now();
+            AlarmEntry d(AlarmEntry::datePart(now) + e.text().mid(45));
+            d.setCols(
+                77, QStringLiteral("%1%2").arg(delay_->count(), 4, 10, QLatin1Char('0')).arg(unit));
+            const AlarmEntry unmoved = d;
+            Prossimo(d, Present::of(now));
+            if (d != unmoved) {
+                d.setCols(77, u"0000N");
+                d.setCols(60, u"       ");
+                d.setCols(1, u"Delayed");
+                copy = d;
+            } else {
+                delay_->setUnit(0);
+            }
+        }
+    }
+
+    // 9. The delayed list.
+    AlarmList delayedList(np.AlarmLists[DelayedList]);
+    if (delayed) {
+        const int i = delayedList.lastIndexOf(rung);
+        if (i > 0 && !copy)
+            delayedList.remove(i);
+        else if (i > 0)
+            delayedList.setEntry(i, copy->text());
+        else if (copy)
+            delayedList.append(copy->text()); // the copy it stood for has gone: keep the request
+    } else if (copy) {
+        delayedList.append(copy->text());
+    }
+
+    // The counter and the lists changed; the save's check mark shows it at once.
+    main_.setUnsavedChanges(true);
+}
+
+void installRinging(frmQel &main, PeriodicTick &tick)
+{
+    QPointer<Ringing> ringing = new Ringing(main, session());
+    tick.hooks.ring = [ringing](QString &entry, int list) {
+        if (ringing)
+            ringing->Suona(entry, list);
+    };
+}
+
+} // namespace qel

@@ -1,0 +1,63 @@
+// The alarm message window: the text of a ringing alarm, always on top, with OK and Repeat.
+#pragma once
+
+#include "notepad/NotePad.h"
+
+#include <QDialog>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+namespace qel {
+
+class frmDelay;
+
+inline const QString AlarmCaption = QStringLiteral("Qel Alarm!");
+inline const QString RepeatedAlarmCaption = QStringLiteral("Qel Repeated Alarm!");
+
+// Sizes of the message window for a font size, in pixels: the window's outer size, the text box
+// and the two buttons (inside the window).
+struct MessageLayout {
+    QSize window;
+    QRect text;
+    QPoint ok;
+    QPoint repeat;
+};
+MessageLayout messageLayout(double fontSize, QSize screen);
+
+class frmMessaggio : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmMessaggio(frmDelay &delay, QWidget *parent = nullptr);
+
+    // The text box's text, lines separated by CR LF.
+    QString messageText() const { return text_; }
+    void setMessageText(const QString &text);
+
+    // Font and colours of the text, and the sizes that follow from the font.
+    void applyAppearance(const AlarmAppearanceSettings &a);
+
+    QLabel *imgFumetto;
+    QTextEdit *txtMessaggio;
+    QPushButton *cmdOK;
+    QPushButton *cmdRepeat;
+
+public slots:
+    void reject() override; // Esc and the close box: OK
+
+protected:
+    bool event(QEvent *e) override;
+
+private:
+    void cmdOK_Click();
+    void cmdRepeat_Click();
+
+    frmDelay &delay_;
+    QString text_;
+};
+
+} // namespace qel
