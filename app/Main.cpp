@@ -7,6 +7,7 @@
 #include "platform/qt/QtServices.h"
 #include "scheduler/PeriodicTick.h"
 #include "ui/AlwaysOnTop.h"
+#include "ui/ClipboardHistory.h"
 #include "ui/Ringing.h"
 #include "ui/SessionEnd.h"
 #include "ui/TrayController.h"
@@ -208,6 +209,7 @@ frmQel *StartQel(const QString &commandLine)
         passWord->SetPassWord(host, main, main->currentBox());
     });
     main->mnuPassWordItem->setEnabled(true);
+    installClipboardHistory(*main, parts->tick);
     installRinging(*main, parts->tick);
     main->Load();
     parts->tmrAlarm.start(); // runs until the program ends

@@ -1,0 +1,150 @@
+// The clipboard history in the main window: the tick's capture reaching the editor box, the
+// sheet on screen left alone, the self-copy test with the real focus, the huge-text question.
+#include "platform/Locale.h"
+#include "platform/fake/Fakes.h"
+#include "scheduler/ClipboardCapture.h"
+#include "scheduler/PeriodicTick.h"
+#include "ui/ClipboardHistory.h"
+#include "ui/frmQel.h"
+
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace qel;
+
+class TestClipboardHistory : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<fake::FakeServices> fakes;
+    std::unique_ptr<frmQel> w;
+    std::unique_ptr<PeriodicTick> tick;
+
+    EditorBox *box() { return w->currentBox(); }
+    NotePad &np() { return session().notepad; }
+    void clickTab(int index) { w->tabQel->bar()->setCurrentIndex(index); }
+
+private slots:
+    void init()
+    {
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("QEL_HOME", home->path().toLocal8Bit());
+        fakes = std::make_unique<fake::FakeServices>();
+        Locale::pin(QLocale(QLocale::English, QLocale::UnitedStates));
+        Session &s = session();
+        s = Session();
+        s.ProgramDirectory = home->path();
+        s.CurrentNotePadFile = QStringLiteral("Work.ini");
+        s.LoadingProgress = -1;
+        NotePad &n = s.notepad;
+        n.NumberOfSheets = 3;
+        const QString texts[3] = {QStringLiteral("first sheet"),
+                                  QStringLiteral("one\r\nline two\r\nthree"), QString()};
+        for (int i = 0; i < 3; ++i) {
+            n.Sheets[i].Caption = QStringLiteral("Tab %1").arg(i + 1);
+            n.Sheets[i].Text = texts[i];
+        }
+        n.Tab = 2;
+        n.Bottom = true;
+        n.Sound = true;
+        w = std::make_unique<frmQel>();
+        w->saveNotePad = [] { session().notepad.UnsavedChanges = false; };
+        tick = std::make_unique<PeriodicTick>(s);
+        installClipboardHistory(*w, *tick);
+        w->Load();
+        w->refreshFromModel();
+        w->show();
+        w->Activate();
+    }
+    void cleanup()
+    {
+        tick.reset();
+        w.reset();
+        fakes.reset();
+        Locale::unpin();
+        home.reset();
+    }
+
+    void tickAddsToTheHistoryOnScreen()
+    {
+        clickTab(1);
+        box()->setSelection(0, 0);
+        QTest::keyClick(box(), Qt::Key_Z); // typed just before: part of the history now
+        QVERIFY(w->mnuUndoItem->isEnabled());
+        w->setUnsavedChanges(false);
+
+        fakes->clipboard.content = QStringLiteral("abc");
+        tick->run();
+        const QString expected = QStringLiteral("zone\r\nline two\r\nthree\r\nabc");
+        QCOMPARE(box()->text(), expected);
+        QCOMPARE(np().Sheets[1].Text, expected);
+        QCOMPARE(box()->selStart(), expected.size() - 3);
+        QCOMPARE(box()->selectedText(), QStringLiteral("abc"));
+        QVERIFY(w->mnuSaveItem->isChecked());
+        QVERIFY(!w->mnuUndoItem->isEnabled()); // the box's undo went with the old text
+        QVERIFY(w->mnuCopyItem->isEnabled());  // the menus follow the new selection
+        QCOMPARE(fakes->sound.beeps, 1);
+    }
+
+    void anotherSheetOnScreenKeepsItsBox()
+    {
+        box()->setSelection(0, 0);
+        QTest::keyClick(box(), Qt::Key_X);
+        box()->setSelection(2, 3);
+        fakes->clipboard.content = QStringLiteral("abc");
+        QCOMPARE(captureClipboardInto(*w), CaptureResult::Done);
+        QCOMPARE(box()->text(), QStringLiteral("xfirst sheet"));
+        QCOMPARE(box()->selStart(), 2);
+        QCOMPARE(box()->selLength(), 3);
+        QCOMPARE(np().Sheets[0].Text, QStringLiteral("xfirst sheet"));
+        QCOMPARE(np().Sheets[1].Text, QStringLiteral("one\r\nline two\r\nthree\r\nabc"));
+        QVERIFY(w->mnuSaveItem->isChecked());
+
+        clickTab(1); // the entry is selected when the history comes on screen
+        QCOMPARE(box()->selectedText(), QStringLiteral("abc"));
+    }
+
+    void copyOutOfTheHistoryAddsNothing()
+    {
+        clickTab(1);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        box()->setFocus();
+        box()->setSelection(5, 8);
+        w->mnuCopyItem_Click();
+        QCOMPARE(fakes->clipboard.content, QStringLiteral("line two"));
+        captureClipboardInto(*w);
+        QCOMPARE(np().Sheets[1].Text, QStringLiteral("one\r\nline two\r\nthree"));
+        QCOMPARE(box()->selectedText(), QStringLiteral("line two"));
+        QVERIFY(!w->mnuSaveItem->isChecked());
+        QCOMPARE(fakes->sound.beeps, 0);
+    }
+
+    void hugeTextBringsTheWindowBackAndCanSwitchOff()
+    {
+        int restores = 0;
+        w->systemTray = [this, &restores] {
+            ++restores;
+            session().MainWindowShown = true;
+            w->show();
+        };
+        w->hide();
+        session().MainWindowShown = false;
+        fakes->dialogs.answers.enqueue(MsgAnswer::Yes);
+        fakes->clipboard.content = QString(HugeClipboardText, QLatin1Char('x'));
+        tick->run();
+        QCOMPARE(restores, 1);
+        QCOMPARE(fakes->dialogs.messages.size(), 1);
+        QCOMPARE(np().Tab, 0);
+        QVERIFY(!w->isBusy());
+        QCOMPARE(np().Sheets[1].Text, QStringLiteral("one\r\nline two\r\nthree"));
+        QVERIFY(!w->mnuSaveItem->isChecked());
+
+        tick->run(); // the history is off: no second question
+        QCOMPARE(fakes->dialogs.messages.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestClipboardHistory)
+#include "tst_clipboardhistory.moc"

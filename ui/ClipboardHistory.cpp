@@ -1,0 +1,61 @@
+#include "ClipboardHistory.h"
+
+#include "frmQel.h"
+
+#include "scheduler/ClipboardCapture.h"
+
+namespace qel {
+
+namespace {
+
+class MainClipboardView final : public ClipboardView {
+public:
+    explicit MainClipboardView(frmQel &main) : main_(main) {}
+
+    QString editorText() const override { return main_.currentBox()->text(); }
+    bool editorHasFocus() const override { return main_.currentBox()->hasFocus(); }
+    bool isBusy() const override { return main_.isBusy(); }
+    void setBusy(bool busy) override { main_.setBusy(busy); }
+    void bringToFront() override
+    {
+        if (!session().MainWindowShown && main_.systemTray) {
+            main_.systemTray(); // out of the tray
+            return;
+        }
+        main_.setWindowState(main_.windowState() & ~Qt::WindowMinimized);
+        main_.show();
+        main_.raise();
+        main_.activateWindow();
+    }
+    void storeCurrentSheet() override { main_.storeCurrentSheet(); }
+    void showHistory() override
+    {
+        // Through the box's own change handling, so the menus follow the new text; the text
+        // equals the sheet's, so that handling sees no edit of the user.
+        const Sheet &s = session().notepad.Sheets[session().notepad.CurrentSheet];
+        EditorBox *box = main_.currentBox();
+        box->setText(s.Text);
+        box->setSelection(s.SelStart, s.SelLength);
+        main_.mnuUndoItem->setEnabled(false); // the box's undo went with its old text
+    }
+    void setUnsavedChanges() override { main_.setUnsavedChanges(true); }
+
+private:
+    frmQel &main_;
+};
+
+} // namespace
+
+CaptureResult captureClipboardInto(frmQel &main)
+{
+    MainClipboardView view(main);
+    return clipboardCapture().run(view);
+}
+
+void installClipboardHistory(frmQel &main, PeriodicTick &tick)
+{
+    clipboardCapture().HugeClipboardWarning = true;
+    tick.hooks.captureClipboard = [&main] { return captureClipboardInto(main); };
+}
+
+} // namespace qel
