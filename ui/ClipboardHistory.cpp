@@ -12,7 +12,10 @@ class MainClipboardView final : public ClipboardView {
 public:
     explicit MainClipboardView(frmQel &main) : main_(main) {}
 
-    QString editorText() const override { return main_.currentBox()->text(); }
+    QString editorText() const override
+    {
+        return pending() ? current().Text : main_.currentBox()->text();
+    }
     bool editorHasFocus() const override { return main_.currentBox()->hasFocus(); }
     bool isBusy() const override { return main_.isBusy(); }
     void setBusy(bool busy) override { main_.setBusy(busy); }
@@ -27,12 +30,18 @@ public:
         main_.raise();
         main_.activateWindow();
     }
-    void storeCurrentSheet() override { main_.storeCurrentSheet(); }
+    void storeCurrentSheet() override
+    {
+        if (!pending())
+            main_.storeCurrentSheet();
+    }
     void showHistory() override
     {
+        if (pending())
+            return; // the next activation shows it
         // Through the box's own change handling, so the menus follow the new text; the text
         // equals the sheet's, so that handling sees no edit of the user.
-        const Sheet &s = session().notepad.Sheets[session().notepad.CurrentSheet];
+        const Sheet &s = current();
         EditorBox *box = main_.currentBox();
         box->setText(s.Text);
         box->setSelection(s.SelStart, s.SelLength);
@@ -41,6 +50,14 @@ public:
     void setUnsavedChanges() override { main_.setUnsavedChanges(true); }
 
 private:
+    // A NotePad was loaded but its sheet is not in the box yet: the box still holds the text of
+    // the one before, which must not reach the new NotePad.
+    static bool pending() { return session().SheetDisplayPending; }
+    static const Sheet &current()
+    {
+        return session().notepad.Sheets[session().notepad.CurrentSheet];
+    }
+
     frmQel &main_;
 };
 

@@ -121,6 +121,21 @@ private slots:
         QCOMPARE(fakes->sound.beeps, 0);
     }
 
+    void boxOfANotePadBeforeTheLoadStaysOutOfIt()
+    {
+        clickTab(1);
+        // Another NotePad was loaded; the box shows the old one until the next activation.
+        session().SheetDisplayPending = true;
+        np().Sheets[1].Text = QStringLiteral("new NotePad");
+        fakes->clipboard.content = QStringLiteral("abc");
+        captureClipboardInto(*w);
+        QCOMPARE(np().Sheets[1].Text, QStringLiteral("new NotePad\r\nabc"));
+        QCOMPARE(box()->text(), QStringLiteral("one\r\nline two\r\nthree"));
+        w->Activate();
+        QCOMPARE(box()->text(), QStringLiteral("new NotePad\r\nabc"));
+        QCOMPARE(box()->selectedText(), QStringLiteral("abc"));
+    }
+
     void hugeTextBringsTheWindowBackAndCanSwitchOff()
     {
         int restores = 0;
