@@ -32,12 +32,12 @@ std::optional<int> JustifyWidthFromAnswer(const QString &answer)
 {
     if (answer.isEmpty())
         return std::nullopt;
-    const double value = leadingNumber(answer);
+    const double value = leadingDecimal(answer);
     if (value < MinJustifyWidth || value > MaxJustifyWidth) {
         services().sound->beep();
         return std::nullopt;
     }
-    return roundHalfEven(value);
+    return roundHalfEvenInt(value);
 }
 
 QString Allinea(QStringView line, int width)

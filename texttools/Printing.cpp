@@ -94,23 +94,23 @@ QList<int> tabsListSheets(const NotePad &np, const QString &tabs)
         // An empty item becomes a text that no ordinary caption holds.
         if (item.isEmpty())
             item = QStringLiteral("NON Stampare! [N.d.P.]");
-        if (leadingNumber(item) == 0) {
+        if (leadingDecimal(item) == 0) {
             for (int k = 0; k < n; ++k) {
                 if (np.Sheets[k].Caption.contains(item, Qt::CaseInsensitive))
                     sheets << k;
             }
         } else if (!item.contains(QLatin1Char('-'))) {
-            const double v = leadingNumber(item);
+            const double v = leadingDecimal(item);
             if (v >= 1 && v <= n)
-                sheets << roundHalfEven(v - 1);
+                sheets << roundHalfEvenInt(v - 1);
         } else {
             const qsizetype dash = item.indexOf(QLatin1Char('-'));
-            double a = std::max(leadingNumber(QStringView(item).first(dash)), 1.0);
-            double b = std::max(leadingNumber(QStringView(item).sliced(dash + 1)), 1.0);
+            double a = std::max(leadingDecimal(QStringView(item).first(dash)), 1.0);
+            double b = std::max(leadingDecimal(QStringView(item).sliced(dash + 1)), 1.0);
             if (a > b)
                 std::swap(a, b);
-            const int from = roundHalfEven(a);
-            const int to = std::min(roundHalfEven(b), n);
+            const int from = roundHalfEvenInt(a);
+            const int to = std::min(roundHalfEvenInt(b), n);
             for (int k = from; k <= to; ++k)
                 sheets << k - 1;
         }

@@ -32,7 +32,7 @@ QStringView trimSpaces(QStringView s)
     return s.sliced(b, e - b);
 }
 
-double leadingNumber(QStringView s)
+double leadingDecimal(QStringView s)
 {
     qsizetype i = 0;
     while (i < s.size() && (s[i] == u' ' || s[i] == u'\t'))
@@ -64,7 +64,7 @@ double leadingNumber(QStringView s)
     return ok ? v : 0;
 }
 
-int roundHalfEven(double v)
+int roundHalfEvenInt(double v)
 {
     if (std::isnan(v))
         return 0;

@@ -34,10 +34,10 @@ inline bool endsWithCrLf(QStringView s)
 
 // The leading number of a text the user typed: spaces before it, a sign, digits and decimals;
 // whatever follows is ignored and no number at all reads as 0.
-double leadingNumber(QStringView s);
+double leadingDecimal(QStringView s);
 
 // Nearest whole number, a half going to the even neighbour; clamped to the int range.
-int roundHalfEven(double v);
+int roundHalfEvenInt(double v);
 
 // Upper case one UTF-16 code unit at a time, so that offsets in the result match the source.
 QString upperUnits(QStringView s);
