@@ -10,9 +10,11 @@
 #include "ui/ClipboardHistory.h"
 #include "ui/Ringing.h"
 #include "ui/SessionEnd.h"
+#include "ui/TextToolCommands.h"
 #include "ui/TrayController.h"
 #include "ui/frmPassWord.h"
 #include "ui/frmQel.h"
+#include "ui/frmTrova.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -211,6 +213,8 @@ frmQel *StartQel(const QString &commandLine)
     main->mnuPassWordItem->setEnabled(true);
     installClipboardHistory(*main, parts->tick);
     installRinging(*main, parts->tick);
+    installTextToolCommands(*main);
+    installFindWindow(*main);
     main->Load();
     parts->tmrAlarm.start(); // runs until the program ends
     if (!isHelpOnlyStart(commandLine))
