@@ -11,6 +11,8 @@
 #include "scheduler/Schedule.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -111,7 +113,7 @@ void Ringing::Suona(QString &entry, int list)
     AlarmEntry e(entry);
     const bool delayed = e.isDelayed();
 
-    // 2. The entry's own upkeep.
+    // The entry's own upkeep.
     if (!delayed) {
         // Counted on up to 999,999, the most the column holds; then it stays there.
         e.setCounter(e.counter() + 1);
@@ -123,22 +125,29 @@ void Ringing::Suona(QString &entry, int list)
         entry = e.text();
     }
 
-    // 3. The file.
+    // Its file.
     QString summary;
     const QString file = e.file();
     const FileCommand command = splitFileCommand(file);
     if (!file.isEmpty()) {
         summary = QStringLiteral("*");
+        // A relative name means a file beside the NotePads when there is one; otherwise the
+        // desktop looks it up as usual (a program on the search path).
+        QString program = command.program;
+        if (!program.isEmpty() && QFileInfo(program).isRelative()) {
+            const QString local = QDir(session_.ProgramDirectory).filePath(program);
+            if (QFileInfo::exists(local))
+                program = local;
+        }
         QString error;
-        if (!services().shell ||
-            !services().shell->open(command.program, command.parameters, &error))
+        if (!services().shell || !services().shell->open(program, command.parameters, &error))
             warn(CanNotStartFileText + command.program);
     }
 
-    // 4.
+    // Pending events (the started program's window, painting) run once.
     QCoreApplication::processEvents();
 
-    // 5, 6. What the window shows.
+    // What the message window shows; a sheet is brought on screen.
     const int sheet = e.sheetNumber();
     if (sheet > 0)
         bringMainToFront();
@@ -170,12 +179,12 @@ void Ringing::Suona(QString &entry, int list)
         messaggio_->setMessageText(m);
     }
 
-    // 7.
+    // No repeat unless asked for.
     delay_->setUnit(0);
     if (services().sound)
         services().sound->beep();
 
-    // 8. The message window.
+    // The message window, and the delayed copy that Repeat asks for.
     std::optional<AlarmEntry> copy;
     if (!e.showsNothing()) {
         if (!file.isEmpty()) {
@@ -215,7 +224,7 @@ void Ringing::Suona(QString &entry, int list)
         }
     }
 
-    // 9. The delayed list.
+    // The delayed list.
     AlarmList delayedList(np.AlarmLists[DelayedList]);
     if (delayed) {
         const int i = delayedList.lastIndexOf(rung);

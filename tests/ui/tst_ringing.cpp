@@ -11,6 +11,7 @@
 #include "ui/frmQel.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -317,6 +318,20 @@ private slots:
         QCOMPARE(fakes->sound.beeps, 1);
         QCOMPARE(messaggio()->messageText(), QStringLiteral("earlier"));
         QVERIFY(!w->isBusy());
+    }
+
+    void relativeFileIsTakenFromTheProgramDirectory()
+    {
+        QFile beside(home->filePath(QStringLiteral("notes.txt")));
+        QVERIFY(beside.open(QIODevice::WriteOnly));
+        beside.close();
+        for (const QString &file : {QStringLiteral("notes.txt -x"), QStringLiteral("nano -x")}) {
+            AlarmEntry e = entryWith("", file);
+            e.setShowNothing();
+            ring(e.text());
+        }
+        QCOMPARE(fakes->shell.opened,
+                 QStringList({home->filePath(QStringLiteral("notes.txt")) + " -x", "nano -x"}));
     }
 
     void fileThatCannotStartIsReported()
