@@ -1,17 +1,12 @@
 #include "TextToolCommands.h"
 
-// The text tools and the main window's layout helpers both declare a roundHalfEven(double) with
-// different return types; this file uses neither, so the text tools' one goes by another name here.
-#define roundHalfEven textToolsRoundHalfEven
-#include "texttools/Justify.h"
-#include "texttools/SortLines.h"
-#include "texttools/Summation.h"
-#undef roundHalfEven
-
 #include "frmQel.h"
 #include "frmSomma.h"
 #include "notepad/Session.h"
 #include "platform/Services.h"
+#include "texttools/Justify.h"
+#include "texttools/SortLines.h"
+#include "texttools/Summation.h"
 
 #include <QAction>
 #include <QPushButton>
