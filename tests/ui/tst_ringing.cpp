@@ -5,6 +5,7 @@
 #include "platform/Locale.h"
 #include "platform/fake/Fakes.h"
 #include "scheduler/PeriodicTick.h"
+#include "scheduler/Schedule.h"
 #include "ui/Ringing.h"
 #include "ui/frmDelay.h"
 #include "ui/frmMessaggio.h"
@@ -385,6 +386,28 @@ private slots:
         QCOMPARE(d.file(), e.file());
         QCOMPARE(d.text().size(), e.text().size());
         QCOMPARE(delay()->lblDelay->text(), QStringLiteral("Repeat This Alarm Within:"));
+    }
+
+    void failedStepsLeaveTheirEntries()
+    {
+        // An entry that can never repeat keeps its date; the failure shows before the window.
+        AlarmEntry e(entryLine("ALL", "6", "3", "  ", "10:00 AM", "00013"));
+        int messagesBeforeWindow = -1;
+        whenShown(messaggio(), [&] { messagesBeforeWindow = int(fakes->dialogs.messages.size()); });
+        const AlarmEntry after(ring(e.text()));
+        QCOMPARE(messagesBeforeWindow, 1);
+        QCOMPARE(fakes->dialogs.lastText(), ProssimoFailure);
+        QCOMPARE(after.cols(9, 44), e.cols(9, 44));
+        QCOMPARE(after.counter(), qint64(1));
+
+        // A repeat that would pass the year 9999 makes no delayed copy.
+        fakes->dialogs.messages.clear();
+        fakes->clock.moment = at(9999, 12, 31, 23, 58);
+        repeatWith(QStringLiteral("5"), 1);
+        ring(entryWith("Last").text());
+        QCOMPARE(fakes->dialogs.lastText(), ProssimoFailure);
+        QVERIFY(delayedList().isEmpty());
+        QCOMPARE(delay()->unit(), 0);
     }
 
     // A delayed copy rung by the tick itself: OK removes it, Repeat replaces it in its place.
