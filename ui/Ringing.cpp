@@ -240,6 +240,12 @@ void Ringing::Suona(QString &entry, int list)
 
     // The counter and the lists changed; the save's check mark shows it at once.
     main_.setUnsavedChanges(true);
+
+    // The activation held back while the alarm rang runs now, when the main window has the focus
+    // back: its menus follow what changed meanwhile.
+    session_.SuppressActivation = wasSuppressed;
+    if (!wasBusy && !wasSuppressed && main_.isActiveWindow())
+        main_.Activate();
 }
 
 void installRinging(frmQel &main, PeriodicTick &tick)
