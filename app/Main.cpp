@@ -8,8 +8,10 @@
 #include "scheduler/PeriodicTick.h"
 #include "ui/AlwaysOnTop.h"
 #include "ui/ClipboardHistory.h"
+#include "ui/NotePadCommands.h"
 #include "ui/Ringing.h"
 #include "ui/SessionEnd.h"
+#include "ui/TabCommands.h"
 #include "ui/TextToolCommands.h"
 #include "ui/TrayController.h"
 #include "ui/frmPassWord.h"
@@ -211,6 +213,8 @@ frmQel *StartQel(const QString &commandLine)
         passWord->SetPassWord(host, main, main->currentBox());
     });
     main->mnuPassWordItem->setEnabled(true);
+    installNotePadCommands(*main, WriteBootFile);
+    installTabCommands(*main);
     installClipboardHistory(*main, parts->tick);
     installRinging(*main, parts->tick);
     installTextToolCommands(*main);
