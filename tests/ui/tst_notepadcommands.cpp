@@ -1,0 +1,408 @@
+// The NotePad commands of the main window: switching to a listed NotePad, New and Save As.
+#include "notepad/Cipher.h"
+#include "platform/Locale.h"
+#include "platform/fake/Fakes.h"
+#include "ui/NotePadCommands.h"
+#include "ui/frmQel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace qel;
+
+namespace {
+
+NotePad notePadWith(const QString &text, const QString &password = {})
+{
+    NotePad np;
+    np.NumberOfSheets = 1;
+    np.Sheets[0].Caption = QStringLiteral("Tab 1");
+    np.Sheets[0].Text = text;
+    np.Sheets[0].FontName = QStringLiteral("Courier New");
+    np.Sheets[0].FontSize = 9;
+    np.NotePadPassword = password;
+    return np;
+}
+
+} // namespace
+
+class TestNotePadCommands : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<fake::FakeServices> fakes;
+    std::unique_ptr<frmQel> w;
+    int bootWrites = 0;
+
+    QString file(const QString &name) const { return home->path() + QLatin1Char('/') + name; }
+    void writeFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(file(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    void writeNotePadFile(const QString &name, const NotePad &np)
+    {
+        writeFile(name, writeNotePad(np, PasswordSeed(np.NotePadPassword), home->path()));
+    }
+    QByteArray bytesOf(const QString &name) const
+    {
+        QFile f(file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Types into the current editor box, as the user would.
+    void edit(const QString &text)
+    {
+        w->currentBox()->setFocus();
+        QTest::keyClicks(w->currentBox(), text);
+    }
+    void checkIdle()
+    {
+        QVERIFY(!w->isBusy());
+        QCOMPARE(w->pointer(), frmQel::Pointer::Default);
+        QVERIFY(w->curtainHeight() <= 10);
+    }
+    int itemOf(const QString &name) const { return int(w->flsINI().indexOf(name)); }
+
+private slots:
+    void init()
+    {
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("QEL_HOME", home->path().toLocal8Bit());
+        fakes = std::make_unique<fake::FakeServices>();
+        Locale::pin(QLocale(QLocale::English, QLocale::UnitedStates));
+        Session &s = session();
+        s = Session();
+        s.ProgramDirectory = home->path();
+        s.CurrentNotePadFile = QStringLiteral("Alpha.ini");
+        writeNotePadFile(QStringLiteral("Alpha.ini"), notePadWith(QStringLiteral("alpha")));
+        writeNotePadFile(QStringLiteral("Beta.ini"), notePadWith(QStringLiteral("beta")));
+        s.notepad = notePadWith(QStringLiteral("alpha"));
+        bootWrites = 0;
+        w = std::make_unique<frmQel>();
+        w->saveNotePad = [this] { SaveNotePad(session(), *w); };
+        installNotePadCommands(*w, [this] { ++bootWrites; });
+        w->Load();
+        w->refreshFromModel();
+        w->show();
+        w->Activate();
+        w->setUnsavedChanges(false);
+    }
+    void cleanup()
+    {
+        w.reset();
+        fakes.reset();
+        Locale::unpin();
+        home.reset();
+    }
+
+    void switchingSavesTheOldAndOpensTheListedOne()
+    {
+        QCOMPARE(w->flsINI(), QStringList({"Alpha.ini", "Beta.ini"}));
+        QVERIFY(!w->mnuLoadItem[0]->isEnabled()); // the current one
+        QVERIFY(w->mnuLoadItem[1]->isEnabled());
+        edit(QStringLiteral("x"));
+        QVERIFY(session().notepad.UnsavedChanges);
+
+        w->optINI[1]->click();
+
+        QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Beta.ini"));
+        QCOMPARE(session().notepad.Sheets[0].Text, QStringLiteral("beta"));
+        QCOMPARE(w->currentBox()->text(), QStringLiteral("beta"));
+        QVERIFY(w->windowTitle().startsWith(QLatin1String("Beta - Qel v")));
+        QCOMPARE(bootWrites, 1);
+        QVERIFY(!w->mnuLoadItem[1]->isEnabled());
+        QVERIFY(w->mnuLoadItem[0]->isEnabled());
+        QVERIFY(w->optINI[1]->isChecked());
+        QVERIFY(!w->optINI[0]->isChecked());
+        QVERIFY(!session().notepad.UnsavedChanges);
+        checkIdle();
+        // The edit reached the old file before the switch.
+        const ReadResult old = readNotePad(bytesOf(QStringLiteral("Alpha.ini")), {});
+        QVERIFY(old.ok);
+        QVERIFY(old.notepad.Sheets[0].Text.contains(QLatin1Char('x')));
+        QVERIFY(fakes->dialogs.messages.isEmpty());
+    }
+
+    void theCurrentItemAndABusyWindowDoNothing()
+    {
+        const QByteArray before = bytesOf(QStringLiteral("Alpha.ini"));
+        w->mnuLoadItem[0]->trigger();
+        w->setBusy(true);
+        w->mnuLoadItem[1]->trigger();
+        w->mnuNewItem->trigger();
+        w->mnuSaveAsItem->trigger();
+        QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Alpha.ini"));
+        QCOMPARE(bytesOf(QStringLiteral("Alpha.ini")), before);
+        QVERIFY(fakes->dialogs.prompts.isEmpty());
+        QCOMPARE(bootWrites, 0);
+    }
+
+    void aFailedSwitchKeepsTheOpenNotePad_data()
+    {
+        QTest::addColumn<bool>("encrypted");
+        QTest::addColumn<QString>("message");
+        const QString tail = QStringLiteral("\r\n\r\nPress <OK> to Open the Previous One.");
+        QTest::newRow("corrupted")
+            << false << QStringLiteral("The Selected NotePad Is CORRUPTED.") + tail;
+        QTest::newRow("password cancelled")
+            << true
+            << QStringLiteral("The PassWord Is INCORRECT Or The Selected NotePad Is CORRUPTED.") +
+                   tail;
+    }
+    void aFailedSwitchKeepsTheOpenNotePad()
+    {
+        QFETCH(bool, encrypted);
+        QFETCH(QString, message);
+        if (encrypted)
+            writeNotePadFile(QStringLiteral("Beta.ini"),
+                             notePadWith(QStringLiteral("beta"), QStringLiteral("secret")));
+        else
+            writeFile(QStringLiteral("Beta.ini"), "garbage\r\nnot a NotePad\r\n");
+        edit(QStringLiteral("y"));
+
+        w->mnuLoadItem[1]->trigger();
+
+        QCOMPARE(fakes->password.captions.size(), encrypted ? 1 : 0);
+        QCOMPARE(fakes->dialogs.messages.size(), 1);
+        QCOMPARE(fakes->dialogs.lastText(), message);
+        QCOMPARE(fakes->dialogs.messages[0].title, WarningTitle);
+        QCOMPARE(fakes->dialogs.messages[0].icon, MsgIcon::Exclamation);
+        QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Alpha.ini"));
+        QVERIFY(w->currentBox()->text().contains(QLatin1Char('y')));
+        QCOMPARE(session().notepad.Sheets[0].Text, w->currentBox()->text());
+        QCOMPARE(bootWrites, 0);
+        QVERIFY(w->mnuLoadItem[1]->isEnabled());
+        QVERIFY(!w->mnuLoadItem[0]->isEnabled());
+        QVERIFY(w->optINI[0]->isChecked());
+        QVERIFY(!w->optINI[1]->isChecked());
+        checkIdle();
+    }
+
+    void aSaveThatFailsKeepsTheChangedNotePadOpen()
+    {
+        // The current NotePad's name is taken by a directory: its save cannot replace it.
+        QVERIFY(QFile::remove(file(QStringLiteral("Alpha.ini"))));
+        QVERIFY(QDir(home->path()).mkdir(QStringLiteral("Alpha.ini")));
+        w->INIShow();
+        QCOMPARE(itemOf(QStringLiteral("Beta.ini")), 0);
+        edit(QStringLiteral("z"));
+
+        w->mnuLoadItem[0]->trigger();
+
+        QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Alpha.ini"));
+        QVERIFY(w->currentBox()->text().contains(QLatin1Char('z')));
+        QVERIFY(session().notepad.UnsavedChanges);
+        QVERIFY(fakes->dialogs.lastText().contains(QLatin1String("Can NOT Be Saved")));
+        QVERIFY(w->mnuLoadItem[0]->isEnabled());
+        QCOMPARE(bootWrites, 0);
+        checkIdle();
+    }
+
+    void newCreatesAnEmptyNotePad_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("beeps");
+        QTest::addColumn<QString>("caption");
+        const QString tail = QStringLiteral(" - Qel v4.10 by Brenhold");
+        QTest::newRow("plain") << "Ideas"
+                               << "Ideas.ini" << 0 << "Ideas" + tail;
+        QTest::newRow("own extension") << "Ideas.INI"
+                                       << "Ideas.INI" << 0 << "Ideas" + tail;
+        QTest::newRow("70 characters")
+            << QString(70, QLatin1Char('n')) << QString(64, QLatin1Char('n')) + ".ini" << 1
+            << QString(59, QLatin1Char('n')) + "...";
+    }
+    void newCreatesAnEmptyNotePad()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, fileName);
+        QFETCH(int, beeps);
+        QFETCH(QString, caption);
+        edit(QStringLiteral("w"));
+        fakes->dialogs.inputs.enqueue(answer);
+
+        w->mnuNewItem->trigger();
+
+        QCOMPARE(fakes->dialogs.prompts,
+                 QStringList(QStringLiteral("Insert the Name of the New NotePad (Max 64 Chars):")));
+        QCOMPARE(fakes->sound.beeps, beeps);
+        QVERIFY(fakes->dialogs.messages.isEmpty());
+        QCOMPARE(session().CurrentNotePadFile, fileName);
+        QCOMPARE(bootWrites, 1);
+        const NotePad &np = session().notepad;
+        QCOMPARE(np.NumberOfSheets, 7);
+        QVERIFY(np.Sheets[0].Text.isEmpty());
+        QVERIFY(np.NotePadPassword.isEmpty());
+        QVERIFY(w->currentBox()->text().isEmpty());
+        QCOMPARE(w->windowTitle(), caption);
+        QVERIFY(w->flsINI().contains(fileName));
+        const ReadResult fresh = readNotePad(bytesOf(fileName), {});
+        QVERIFY(fresh.ok);
+        QCOMPARE(fresh.notepad.NumberOfSheets, 7);
+        QVERIFY(readNotePad(bytesOf(QStringLiteral("Alpha.ini")), {})
+                    .notepad.Sheets[0]
+                    .Text.contains(QLatin1Char('w')));
+        QVERIFY(!w->mnuLoadItem[itemOf(fileName)]->isEnabled());
+        checkIdle();
+    }
+
+    void saveAsWritesTheNotePadUnderTheNewName()
+    {
+        session().notepad.NotePadPassword = QStringLiteral("secret");
+        session().PasswordSeed = PasswordSeed(QStringLiteral("secret"));
+        const QByteArray oldFile = bytesOf(QStringLiteral("Alpha.ini"));
+        edit(QStringLiteral("v"));
+        fakes->dialogs.inputs.enqueue(QStringLiteral("Gamma"));
+        fakes->password.answers.enqueue(QStringLiteral("secret"));
+
+        w->mnuSaveAsItem->trigger();
+
+        QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Gamma.ini"));
+        QCOMPARE(bytesOf(QStringLiteral("Alpha.ini")), oldFile);
+        QCOMPARE(bootWrites, 1);
+        QVERIFY(w->windowTitle().startsWith(QLatin1String("Gamma - Qel v")));
+        QVERIFY(!session().notepad.UnsavedChanges);
+        const ReadResult saved = readNotePad(bytesOf(QStringLiteral("Gamma.ini")), [] {
+            return std::optional<QString>(QStringLiteral("secret"));
+        });
+        QVERIFY(saved.encrypted);
+        QVERIFY(saved.ok);
+        QVERIFY(saved.notepad.Sheets[0].Text.contains(QLatin1Char('v')));
+        QVERIFY(w->currentBox()->text().contains(QLatin1Char('v')));
+        checkIdle();
+    }
+
+    void anExistingNameIsOverwrittenOnlyWhenTheUserAgrees_data()
+    {
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("agree");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("new, no") << false << QByteArray("kept") << false << false;
+        QTest::newRow("new, yes") << false << QByteArray("kept") << true << true;
+        QTest::newRow("new, empty file") << false << QByteArray() << false << true;
+        QTest::newRow("save as, no") << true << QByteArray("kept") << false << false;
+        QTest::newRow("save as, empty file") << true << QByteArray() << false << true;
+    }
+    void anExistingNameIsOverwrittenOnlyWhenTheUserAgrees()
+    {
+        QFETCH(bool, saveAs);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, agree);
+        QFETCH(bool, used);
+        writeFile(QStringLiteral("Old.ini"), content);
+        const QByteArray alpha = bytesOf(QStringLiteral("Alpha.ini"));
+        edit(QStringLiteral("u"));
+        fakes->dialogs.inputs.enqueue(QStringLiteral("Old"));
+        fakes->dialogs.answers.enqueue(agree ? MsgAnswer::Yes : MsgAnswer::No);
+
+        (saveAs ? w->mnuSaveAsItem : w->mnuNewItem)->trigger();
+
+        if (!content.isEmpty()) {
+            QCOMPARE(fakes->dialogs.messages.size(), 1);
+            const fake::Message &m = fakes->dialogs.messages[0];
+            QCOMPARE(m.text, QStringLiteral("The NotePad \"Old.ini\" Already Esists.\r\n\r\nDo You "
+                                            "Want to OVERWRITE It?"));
+            QCOMPARE(m.icon, MsgIcon::Question);
+            QCOMPARE(m.buttons, MsgButtons::YesNo);
+            QCOMPARE(m.defaultButton, 1);
+        } else {
+            QVERIFY(fakes->dialogs.messages.isEmpty());
+        }
+        QCOMPARE(session().CurrentNotePadFile,
+                 used ? QStringLiteral("Old.ini") : QStringLiteral("Alpha.ini"));
+        QCOMPARE(bootWrites, used ? 1 : 0);
+        if (!used) {
+            QCOMPARE(bytesOf(QStringLiteral("Old.ini")), content);
+            QCOMPARE(bytesOf(QStringLiteral("Alpha.ini")), alpha);
+            QVERIFY(session().notepad.UnsavedChanges);
+        } else {
+            QVERIFY(readNotePad(bytesOf(QStringLiteral("Old.ini")), {}).ok);
+        }
+        checkIdle();
+    }
+
+    void namesThatLeaveTheDirectoryAreRefused_data()
+    {
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("parent") << false << "../Escape";
+        QTest::newRow("parent inside") << true << "a..b";
+        QTest::newRow("slash") << false << "sub/Note";
+        QTest::newRow("backslash") << true << "sub\\Note";
+        QTest::newRow("drive") << false << "C:Note";
+        QTest::newRow("absolute") << true << "/tmp/Note";
+        QTest::newRow("hidden") << false << ".Note";
+        QTest::newRow("control character") << true << QStringLiteral("No\ntes");
+    }
+    void namesThatLeaveTheDirectoryAreRefused()
+    {
+        QFETCH(bool, saveAs);
+        QFETCH(QString, answer);
+        const QStringList before =
+            QDir(home->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QString parentBefore = QDir(home->path() + "/..").entryList().join(u',');
+        fakes->dialogs.inputs.enqueue(answer);
+
+        (saveAs ? w->mnuSaveAsItem : w->mnuNewItem)->trigger();
+
+        QCOMPARE(fakes->dialogs.messages.size(), 1);
+        QCOMPARE(fakes->dialogs.messages[0].icon, MsgIcon::Exclamation);
+        QCOMPARE(fakes->dialogs.messages[0].title, WarningTitle);
+        QVERIFY(fakes->dialogs.lastText().contains(QLatin1String("Can NOT Be Used")));
+        QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Alpha.ini"));
+        QCOMPARE(
+            QDir(home->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            before);
+        QCOMPARE(QDir(home->path() + "/..").entryList().join(u','), parentBefore);
+        QCOMPARE(bootWrites, 0);
+        checkIdle();
+    }
+
+    void anEmptyAnswerOrCancelDoesNothing_data()
+    {
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("new, empty") << false << false;
+        QTest::newRow("new, cancel") << false << true;
+        QTest::newRow("save as, empty") << true << false;
+        QTest::newRow("save as, cancel") << true << true;
+    }
+    void anEmptyAnswerOrCancelDoesNothing()
+    {
+        QFETCH(bool, saveAs);
+        QFETCH(bool, cancel);
+        const QByteArray alpha = bytesOf(QStringLiteral("Alpha.ini"));
+        fakes->dialogs.inputs.enqueue(cancel ? std::nullopt : std::optional<QString>(QString()));
+        (saveAs ? w->mnuSaveAsItem : w->mnuNewItem)->trigger();
+        QCOMPARE(fakes->dialogs.prompts.size(), 1);
+        QVERIFY(fakes->dialogs.messages.isEmpty());
+        QCOMPARE(bytesOf(QStringLiteral("Alpha.ini")), alpha);
+        QCOMPARE(w->flsINI().size(), 2);
+        QCOMPARE(bootWrites, 0);
+        checkIdle();
+    }
+
+    void saveAsThatFailsKeepsTheOldName()
+    {
+        QVERIFY(QDir(home->path()).mkdir(QStringLiteral("Taken.ini")));
+        edit(QStringLiteral("t"));
+        fakes->dialogs.inputs.enqueue(QStringLiteral("Taken"));
+        fakes->dialogs.answers.enqueue(MsgAnswer::Yes); // overwrite, if asked
+        w->mnuSaveAsItem->trigger();
+        QVERIFY(fakes->dialogs.lastText().contains(QLatin1String("Can NOT Be Saved")));
+        QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Alpha.ini"));
+        QVERIFY(w->windowTitle().startsWith(QLatin1String("Alpha - Qel v")));
+        QVERIFY(session().notepad.UnsavedChanges);
+        QCOMPARE(bootWrites, 0);
+        checkIdle();
+    }
+};
+
+QTEST_MAIN(TestNotePadCommands)
+#include "tst_notepadcommands.moc"

@@ -1,0 +1,259 @@
+#include "NotePadCommands.h"
+
+#include "frmQel.h"
+#include "notepad/Session.h"
+#include "notepad/Storage.h"
+#include "platform/Services.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace qel {
+
+namespace {
+
+const QString Quote = QStringLiteral("\"");
+const QString CrLf = QStringLiteral("\r\n");
+const QString SavingCaption = QStringLiteral("Saving Current NotePad...");
+constexpr int MaxNameLength = 64;
+
+void warn(const QString &text)
+{
+    services().dialogs->message(text, WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
+}
+
+// Characters that would make the name a path, or that no desktop accepts in a file name.
+bool isPlainFileName(const QString &name)
+{
+    if (name.startsWith(QLatin1Char('.')) || name.contains(QLatin1String("..")))
+        return false;
+    for (const QChar c : name)
+        if (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c))
+            return false;
+    return true;
+}
+
+class NotePadCommands : public QObject {
+public:
+    NotePadCommands(frmQel &main, std::function<void()> writeBootFile)
+        : QObject(&main), main_(main), writeBootFile_(std::move(writeBootFile))
+    {
+    }
+
+    void openListed(int i);
+    void createNew();
+    void saveAs();
+
+private:
+    std::optional<QString> askName(const QString &title, const QString &prompt);
+    void curtainDown();
+    void finish();
+    void bootFile()
+    {
+        if (writeBootFile_)
+            writeBootFile_();
+    }
+    // A save that failed while the NotePad still holds changes: leaving it would lose them.
+    static bool changesAtRisk()
+    {
+        const Session &s = session();
+        return !s.LastSaveOK && s.notepad.UnsavedChanges;
+    }
+
+    frmQel &main_;
+    std::function<void()> writeBootFile_;
+};
+
+std::optional<QString> NotePadCommands::askName(const QString &title, const QString &prompt)
+{
+    const Session &ses = session();
+    const QPoint corner = main_.currentBox()->mapToGlobal(QPoint(2, 2));
+    const std::optional<QString> answer = services().dialogs->input(
+        prompt, title, QString(), corner.x() * ses.TwipsPerPixelX, corner.y() * ses.TwipsPerPixelY);
+    if (!answer)
+        return std::nullopt;
+    return NotePadFileFromAnswer(*answer);
+}
+
+void NotePadCommands::curtainDown()
+{
+    main_.setCurtainCaption(SavingCaption);
+    main_.setProgressValue(0);
+    main_.rollCurtainDown();
+}
+
+void NotePadCommands::finish()
+{
+    main_.Activate();
+    main_.Resize();
+    main_.setUnsavedChanges(session().notepad.UnsavedChanges);
+    main_.setBusy(false);
+    main_.rollCurtainUp();
+}
+
+void NotePadCommands::openListed(int i)
+{
+    QAction *item = main_.mnuLoadItem[size_t(i)];
+    if (!item->isEnabled() || main_.isBusy())
+        return;
+    const QStringList names = main_.flsINI();
+    if (i >= names.size())
+        return;
+    const QString name = names[i];
+    Session &ses = session();
+
+    main_.setBusy(true);
+    curtainDown();
+    item->setEnabled(false);
+    main_.storeCurrentSheet();
+    SaveNotePad(ses, main_);
+    if (changesAtRisk()) {
+        // The save has told why; the NotePad stays open with its changes.
+        item->setEnabled(true);
+        finish();
+        return;
+    }
+
+    QString path = ses.ProgramDirectory + QLatin1Char('/') + name;
+    if (LoadNotePad(ses, path, main_)) {
+        ses.CurrentNotePadFile = name;
+        bootFile();
+        main_.INIShow();
+    } else if (path == QLatin1String("NO!")) {
+        main_.show();
+        // The prompt's outcome alone misses a wrong password; the file's title line tells it.
+        bool encrypted = ses.PasswordCancelled;
+        if (!encrypted) {
+            QFile f(ses.ProgramDirectory + QLatin1Char('/') + name);
+            if (f.open(QIODevice::ReadOnly))
+                encrypted = readNotePad(f.read(64 * 1024), [] { return std::nullopt; }).encrypted;
+        }
+        warn((encrypted ? QStringLiteral("The PassWord Is INCORRECT Or The Selected NotePad Is "
+                                         "CORRUPTED.")
+                        : QStringLiteral("The Selected NotePad Is CORRUPTED.")) +
+             CrLf + CrLf + QStringLiteral("Press <OK> to Open the Previous One."));
+        // The loader left the open NotePad untouched, so it is not read again: reading it again
+        // would only ask for its password once more, and a cancel there would replace it.
+        item->setEnabled(true);
+        main_.INIShow();
+        main_.currentBox()->setFocus();
+    } else {
+        return; // the program is ending
+    }
+    finish();
+}
+
+void NotePadCommands::createNew()
+{
+    if (main_.isBusy())
+        return;
+    const std::optional<QString> name =
+        askName(QStringLiteral("Qel - Create a New NotePad"),
+                QStringLiteral("Insert the Name of the New NotePad (Max 64 Chars):"));
+    if (!name || main_.isBusy())
+        return;
+    Session &ses = session();
+    main_.setBusy(true);
+    curtainDown();
+    if (!Esiste(*name)) {
+        main_.storeCurrentSheet();
+        SaveNotePad(ses, main_);
+        if (!changesAtRisk()) {
+            ses.CurrentNotePadFile = *name;
+            main_.setCaption(MainWindowCaption(ses, ses.currentNotePadPath()));
+            ses.SheetDisplayPending = true;
+            ApplyDefaultSettings(ses, true);
+            ses.notepad.NotePadPassword.clear();
+            ses.PasswordSeed = 0;
+            main_.refreshFromModel();
+            main_.Activate();
+            main_.Resize();
+            SaveNotePad(ses, main_);
+            bootFile();
+        }
+    }
+    finish();
+}
+
+void NotePadCommands::saveAs()
+{
+    if (main_.isBusy())
+        return;
+    const std::optional<QString> name =
+        askName(QStringLiteral("Qel - Save Current NotePad As"),
+                QStringLiteral("Insert the New Name for This NotePad (Max 64 Chars):"));
+    if (!name || main_.isBusy() || Esiste(*name))
+        return;
+    Session &ses = session();
+    main_.setBusy(true);
+    main_.storeCurrentSheet();
+    const QString previous = ses.CurrentNotePadFile;
+    ses.CurrentNotePadFile = *name;
+    curtainDown();
+    if (SaveNotePad(ses, main_) && ses.LastSaveOK)
+        bootFile();
+    else
+        ses.CurrentNotePadFile = previous; // nothing was written under the new name
+    main_.setCaption(MainWindowCaption(ses, ses.currentNotePadPath()));
+    finish();
+}
+
+} // namespace
+
+std::optional<QString> NotePadFileFromAnswer(const QString &answer)
+{
+    QString name = answer;
+    if (name.isEmpty())
+        return std::nullopt;
+    if (name.size() > MaxNameLength) {
+        if (services().sound)
+            services().sound->beep();
+        name.truncate(MaxNameLength);
+    }
+    if (!isPlainFileName(name)) {
+        warn(QStringLiteral("The Name ") + Quote + name + Quote +
+             QStringLiteral(" Can NOT Be Used for a NotePad.") + CrLf + CrLf +
+             QStringLiteral("NotePads Are Kept Only in the Directory ") + Quote +
+             QDir::toNativeSeparators(session().ProgramDirectory) + Quote +
+             QStringLiteral(": Type a Name without a Path, without a Leading Dot and without ") +
+             QStringLiteral("Any of the Characters / \\ : * ? \" < > |."));
+        return std::nullopt;
+    }
+    if (!name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive))
+        name += QStringLiteral(".ini");
+    return name;
+}
+
+bool Esiste(const QString &fileName)
+{
+    const QFileInfo info(session().ProgramDirectory + QLatin1Char('/') + fileName);
+    if (!info.exists() || info.size() <= 0)
+        return false;
+    return services().dialogs->message(QStringLiteral("The NotePad ") + Quote + fileName + Quote +
+                                           QStringLiteral(" Already Esists.") + CrLf + CrLf +
+                                           QStringLiteral("Do You Want to OVERWRITE It?"),
+                                       WarningTitle, MsgIcon::Question, MsgButtons::YesNo,
+                                       1) != MsgAnswer::Yes;
+}
+
+void installNotePadCommands(frmQel &main, std::function<void()> writeBootFile)
+{
+    auto *commands = new NotePadCommands(main, std::move(writeBootFile));
+    for (int i = 0; i < 8; ++i)
+        main.provideCommand(main.mnuLoadItem[size_t(i)],
+                            [commands, i] { commands->openListed(i); });
+    main.provideCommand(main.mnuNewItem, [commands] { commands->createNew(); });
+    main.provideCommand(main.mnuSaveAsItem, [commands] { commands->saveAs(); });
+    main.mnuNewItem->setEnabled(true);
+    main.mnuSaveAsItem->setEnabled(true);
+    // A NotePad button hands its focus on to the tab strip, as the toolbar's buttons do.
+    for (QPushButton *b : main.optINI)
+        if (b && main.tabQel)
+            b->setFocusProxy(main.tabQel->bar());
+}
+
+} // namespace qel

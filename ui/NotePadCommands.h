@@ -1,0 +1,28 @@
+// The NotePad commands of the main window: opening a listed NotePad (its menu item or its button),
+// creating a new NotePad and saving the current one under a new name.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace qel {
+
+class frmQel;
+
+// Provides mnuLoadItem(0..7) (and so the NotePad buttons optINI), mnuNewItem and mnuSaveAsItem.
+// writeBootFile records the current NotePad for the next start (the program passes
+// WriteBootFile). Call once, before Load.
+void installNotePadCommands(frmQel &main, std::function<void()> writeBootFile = {});
+
+// A NotePad name as typed, made into a file name of the program directory: nothing when the
+// answer is empty; cut to 64 characters with a beep; ".ini" appended unless present. A name
+// that would leave the directory or hide the file is refused with a warning (nothing returned).
+std::optional<QString> NotePadFileFromAnswer(const QString &answer);
+
+// True when fileName (in the program directory) may not be used: it exists, is not empty and
+// the user did not agree to overwrite it.
+bool Esiste(const QString &fileName);
+
+} // namespace qel
