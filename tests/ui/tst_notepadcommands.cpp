@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -346,7 +347,6 @@ private slots:
         QFETCH(QString, answer);
         const QStringList before =
             QDir(home->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        const QString parentBefore = QDir(home->path() + "/..").entryList().join(u',');
         fakes->dialogs.inputs.enqueue(answer);
 
         (saveAs ? w->mnuSaveAsItem : w->mnuNewItem)->trigger();
@@ -359,7 +359,9 @@ private slots:
         QCOMPARE(
             QDir(home->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             before);
-        QCOMPARE(QDir(home->path() + "/..").entryList().join(u','), parentBefore);
+        // Nor where the name points outside the directory (other tests write into /tmp meanwhile).
+        QVERIFY(!QFileInfo::exists(home->path() + QLatin1Char('/') + answer + ".ini"));
+        QVERIFY(!QFileInfo::exists(answer + ".ini"));
         QCOMPARE(bootWrites, 0);
         checkIdle();
     }
