@@ -254,8 +254,10 @@ void TabCommands::remove()
         if (answer != MsgAnswer::Yes)
             return;
     }
-    if (RemoveSheet(np()))
+    if (RemoveSheet(np())) {
         switchToCurrent();
+        main_.updateFindAvailable();
+    }
 }
 
 void TabCommands::rename()

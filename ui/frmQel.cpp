@@ -967,6 +967,14 @@ void frmQel::setFindAvailable(bool on)
     setEnabledIfProvided(mnuPrintItem, on);
 }
 
+void frmQel::updateFindAvailable()
+{
+    const bool any = anySheetHasText();
+    setFindAvailable(any);
+    if (!any && findWindowClose)
+        findWindowClose();
+}
+
 void frmQel::onEditorChange()
 {
     EditorBox *box = currentBox();

@@ -82,6 +82,9 @@ public:
     void applyWindowPosition();  // and back, kept on the desktop
     void showCurrentSheetText(); // current sheet's Text and Selection into its box
 
+    // Find and Print follow whether any sheet has text, after a command removed one.
+    void updateFindAvailable();
+
     // UnsavedChanges, mirrored by the check mark of "&Save Changes NOW".
     void setUnsavedChanges(bool on);
 

@@ -441,6 +441,20 @@ private slots:
         QCOMPARE(tabTexts(), QStringList({"S1", "S3"}));
     }
 
+    void removingTheOnlyTextLeavesNothingToFind()
+    {
+        w->provideCommand(w->mnuFindItem, [] {});
+        open(2, 1);
+        np().Sheets[0].Text.clear();
+        w->updateFindAvailable();
+        QVERIFY(w->mnuFindItem->isEnabled());
+        dialogs.inner.answers.enqueue(MsgAnswer::Yes);
+        w->mnuRemoveItem->trigger();
+        QCOMPARE(int(np().NumberOfSheets), 1);
+        QVERIFY(!w->mnuFindItem->isEnabled());
+        QVERIFY(!w->toolButtons[cmdFind]->isEnabled());
+    }
+
     void removingTheLastSheetShowsTheOneBefore()
     {
         open(3, 2);
