@@ -228,6 +228,8 @@ void TabCommands::switchToCurrent()
     main_.showCurrentSheetText();
     main_.tabQel_Click();
     main_.setUnsavedChanges(true);
+    // A running Find Next cycle remembers its first match by sheet number, which may have moved.
+    main_.SearchRestart = true;
 }
 
 void TabCommands::add()

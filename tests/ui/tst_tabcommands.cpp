@@ -372,7 +372,9 @@ private slots:
         open(3, 1);
         np().Tab = 2;
         box()->setText(QStringLiteral("edited"));
+        w->SearchRestart = false;
         w->mnuAddItem->trigger();
+        QVERIFY(w->SearchRestart);
         QCOMPARE(int(np().NumberOfSheets), 4);
         QCOMPARE(np().CurrentSheet, 1);
         QCOMPARE(np().Sheets[2].Text, QStringLiteral("edited"));
