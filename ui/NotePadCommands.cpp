@@ -1,5 +1,6 @@
 #include "NotePadCommands.h"
 
+#include "frmFiles.h"
 #include "frmQel.h"
 #include "notepad/Session.h"
 #include "notepad/Storage.h"
@@ -40,15 +41,21 @@ bool isPlainFileName(const QString &name)
 class NotePadCommands : public QObject {
 public:
     NotePadCommands(frmQel &main, std::function<void()> writeBootFile)
-        : QObject(&main), main_(main), writeBootFile_(std::move(writeBootFile))
+        : QObject(&main), main_(main), writeBootFile_(std::move(writeBootFile)),
+          files_(new frmFiles(&main))
     {
     }
 
     void openListed(int i);
     void createNew();
     void saveAs();
+    void browse(int use);
 
 private:
+    bool openFromBrowser(const QString &name);
+    bool restoreFromBrowser(const QString &name);
+    bool deleteFromBrowser(const QString &name);
+    void loadFailed(const QString &name, const QString &plainText);
     std::optional<QString> askName(const QString &title, const QString &prompt);
     void curtainDown();
     void finish();
@@ -66,7 +73,10 @@ private:
 
     frmQel &main_;
     std::function<void()> writeBootFile_;
+    frmFiles *files_ = nullptr;
 };
+
+enum BrowserUse { OpenUse, RestoreUse, DeleteUse };
 
 std::optional<QString> NotePadCommands::askName(const QString &title, const QString &prompt)
 {
@@ -125,17 +135,8 @@ void NotePadCommands::openListed(int i)
         main_.INIShow();
     } else if (path == QLatin1String("NO!")) {
         main_.show();
-        // The prompt's outcome alone misses a wrong password; the file's title line tells it.
-        bool encrypted = ses.PasswordCancelled;
-        if (!encrypted) {
-            QFile f(ses.ProgramDirectory + QLatin1Char('/') + name);
-            if (f.open(QIODevice::ReadOnly))
-                encrypted = readNotePad(f.read(64 * 1024), [] { return std::nullopt; }).encrypted;
-        }
-        warn((encrypted ? QStringLiteral("The PassWord Is INCORRECT Or The Selected NotePad Is "
-                                         "CORRUPTED.")
-                        : QStringLiteral("The Selected NotePad Is CORRUPTED.")) +
-             CrLf + CrLf + QStringLiteral("Press <OK> to Open the Previous One."));
+        loadFailed(name, QStringLiteral("The Selected NotePad Is CORRUPTED.") + CrLf + CrLf +
+                             QStringLiteral("Press <OK> to Open the Previous One."));
         // The loader left the open NotePad untouched, so it is not read again: reading it again
         // would only ask for its password once more, and a cancel there would replace it.
         item->setEnabled(true);
@@ -145,6 +146,142 @@ void NotePadCommands::openListed(int i)
         return; // the program is ending
     }
     finish();
+}
+
+void NotePadCommands::loadFailed(const QString &name, const QString &plainText)
+{
+    const Session &ses = session();
+    // The prompt's outcome alone misses a wrong password; the file's title line tells it.
+    bool encrypted = ses.PasswordCancelled;
+    if (!encrypted) {
+        QFile f(ses.ProgramDirectory + QLatin1Char('/') + name);
+        if (f.open(QIODevice::ReadOnly))
+            encrypted = readNotePad(f.read(64 * 1024), [] { return std::nullopt; }).encrypted;
+    }
+    warn(encrypted ? QStringLiteral("The PassWord Is INCORRECT Or The Selected NotePad Is "
+                                    "CORRUPTED.") +
+                         CrLf + CrLf + QStringLiteral("Press <OK> to Open the Previous One.")
+                   : plainText);
+}
+
+void NotePadCommands::browse(int use)
+{
+    if (main_.isBusy())
+        return;
+    Session &ses = session();
+    NotePad &np = ses.notepad;
+    main_.setBusy(true);
+    WindowPos *pos = nullptr;
+    const QString list = QStringLiteral("Show the &List of NotePad");
+    const QString file = QStringLiteral("Show the &Selected NotePad");
+    const QString ini = QStringLiteral("*.ini");
+    switch (use) {
+    case OpenUse:
+        pos = &np.OpenPos;
+        files_->prepare(QStringLiteral("Qel - Open a NotePad"), QStringLiteral("&Open"), list, file,
+                        ini);
+        files_->action = [this](const QString &n) { return openFromBrowser(n); };
+        break;
+    case RestoreUse:
+        main_.storeCurrentSheet();
+        if (np.UnsavedChanges)
+            SaveNotePad(ses, main_);
+        pos = &np.RestorePos;
+        files_->prepare(QStringLiteral("Qel - Restore a Backup File"), QStringLiteral("&Restore"),
+                        QStringLiteral("Show the &List of Backups"),
+                        QStringLiteral("Show the &Selected Backup"),
+                        ses.CurrentNotePadFile + QStringLiteral(".Backup-??.log"));
+        files_->action = [this](const QString &n) { return restoreFromBrowser(n); };
+        break;
+    default:
+        pos = &np.DeletePos;
+        files_->prepare(QStringLiteral("Qel - Delete a NotePad"), QStringLiteral("&Delete"), list,
+                        file, ini);
+        files_->action = [this](const QString &n) { return deleteFromBrowser(n); };
+        break;
+    }
+    if (pos->Left != 0 || pos->Top != 0)
+        files_->move(int(pos->Left / ses.TwipsPerPixelX), int(pos->Top / ses.TwipsPerPixelY));
+    files_->exec();
+    // The model may be another NotePad by now: the place goes into the one now open.
+    NotePad &now = ses.notepad;
+    WindowPos &place = use == OpenUse      ? now.OpenPos
+                       : use == RestoreUse ? now.RestorePos
+                                           : now.DeletePos;
+    place.Left = double(files_->x() * ses.TwipsPerPixelX);
+    place.Top = double(files_->y() * ses.TwipsPerPixelY);
+    if (use != DeleteUse)
+        main_.Activate();
+    main_.Resize();
+    main_.setUnsavedChanges(now.UnsavedChanges);
+    main_.setBusy(false);
+}
+
+bool NotePadCommands::openFromBrowser(const QString &name)
+{
+    Session &ses = session();
+    files_->accept();
+    main_.storeCurrentSheet();
+    curtainDown();
+    SaveNotePad(ses, main_);
+    if (!changesAtRisk()) {
+        QString path = ses.ProgramDirectory + QLatin1Char('/') + name;
+        if (LoadNotePad(ses, path, main_)) {
+            ses.CurrentNotePadFile = name;
+            bootFile();
+        } else if (path == QLatin1String("NO!")) {
+            loadFailed(name, QStringLiteral("The Selected NotePad Is CORRUPTED."));
+        }
+    }
+    main_.rollCurtainUp();
+    return false;
+}
+
+bool NotePadCommands::restoreFromBrowser(const QString &name)
+{
+    if (services().dialogs->message(
+            QStringLiteral("The Selected Backup File Will OVERWRITE the Current NotePad.") + CrLf +
+                CrLf + QStringLiteral("Do You Want to Continue?"),
+            WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1) != MsgAnswer::Yes)
+        return false;
+    Session &ses = session();
+    files_->accept();
+    main_.setCurtainCaption(QStringLiteral("Restoring NotePad..."));
+    main_.setProgressValue(0);
+    main_.rollCurtainDown();
+    QString path = ses.ProgramDirectory + QLatin1Char('/') + name;
+    if (LoadNotePad(ses, path, main_)) {
+        // Written under the current name by the next save.
+        ses.notepad.UnsavedChanges = true;
+    } else if (path == QLatin1String("NO!")) {
+        loadFailed(name, QStringLiteral("The Selected Backup File Is CORRUPTED.") + CrLf + CrLf +
+                             QStringLiteral("Press <OK> to Open the Previous NotePad."));
+    }
+    main_.rollCurtainUp();
+    return false;
+}
+
+bool NotePadCommands::deleteFromBrowser(const QString &name)
+{
+    Session &ses = session();
+    if (name.compare(ses.CurrentNotePadFile, Qt::CaseInsensitive) == 0) {
+        warn(QStringLiteral("You Can NOT Delete the Current CotePad."));
+        return false;
+    }
+    if (services().dialogs->message(
+            QStringLiteral("The Selected NotePad (and Its Backup Files) Will Be Definitively "
+                           "DELETED.") +
+                CrLf + CrLf + QStringLiteral("Do You Want to Continue?"),
+            WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1) != MsgAnswer::Yes)
+        return false;
+    QDir dir(ses.ProgramDirectory);
+    dir.remove(name);
+    const QStringList backups =
+        dir.entryList({name + QStringLiteral(".Backup-??.log")}, QDir::Files);
+    for (const QString &b : backups)
+        dir.remove(b);
+    main_.Resize(); // the NotePad buttons and menu items
+    return true;
 }
 
 void NotePadCommands::createNew()
@@ -248,6 +385,9 @@ void installNotePadCommands(frmQel &main, std::function<void()> writeBootFile)
                             [commands, i] { commands->openListed(i); });
     main.provideCommand(main.mnuNewItem, [commands] { commands->createNew(); });
     main.provideCommand(main.mnuSaveAsItem, [commands] { commands->saveAs(); });
+    main.provideCommand(main.mnuLoad9Item, [commands] { commands->browse(OpenUse); });
+    main.provideCommand(main.mnuRestoreItem, [commands] { commands->browse(RestoreUse); });
+    main.provideCommand(main.mnuKillItem, [commands] { commands->browse(DeleteUse); });
     main.mnuNewItem->setEnabled(true);
     main.mnuSaveAsItem->setEnabled(true);
     // A NotePad button hands its focus on to the tab strip, as the toolbar's buttons do.

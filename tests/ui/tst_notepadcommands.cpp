@@ -3,13 +3,16 @@
 #include "platform/Locale.h"
 #include "platform/fake/Fakes.h"
 #include "ui/NotePadCommands.h"
+#include "ui/frmFiles.h"
 #include "ui/frmQel.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace qel;
@@ -67,6 +70,31 @@ class TestNotePadCommands : public QObject {
         QVERIFY(w->curtainHeight() <= 10);
     }
     int itemOf(const QString &name) const { return int(w->flsINI().indexOf(name)); }
+    // Runs a browser command; inside sees the modal window while it is up and must close it
+    // unless its OK button does.
+    void browse(QAction *command, const std::function<void(frmFiles &)> &inside)
+    {
+        QVERIFY(command->isEnabled());
+        bool ran = false;
+        QTimer::singleShot(0, w.get(), [&] {
+            frmFiles *files = w->findChild<frmFiles *>();
+            QVERIFY(files && files->isVisible());
+            ran = true;
+            inside(*files);
+            if (files->isVisible())
+                files->reject();
+        });
+        command->trigger();
+        QVERIFY(ran);
+        QVERIFY(!w->findChild<frmFiles *>()->isVisible());
+    }
+    static int rowOf(const frmFiles &f, const QString &name)
+    {
+        for (int i = 0; i < f.lstFiles->count(); ++i)
+            if (f.lstFiles->item(i)->text().mid(70) == name)
+                return i;
+        return -1;
+    }
 
 private slots:
     void init()
@@ -403,6 +431,128 @@ private slots:
         QVERIFY(session().notepad.UnsavedChanges);
         QCOMPARE(bootWrites, 0);
         checkIdle();
+    }
+
+    void deleteRemovesTheNotePadWithItsBackups()
+    {
+        for (const char *n : {"Beta.ini.Backup-01.log", "Beta.ini.Backup-02.log",
+                              "Alpha.ini.Backup-01.log", "Betax.ini"})
+            writeFile(QString::fromLatin1(n), "x");
+        w->INIShow();
+        browse(w->mnuKillItem, [&](frmFiles &f) {
+            QCOMPARE(f.windowTitle(), QStringLiteral("Qel - Delete a NotePad"));
+            QCOMPARE(f.lstFiles->count(), 3);
+            QVERIFY(!f.cmdOK->isEnabled());
+            QVERIFY(f.selectedFile().isEmpty());
+            // The open NotePad is refused.
+            f.lstFiles->setCurrentRow(rowOf(f, QStringLiteral("Alpha.ini")));
+            f.cmdOK->click();
+            QCOMPARE(fakes->dialogs.lastText(),
+                     QStringLiteral("You Can NOT Delete the Current CotePad."));
+            QCOMPARE(f.cmdCancel->text(), QStringLiteral("&Cancel"));
+            f.lstFiles->setCurrentRow(rowOf(f, QStringLiteral("Beta.ini")));
+            QVERIFY(f.cmdOK->isEnabled());
+            fakes->dialogs.answers.enqueue(MsgAnswer::Yes);
+            f.cmdOK->click();
+            QCOMPARE(fakes->dialogs.messages.size(), 2);
+            QCOMPARE(fakes->dialogs.messages[1].defaultButton, 1);
+            QVERIFY(f.isVisible());
+            QCOMPARE(f.cmdCancel->text(), QStringLiteral("&Close"));
+            QCOMPARE(f.lstFiles->count(), 2);
+            QCOMPARE(rowOf(f, QStringLiteral("Beta.ini")), -1);
+        });
+        QCOMPARE(QDir(home->path()).entryList({"Beta*"}), QStringList({"Betax.ini"}));
+        QVERIFY(QFile::exists(file(QStringLiteral("Alpha.ini"))));
+        QVERIFY(QFile::exists(file(QStringLiteral("Alpha.ini.Backup-01.log"))));
+        QCOMPARE(w->flsINI(), QStringList({"Alpha.ini", "Betax.ini"}));
+        QVERIFY(w->mnuLoadItem[1]->text().contains(QLatin1String("Betax")));
+        checkIdle();
+    }
+
+    void restoreReplacesTheNotePadInMemoryOnly()
+    {
+        writeNotePadFile(QStringLiteral("Alpha.ini.Backup-01.log"),
+                         notePadWith(QStringLiteral("older")));
+        writeNotePadFile(QStringLiteral("Alpha.ini.Backup-02.log"),
+                         notePadWith(QStringLiteral("newest")));
+        {
+            QFile older(file(QStringLiteral("Alpha.ini.Backup-01.log")));
+            QVERIFY(older.open(QIODevice::ReadWrite));
+            QVERIFY(older.setFileTime(QDateTime::currentDateTime().addDays(-2),
+                                      QFileDevice::FileModificationTime));
+        }
+        w->Activate();
+        const QByteArray alpha = bytesOf(QStringLiteral("Alpha.ini"));
+        w->setCaption(QStringLiteral("Alpha - Qel v4.10 by Brenhold"));
+        browse(w->mnuRestoreItem, [&](frmFiles &f) {
+            QCOMPARE(f.lstFiles->count(), 2);
+            QCOMPARE(f.selectedFile(), QStringLiteral("Alpha.ini.Backup-02.log"));
+            QVERIFY(f.cmdOK->isEnabled());
+            QVERIFY(f.lstFiles->currentItem()->text().contains(
+                QLatin1String("    Backup N.02 of \"Alpha\"")));
+            fakes->dialogs.answers.enqueue(MsgAnswer::Yes);
+            f.cmdOK->click();
+        });
+        QCOMPARE(session().notepad.Sheets[0].Text, QStringLiteral("newest"));
+        QCOMPARE(w->currentBox()->text(), QStringLiteral("newest"));
+        QVERIFY(session().notepad.UnsavedChanges);
+        QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Alpha.ini"));
+        QVERIFY(w->windowTitle().startsWith(QLatin1String("Alpha - Qel v")));
+        QCOMPARE(bytesOf(QStringLiteral("Alpha.ini")), alpha);
+        checkIdle();
+    }
+
+    void openNotListedSwitchesToTheChosenNotePad()
+    {
+        for (int i = 1; i <= 7; ++i)
+            writeNotePadFile(QStringLiteral("Gamma%1.ini").arg(i), notePadWith(QString::number(i)));
+        w->Activate();
+        QVERIFY(w->mnuLoad9Item->isVisible());
+        edit(QStringLiteral("s"));
+        browse(w->mnuLoad9Item, [&](frmFiles &f) {
+            QCOMPARE(f.lstFiles->count(), 9);
+            f.lstFiles->setCurrentRow(rowOf(f, QStringLiteral("Gamma7.ini")));
+            QCOMPARE(f.txtFiles->toPlainText().toLatin1(),
+                     bytesOf(QStringLiteral("Gamma7.ini")).replace("\r", ""));
+            QVERIFY(!f.cmdNext->isEnabled()); // the last line
+            QVERIFY(f.cmdPrevious->isEnabled());
+            f.cmdOK->click();
+        });
+        QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Gamma7.ini"));
+        QCOMPARE(session().notepad.Sheets[0].Text, QStringLiteral("7"));
+        QCOMPARE(bootWrites, 1);
+        QVERIFY(readNotePad(bytesOf(QStringLiteral("Alpha.ini")), {})
+                    .notepad.Sheets[0]
+                    .Text.contains(QLatin1Char('s')));
+        checkIdle();
+    }
+
+    void browserLines_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("shown");
+        const QDateTime t(QDate(2026, 3, 4), QTime(5, 6, 7));
+        const QString date = QStringLiteral("2026/03/04  05:06:07");
+        QTest::newRow("notepad") << "Work.ini"
+                                 << (" Work" + QString(40, ' ') + date).leftJustified(70);
+        QTest::newRow("41 characters")
+            << QString(41, 'n') + ".ini"
+            << (" " + QString(37, 'n') + "...    " + date).leftJustified(70);
+        QTest::newRow("backup") << "Work.ini.Backup-07.log"
+                                << (" " + date + "    Backup N.07 of \"Work\"").leftJustified(70);
+        QTest::newRow("long backup")
+            << QString(25, 'w') + ".ini.Backup-01.log"
+            << (" " + date + "    Backup N.01 of \"" + QString(21, 'w') + "...\"")
+                   .leftJustified(70);
+    }
+    void browserLines()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, shown);
+        const QDateTime t(QDate(2026, 3, 4), QTime(5, 6, 7));
+        const QString line = fileName.endsWith(".log") ? frmFiles::backupLine(fileName, t)
+                                                       : frmFiles::notePadLine(fileName, t);
+        QCOMPARE(line, shown + fileName);
     }
 };
 
