@@ -16,6 +16,7 @@
 #include "ui/TrayController.h"
 #include "ui/frmPassWord.h"
 #include "ui/frmQel.h"
+#include "ui/frmStat.h"
 #include "ui/frmTrova.h"
 
 #include <QApplication>
@@ -213,6 +214,7 @@ frmQel *StartQel(const QString &commandLine)
         passWord->SetPassWord(host, main, main->currentBox());
     });
     main->mnuPassWordItem->setEnabled(true);
+    installStatisticsWindow(*main);
     installNotePadCommands(*main, WriteBootFile);
     installTabCommands(*main);
     installClipboardHistory(*main, parts->tick);
