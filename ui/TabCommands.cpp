@@ -227,6 +227,8 @@ void TabCommands::switchToCurrent()
     showTabs();
     main_.showCurrentSheetText();
     main_.tabQel_Click();
+    // The box holds another text now; nothing of the last edit is left to undo.
+    main_.mnuUndoItem->setEnabled(false);
     main_.setUnsavedChanges(true);
     // A running Find Next cycle remembers its first match by sheet number, which may have moved.
     main_.SearchRestart = true;

@@ -372,9 +372,11 @@ private slots:
         open(3, 1);
         np().Tab = 2;
         box()->setText(QStringLiteral("edited"));
+        QVERIFY(w->mnuUndoItem->isEnabled());
         w->SearchRestart = false;
         w->mnuAddItem->trigger();
         QVERIFY(w->SearchRestart);
+        QVERIFY(!w->mnuUndoItem->isEnabled());
         QCOMPARE(int(np().NumberOfSheets), 4);
         QCOMPARE(np().CurrentSheet, 1);
         QCOMPARE(np().Sheets[2].Text, QStringLiteral("edited"));
