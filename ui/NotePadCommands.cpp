@@ -250,9 +250,13 @@ bool NotePadCommands::restoreFromBrowser(const QString &name)
     main_.setProgressValue(0);
     main_.rollCurtainDown();
     QString path = ses.ProgramDirectory + QLatin1Char('/') + name;
+    // The backup's own place in the rotation is an older one: taking it over would make the
+    // next saves overwrite backups newer than the restored one.
+    const qint16 lastBackup = ses.notepad.LastBackup;
     if (LoadNotePad(ses, path, main_)) {
         // Written under the current name by the next save.
         ses.notepad.UnsavedChanges = true;
+        ses.notepad.LastBackup = lastBackup;
     } else if (path == QLatin1String("NO!")) {
         loadFailed(name, QStringLiteral("The Selected Backup File Is CORRUPTED.") + CrLf + CrLf +
                              QStringLiteral("Press <OK> to Open the Previous NotePad."));

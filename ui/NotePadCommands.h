@@ -1,5 +1,6 @@
 // The NotePad commands of the main window: opening a listed NotePad (its menu item or its button),
-// creating a new NotePad and saving the current one under a new name.
+// creating a new NotePad, saving the current one under a new name, and through the browser
+// frmFiles opening one not listed, restoring a backup and deleting a NotePad.
 #pragma once
 
 #include <QString>
@@ -11,7 +12,8 @@ namespace qel {
 
 class frmQel;
 
-// Provides mnuLoadItem(0..7) (and so the NotePad buttons optINI), mnuNewItem and mnuSaveAsItem.
+// Provides mnuLoadItem(0..7) (and so the NotePad buttons optINI), mnuLoad9Item, mnuNewItem,
+// mnuSaveAsItem, mnuRestoreItem and mnuKillItem.
 // writeBootFile records the current NotePad for the next start (the program passes
 // WriteBootFile). Call once, before Load.
 void installNotePadCommands(frmQel &main, std::function<void()> writeBootFile = {});

@@ -473,8 +473,10 @@ private slots:
     {
         writeNotePadFile(QStringLiteral("Alpha.ini.Backup-01.log"),
                          notePadWith(QStringLiteral("older")));
-        writeNotePadFile(QStringLiteral("Alpha.ini.Backup-02.log"),
-                         notePadWith(QStringLiteral("newest")));
+        NotePad newest = notePadWith(QStringLiteral("newest"));
+        newest.LastBackup = 1;
+        writeNotePadFile(QStringLiteral("Alpha.ini.Backup-02.log"), newest);
+        session().notepad.LastBackup = 2;
         {
             QFile older(file(QStringLiteral("Alpha.ini.Backup-01.log")));
             QVERIFY(older.open(QIODevice::ReadWrite));
@@ -494,6 +496,7 @@ private slots:
             f.cmdOK->click();
         });
         QCOMPARE(session().notepad.Sheets[0].Text, QStringLiteral("newest"));
+        QCOMPARE(session().notepad.LastBackup, 2); // the next save goes on from the newest
         QCOMPARE(w->currentBox()->text(), QStringLiteral("newest"));
         QVERIFY(session().notepad.UnsavedChanges);
         QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Alpha.ini"));
