@@ -14,6 +14,7 @@
 #include "ui/TabCommands.h"
 #include "ui/TextToolCommands.h"
 #include "ui/TrayController.h"
+#include "ui/frmInfo.h"
 #include "ui/frmPassWord.h"
 #include "ui/frmQel.h"
 #include "ui/frmStat.h"
@@ -215,6 +216,7 @@ frmQel *StartQel(const QString &commandLine)
     });
     main->mnuPassWordItem->setEnabled(true);
     installStatisticsWindow(*main);
+    installAboutWindow(*main, [] { return startupReadMeText(); });
     installNotePadCommands(*main, WriteBootFile);
     installTabCommands(*main);
     installClipboardHistory(*main, parts->tick);

@@ -1,0 +1,231 @@
+// The About window, its address tool tips, and the help commands with their topic viewer.
+#include "platform/Locale.h"
+#include "platform/fake/Fakes.h"
+#include "ui/frmInfo.h"
+#include "ui/frmQel.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace qel;
+
+namespace {
+
+const QString ReadMe = QStringLiteral("Qel 4.10\r\n\r\n0. Table of Contents\t\r\n   1. Setup\r\n"
+                                      "   A. Credits (Acknowledgements)\r\n\r\n1. Setup\r\n"
+                                      "Copy the files.\r\n\r\nA. Acknowledgements\r\nThanks.\r\n");
+const QString HelpFile =
+    QStringLiteral("QELHELP 1\r\n# a comment\r\n@topic 1 Qel Help Topics\r\nChoose a topic:\r\n"
+                   "  700 What's new\r\n@topic x Broken\r\nignored\r\n@topic 700 What's new\r\n"
+                   "Version 4.10.\r\n\r\n");
+
+void mouseMove(QWidget *w, QPoint at = QPoint(3, 3))
+{
+    QMouseEvent e(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+class TestFrmInfo : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<fake::FakeServices> fakes;
+    std::unique_ptr<frmQel> w;
+    QString readMe = ReadMe;
+    int trayCalls = 0;
+
+    frmInfo *about() { return w->findChild<frmInfo *>(); }
+    HelpViewer *viewer() { return w->findChild<HelpViewer *>(); }
+    void create()
+    {
+        w = std::make_unique<frmQel>();
+        w->saveNotePad = [] {};
+        w->systemTray = [this] { ++trayCalls; };
+        installAboutWindow(*w, [this] { return readMe; });
+        w->Load();
+        w->refreshFromModel();
+        w->show();
+        w->Activate();
+        QCoreApplication::processEvents();
+    }
+    // Opens the About window; `during` looks at it, then OK closes it.
+    void openAbout(const std::function<void(frmInfo *)> &during)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, this, [&] {
+            if (about()->isVisible()) {
+                ran = true;
+                during(about());
+                about()->cmdOK->click();
+            }
+        });
+        w->mnuAboutItem->trigger();
+        QVERIFY(ran);
+        QVERIFY(!about()->isVisible());
+        QVERIFY(!w->isBusy());
+    }
+    static QString selected(frmInfo *a) { return a->txtReadMe->textCursor().selectedText(); }
+
+private slots:
+    void init()
+    {
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("QEL_HOME", home->path().toLocal8Bit());
+        fakes = std::make_unique<fake::FakeServices>();
+        Locale::pin(QLocale(QLocale::English, QLocale::UnitedStates));
+        Session &s = session();
+        s = Session();
+        s.ProgramDirectory = home->path();
+        s.CurrentNotePadFile = QStringLiteral("Work.ini");
+        QFile f(home->path() + QStringLiteral("/Qel.hlp"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(HelpFile.toUtf8());
+        NotePad &np = s.notepad;
+        np.NumberOfSheets = 1;
+        np.Sheets[0].Caption = QStringLiteral("Tab 1");
+        np.Sheets[0].FontName = QStringLiteral("Courier New");
+        np.Sheets[0].FontSize = 9;
+        readMe = ReadMe;
+        trayCalls = 0;
+    }
+    void cleanup()
+    {
+        w.reset();
+        fakes.reset();
+        Locale::unpin();
+        home.reset();
+    }
+
+    void helpFileTopics_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<QString>("lastText");
+        QTest::newRow("topics") << HelpFile << QList<int>{1, 700}
+                                << QStringLiteral("Version 4.10.");
+        QTest::newRow("not a help file")
+            << QStringLiteral("@topic 1 A\ntext") << QList<int>{} << QString();
+        QTest::newRow("empty") << QString() << QList<int>{} << QString();
+    }
+    void helpFileTopics()
+    {
+        QFETCH(QString, content);
+        QFETCH(QList<int>, numbers);
+        QFETCH(QString, lastText);
+        const QList<HelpTopic> topics = parseHelpFile(content);
+        QList<int> got;
+        for (const HelpTopic &t : topics)
+            got.append(t.number);
+        QCOMPARE(got, numbers);
+        if (!topics.isEmpty()) {
+            QCOMPARE(topics.first().title, QStringLiteral("Qel Help Topics"));
+            QCOMPARE(topics.first().text, QStringLiteral("Choose a topic:\n  700 What's new"));
+            QCOMPARE(topics.last().text, lastText);
+        }
+    }
+
+    void aboutHighlightsContentsOnlyTheFirstTime()
+    {
+        create();
+        QVERIFY(w->mnuAboutItem->isEnabled());
+        openAbout([&](frmInfo *a) {
+            QVERIFY(w->isBusy());
+            QCOMPARE(a->windowTitle(), QStringLiteral("Qel - Informations About Qel"));
+            QCOMPARE(a->lblVersion->text(),
+                     QStringLiteral("Version 4.10 - For 32-bit Windows Systems"));
+            QCOMPARE(selected(a), QStringLiteral("Table of Contents"));
+            QTextCursor c = a->txtReadMe->textCursor();
+            c.setPosition(0);
+            c.setPosition(3, QTextCursor::KeepAnchor);
+            a->txtReadMe->setTextCursor(c);
+        });
+        openAbout([&](frmInfo *a) { QCOMPARE(selected(a), QStringLiteral("Qel")); });
+        w->setBusy(true);
+        w->mnuAboutItem->trigger(); // returns at once: nothing waits for a window to close
+        QVERIFY(!about()->isVisible());
+    }
+
+    void aboutShowsStartUpWarning()
+    {
+        create();
+        // Start-up puts its warning there only after the window's command is installed.
+        readMe = QStringLiteral("\r\n Qel Warning! \r\nThe File \"ReadMe.txt\" is missing.");
+        openAbout([&](frmInfo *a) { QCOMPARE(selected(a), QStringLiteral(" Qel Warning! ")); });
+    }
+
+    void addressToolTips_data()
+    {
+        QTest::addColumn<bool>("url");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("home page")
+            << true << QStringLiteral(" Click to Copy the URL of the HomePage. ")
+            << QStringLiteral(" Good! Now You Can Paste the URL of \n  the HomePage in Your "
+                              "WWW Browser. ");
+        QTest::newRow("e-mail")
+            << false << QStringLiteral(" Click to Copy the eMail Address. ")
+            << QStringLiteral(" Good! Now You Can Paste the \n  Address in Your eMail Program. ");
+    }
+    void addressToolTips()
+    {
+        QFETCH(bool, url);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        create();
+        openAbout([&](frmInfo *a) {
+            QLabel *label = url ? a->lblURL : a->lblEMail;
+            mouseMove(label);
+            QVERIFY(a->lblToolTip->isVisible());
+            QCOMPARE(a->lblToolTip->text(), before);
+            QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(3, 3));
+            QCOMPARE(fakes->clipboard.content, label->text());
+            QCOMPARE(a->lblToolTip->text(), after);
+            mouseMove(a->cmdOK);
+            QVERIFY(!a->lblToolTip->isVisible());
+            fakes->clipboard.content = QStringLiteral("something else");
+            mouseMove(label);
+            QCOMPARE(a->lblToolTip->text(), before);
+        });
+    }
+
+    void helpCommands_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<bool>("onTop");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("contents") << 0 << false
+                                  << QStringLiteral("Choose a topic:\n  700 What's new");
+        QTest::newRow("what's new, on top") << 3 << true << QStringLiteral("Version 4.10.");
+    }
+    void helpCommands()
+    {
+        QFETCH(int, item);
+        QFETCH(bool, onTop);
+        QFETCH(QString, shown);
+        create();
+        w->mnuTopItem->setChecked(onTop);
+        w->mnuHelpItem[size_t(item)]->trigger();
+        QVERIFY(session().SkipNextActivation);
+        QVERIFY(viewer()->isVisible());
+        QCOMPARE(viewer()->txtTopic->toPlainText(), shown);
+        QCOMPARE(trayCalls, onTop ? 1 : 0);
+        // The search narrows the list to the topics that hold the word.
+        viewer()->txtSearch->setText(QStringLiteral("version"));
+        QVERIFY(viewer()->lstTopics->item(0)->isHidden());
+        QVERIFY(!viewer()->lstTopics->item(1)->isHidden());
+        QVERIFY(w->toolButtons[cmdHelp]->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestFrmInfo)
+#include "tst_frminfo.moc"
