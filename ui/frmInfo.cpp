@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -93,7 +94,11 @@ frmInfo::frmInfo(QWidget *parent, const QString &readMe)
     title.setPointSizeF(15.75);
     title.setBold(true);
     fraProgram->setFont(title);
+    // Every attribute set, so the labels keep it instead of inheriting the frame's title font.
     QFont normal = font();
+    normal.setFamily(normal.family());
+    normal.setPointSizeF(normal.pointSizeF());
+    normal.setBold(false);
     auto label = [&](const QString &text) {
         auto *l = new QLabel(text, fraProgram);
         l->setFont(normal);
@@ -154,7 +159,8 @@ frmInfo::frmInfo(QWidget *parent, const QString &readMe)
                  pal.color(QPalette::Active, QPalette::HighlightedText));
     txtReadMe->setPalette(pal);
     setReadMe(readMe);
-    txtReadMe->setMinimumSize(560, 300);
+    const QFontMetrics fm(txtReadMe->font());
+    txtReadMe->setMinimumSize(fm.horizontalAdvance(QString(82, u'0')) + 30, 22 * fm.lineSpacing());
     txtReadMe->viewport()->setMouseTracking(true);
 
     lblToolTip = new QLabel(this);
@@ -225,6 +231,8 @@ void frmInfo::hideToolTip()
 void frmInfo::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
+    if (firstActivation_ && screen())
+        move(screen()->availableGeometry().center() - rect().center());
     hideToolTip();
     const QString text = txtReadMe->toPlainText();
     const qsizetype p = text.indexOf(QLatin1String("A. Acknowledgements"));
@@ -305,7 +313,8 @@ HelpViewer::HelpViewer(QWidget *parent) : QDialog(parent, Qt::Window)
     split->setStretchFactor(1, 1);
     auto *all = new QVBoxLayout(this);
     all->addWidget(split);
-    resize(640, 360);
+    resize(860, 380);
+    split->setSizes({220, 640});
     connect(lstTopics, &QListWidget::currentRowChanged, this, &HelpViewer::showTopic);
     connect(txtSearch, &QLineEdit::textChanged, this, &HelpViewer::filter);
     connect(txtSearch, &QLineEdit::returnPressed, this, [this] {
