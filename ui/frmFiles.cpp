@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -64,6 +65,7 @@ frmFiles::frmFiles(QWidget *parent) : QDialog(parent)
     txtFiles->setFont(fixed);
     txtFiles->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtFiles->hide();
+    txtFiles->viewport()->installEventFilter(this); // a double-click goes back to the list
     optList = new QPushButton(this);
     optFile = new QPushButton(this);
     for (QPushButton *b : {optList, optFile}) {
@@ -170,6 +172,15 @@ void frmFiles::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     refresh();
+}
+
+bool frmFiles::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == txtFiles->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+        optList->click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void frmFiles::selectionChanged()

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -517,6 +519,12 @@ private slots:
             f.lstFiles->setCurrentRow(rowOf(f, QStringLiteral("Gamma7.ini")));
             QCOMPARE(f.txtFiles->toPlainText().toLatin1(),
                      bytesOf(QStringLiteral("Gamma7.ini")).replace("\r", ""));
+            f.optFile->click();
+            QVERIFY(f.txtFiles->isVisibleTo(&f) && !f.lstFiles->isVisibleTo(&f));
+            QCOMPARE(f.lblFiles->text(), f.lstFiles->currentItem()->text().left(70));
+            QTest::mouseDClick(f.txtFiles->viewport(), Qt::LeftButton);
+            QVERIFY(f.lstFiles->isVisibleTo(&f) && !f.txtFiles->isVisibleTo(&f));
+            QVERIFY(f.lblFiles->text().startsWith(QLatin1String(" NotePad Name")));
             QVERIFY(!f.cmdNext->isEnabled()); // the last line
             QVERIFY(f.cmdPrevious->isEnabled());
             f.cmdOK->click();
