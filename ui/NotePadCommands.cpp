@@ -221,6 +221,9 @@ bool NotePadCommands::openFromBrowser(const QString &name)
 {
     Session &ses = session();
     files_->accept();
+    // It is open already; reading it again could only end the program on a cancelled password.
+    if (name.compare(ses.CurrentNotePadFile, Qt::CaseInsensitive) == 0)
+        return false;
     main_.storeCurrentSheet();
     curtainDown();
     SaveNotePad(ses, main_);

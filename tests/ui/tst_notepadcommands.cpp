@@ -10,8 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -535,6 +535,25 @@ private slots:
         QVERIFY(readNotePad(bytesOf(QStringLiteral("Alpha.ini")), {})
                     .notepad.Sheets[0]
                     .Text.contains(QLatin1Char('s')));
+        checkIdle();
+    }
+
+    void openingTheOpenNotePadFromTheBrowserLeavesIt()
+    {
+        for (int i = 1; i <= 7; ++i)
+            writeFile(QStringLiteral("Gamma%1.ini").arg(i), "x");
+        session().notepad.NotePadPassword = QStringLiteral("secret");
+        w->Activate();
+        const QByteArray alpha = bytesOf(QStringLiteral("Alpha.ini"));
+        browse(w->mnuLoad9Item, [&](frmFiles &f) {
+            f.lstFiles->setCurrentRow(rowOf(f, QStringLiteral("Alpha.ini")));
+            f.cmdOK->click();
+        });
+        QVERIFY(fakes->password.captions.isEmpty());
+        QVERIFY(fakes->dialogs.messages.isEmpty());
+        QCOMPARE(bytesOf(QStringLiteral("Alpha.ini")), alpha);
+        QCOMPARE(session().notepad.Sheets[0].Text, QStringLiteral("alpha"));
+        QCOMPARE(bootWrites, 0);
         checkIdle();
     }
 
