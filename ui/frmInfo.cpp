@@ -1,6 +1,7 @@
 #include "frmInfo.h"
 
 #include "frmQel.h"
+#include "frmStat.h"
 #include "notepad/Session.h"
 #include "platform/Services.h"
 
@@ -230,9 +231,9 @@ void frmInfo::hideToolTip()
 
 void frmInfo::showEvent(QShowEvent *e)
 {
+    if (parentWidget())
+        placeWindow(*this, session().notepad.AboutPos, *parentWidget());
     QDialog::showEvent(e);
-    if (firstActivation_ && screen())
-        move(screen()->availableGeometry().center() - rect().center());
     hideToolTip();
     const QString text = txtReadMe->toPlainText();
     const qsizetype p = text.indexOf(QLatin1String("A. Acknowledgements"));
@@ -260,6 +261,13 @@ void frmInfo::showEvent(QShowEvent *e)
         }
     }
     txtReadMe->setFocus(Qt::OtherFocusReason);
+}
+
+void frmInfo::done(int r)
+{
+    if (isVisible())
+        storeWindowPlace(*this, session().notepad.AboutPos);
+    QDialog::done(r);
 }
 
 bool frmInfo::eventFilter(QObject *watched, QEvent *e)

@@ -54,6 +54,8 @@ public:
     QPlainTextEdit *txtReadMe;
     QLabel *lblToolTip; // on the window, above the frame, so it may reach beyond it
 
+    void done(int r) override;
+
 protected:
     void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;

@@ -11,13 +11,18 @@
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace qel {
 
@@ -39,6 +44,32 @@ int boxOffset(const QString &table, int offset)
 }
 
 } // namespace
+
+void placeWindow(QWidget &window, const WindowPos &place, const QWidget &owner)
+{
+    const Session &s = session();
+    const double tx = std::max(1, s.TwipsPerPixelX), ty = std::max(1, s.TwipsPerPixelY);
+    const QScreen *screen = owner.screen() ? owner.screen() : QGuiApplication::primaryScreen();
+    const QRect desk = screen ? screen->virtualGeometry() : QRect(0, 0, 1920, 1080);
+    window.adjustSize();
+    const QSize size = window.frameGeometry().size();
+    QPoint at;
+    if (place.Left == 0 && place.Top == 0)
+        at = owner.frameGeometry().center() - QPoint(size.width() / 2, size.height() / 2);
+    else
+        at = QPoint(int(std::nearbyint(place.Left / tx)), int(std::nearbyint(place.Top / ty)));
+    // A place saved on a screen that is gone would leave the window out of reach.
+    at.setX(std::clamp(at.x(), desk.left(), std::max(desk.left(), desk.right() - size.width())));
+    at.setY(std::clamp(at.y(), desk.top(), std::max(desk.top(), desk.bottom() - size.height())));
+    window.move(at);
+}
+
+void storeWindowPlace(const QWidget &window, WindowPos &place)
+{
+    const Session &s = session();
+    const QPoint at = window.frameGeometry().topLeft();
+    place = {double(at.x()) * s.TwipsPerPixelX, double(at.y()) * s.TwipsPerPixelY};
+}
 
 frmStat::frmStat(frmQel &main)
     : QDialog(&main, Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -185,6 +216,13 @@ void frmStat::cmdOK_Click()
     done(QDialog::Accepted);
 }
 
+void frmStat::done(int r)
+{
+    if (isVisible())
+        storeWindowPlace(*this, session().notepad.StatisticsPos);
+    QDialog::done(r);
+}
+
 void frmStat::cmdRefresh_Click()
 {
     if (!session().notepad.UnsavedChanges)
@@ -231,6 +269,7 @@ void frmStat::highlightHeader()
 
 void frmStat::showEvent(QShowEvent *e)
 {
+    placeWindow(*this, session().notepad.StatisticsPos, main_);
     QDialog::showEvent(e);
     Build();
 }

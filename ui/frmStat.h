@@ -14,6 +14,12 @@ class QTimer;
 namespace qel {
 
 class frmQel;
+struct WindowPos;
+
+// A secondary window's place kept in the NotePad, in twips: placeWindow puts it there (over the
+// middle of owner while the NotePad has none), kept on the desktop; storeWindowPlace notes it.
+void placeWindow(QWidget &window, const WindowPos &place, const QWidget &owner);
+void storeWindowPlace(const QWidget &window, WindowPos &place);
 
 class frmStat : public QDialog {
     Q_OBJECT
@@ -42,6 +48,7 @@ public:
 
 public slots:
     void reject() override { cmdOK_Click(); }
+    void done(int r) override;
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -195,6 +196,22 @@ private slots:
             QCOMPARE(saves, 1);
             QCOMPARE(s->lblLength->text(), QStringLiteral("2.0 Kbytes  (2,048 bytes)"));
             QTRY_VERIFY(!s->cmdRefresh->isEnabled());
+        });
+    }
+
+    void keepsItsPlaceInTheNotePad()
+    {
+        session().notepad.StatisticsPos = {1500, 1500};
+        runCommand([&](frmStat *s) {
+            QCOMPARE(s->frameGeometry().topLeft(), QPoint(100, 100));
+            s->move(200, 150);
+        });
+        QCOMPARE(session().notepad.StatisticsPos, (WindowPos{3000, 2250}));
+        // A place off every screen is brought back onto the desktop.
+        session().notepad.StatisticsPos = {-150000, 900000};
+        runCommand([&](frmStat *s) {
+            const QRect desk = s->screen()->virtualGeometry();
+            QVERIFY(desk.contains(s->frameGeometry()));
         });
     }
 
