@@ -1,24 +1,18 @@
 // The clipboard history in the main window: the tick's capture reaching the editor box, the
 // sheet on screen left alone, the self-copy test with the real focus, the huge-text question.
-#include "platform/Locale.h"
-#include "platform/fake/Fakes.h"
+#include "MainWindowFixture.h"
 #include "scheduler/ClipboardCapture.h"
 #include "scheduler/PeriodicTick.h"
 #include "ui/ClipboardHistory.h"
-#include "ui/frmQel.h"
 
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace qel;
 
-class TestClipboardHistory : public QObject {
+class TestClipboardHistory : public QObject, MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<fake::FakeServices> fakes;
-    std::unique_ptr<frmQel> w;
     std::unique_ptr<PeriodicTick> tick;
 
     EditorBox *box() { return w->currentBox(); }
@@ -28,14 +22,8 @@ class TestClipboardHistory : public QObject {
 private slots:
     void init()
     {
-        home = std::make_unique<QTemporaryDir>();
-        qputenv("QEL_HOME", home->path().toLocal8Bit());
-        fakes = std::make_unique<fake::FakeServices>();
-        Locale::pin(QLocale(QLocale::English, QLocale::UnitedStates));
-        Session &s = session();
-        s = Session();
-        s.ProgramDirectory = home->path();
-        s.CurrentNotePadFile = QStringLiteral("Work.ini");
+        startServices();
+        Session &s = newSession();
         s.LoadingProgress = -1;
         NotePad &n = s.notepad;
         n.NumberOfSheets = 3;
@@ -52,18 +40,12 @@ private slots:
         w->saveNotePad = [] { session().notepad.UnsavedChanges = false; };
         tick = std::make_unique<PeriodicTick>(s);
         installClipboardHistory(*w, *tick);
-        w->Load();
-        w->refreshFromModel();
-        w->show();
-        w->Activate();
+        showMainWindow();
     }
     void cleanup()
     {
         tick.reset();
-        w.reset();
-        fakes.reset();
-        Locale::unpin();
-        home.reset();
+        endSession();
     }
 
     void tickAddsToTheHistoryOnScreen()

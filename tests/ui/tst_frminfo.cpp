@@ -1,8 +1,6 @@
 // The About window, its address tool tips, and the help commands with their topic viewer.
-#include "platform/Locale.h"
-#include "platform/fake/Fakes.h"
+#include "MainWindowFixture.h"
 #include "ui/frmInfo.h"
-#include "ui/frmQel.h"
 
 #include <QAction>
 #include <QFile>
@@ -11,7 +9,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace qel;
@@ -35,12 +32,9 @@ void mouseMove(QWidget *w, QPoint at = QPoint(3, 3))
 
 } // namespace
 
-class TestFrmInfo : public QObject {
+class TestFrmInfo : public QObject, MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<fake::FakeServices> fakes;
-    std::unique_ptr<frmQel> w;
     QString readMe = ReadMe;
     int trayCalls = 0;
 
@@ -52,10 +46,7 @@ class TestFrmInfo : public QObject {
         w->saveNotePad = [] {};
         w->systemTray = [this] { ++trayCalls; };
         installAboutWindow(*w, [this] { return readMe; });
-        w->Load();
-        w->refreshFromModel();
-        w->show();
-        w->Activate();
+        showMainWindow();
         QCoreApplication::processEvents();
     }
     // Opens the About window; `during` looks at it, then OK closes it.
@@ -79,14 +70,8 @@ class TestFrmInfo : public QObject {
 private slots:
     void init()
     {
-        home = std::make_unique<QTemporaryDir>();
-        qputenv("QEL_HOME", home->path().toLocal8Bit());
-        fakes = std::make_unique<fake::FakeServices>();
-        Locale::pin(QLocale(QLocale::English, QLocale::UnitedStates));
-        Session &s = session();
-        s = Session();
-        s.ProgramDirectory = home->path();
-        s.CurrentNotePadFile = QStringLiteral("Work.ini");
+        startServices();
+        Session &s = newSession();
         QFile f(home->path() + QStringLiteral("/Qel.hlp"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(HelpFile.toUtf8());
@@ -98,13 +83,7 @@ private slots:
         readMe = ReadMe;
         trayCalls = 0;
     }
-    void cleanup()
-    {
-        w.reset();
-        fakes.reset();
-        Locale::unpin();
-        home.reset();
-    }
+    void cleanup() { endSession(); }
 
     void helpFileTopics_data()
     {

@@ -1,13 +1,10 @@
 // The main window on the offscreen platform: the sheet switch, menu states, editing commands.
-#include "platform/Locale.h"
-#include "platform/fake/Fakes.h"
-#include "ui/frmQel.h"
+#include "MainWindowFixture.h"
 
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace qel;
@@ -22,12 +19,9 @@ void touch(const QString &dir, const QString &name)
 
 } // namespace
 
-class TestFrmQel : public QObject {
+class TestFrmQel : public QObject, MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<fake::FakeServices> fakes;
-    std::unique_ptr<frmQel> w;
     int saves = 0;
 
     EditorBox *box() { return w->currentBox(); }
@@ -36,14 +30,8 @@ class TestFrmQel : public QObject {
 private slots:
     void init()
     {
-        home = std::make_unique<QTemporaryDir>();
-        qputenv("QEL_HOME", home->path().toLocal8Bit());
-        fakes = std::make_unique<fake::FakeServices>();
-        Locale::pin(QLocale(QLocale::English, QLocale::UnitedStates));
-        Session &s = session();
-        s = Session();
-        s.ProgramDirectory = home->path();
-        s.CurrentNotePadFile = QStringLiteral("Work.ini");
+        startServices();
+        Session &s = newSession();
         touch(home->path(), QStringLiteral("Work.ini"));
         NotePad &np = s.notepad;
         np.NumberOfSheets = 3;
@@ -69,18 +57,9 @@ private slots:
             ++saves;
             session().notepad.UnsavedChanges = false;
         };
-        w->Load();
-        w->refreshFromModel();
-        w->show();
-        w->Activate();
+        showMainWindow();
     }
-    void cleanup()
-    {
-        w.reset();
-        fakes.reset();
-        Locale::unpin();
-        home.reset();
-    }
+    void cleanup() { endSession(); }
 
     void firstActivationShowsTheCurrentSheet()
     {

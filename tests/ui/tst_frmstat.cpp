@@ -1,7 +1,5 @@
 // The statistics window: its table and file facts, Copy, Refresh and the header highlight.
-#include "platform/Locale.h"
-#include "platform/fake/Fakes.h"
-#include "ui/frmQel.h"
+#include "MainWindowFixture.h"
 #include "ui/frmStat.h"
 
 #include <QAction>
@@ -11,17 +9,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace qel;
 
-class TestFrmStat : public QObject {
+class TestFrmStat : public QObject, MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<fake::FakeServices> fakes;
-    std::unique_ptr<frmQel> w;
     int saves = 0;
 
     frmStat *stat() { return w->findChild<frmStat *>(); }
@@ -58,14 +52,8 @@ class TestFrmStat : public QObject {
 private slots:
     void init()
     {
-        home = std::make_unique<QTemporaryDir>();
-        qputenv("QEL_HOME", home->path().toLocal8Bit());
-        fakes = std::make_unique<fake::FakeServices>();
-        Locale::pin(QLocale(QLocale::English, QLocale::UnitedStates));
-        Session &s = session();
-        s = Session();
-        s.ProgramDirectory = home->path();
-        s.CurrentNotePadFile = QStringLiteral("Work.ini");
+        startServices();
+        Session &s = newSession();
         writeFile(QByteArray(12595, 'x'));
         NotePad &np = s.notepad;
         np.NumberOfSheets = 2;
@@ -86,22 +74,13 @@ private slots:
             session().notepad.UnsavedChanges = false;
         };
         installStatisticsWindow(*w);
-        w->Load();
-        w->refreshFromModel();
-        w->show();
-        w->Activate();
+        showMainWindow();
         QCoreApplication::processEvents(); // the window system's own activation
         // The live text of the editor is what the window counts, not the stale stored one.
         w->currentBox()->setText(QStringLiteral("Hello world\r\nSecond line here\r\n"));
         w->setUnsavedChanges(false);
     }
-    void cleanup()
-    {
-        w.reset();
-        fakes.reset();
-        Locale::unpin();
-        home.reset();
-    }
+    void cleanup() { endSession(); }
 
     void showsTableAndFileFacts()
     {

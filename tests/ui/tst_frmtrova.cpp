@@ -1,15 +1,12 @@
 // The find window wired into the main window, on the offscreen platform.
-#include "platform/Locale.h"
-#include "platform/fake/Fakes.h"
+#include "MainWindowFixture.h"
 #include "texttools/FindReplace.h"
-#include "ui/frmQel.h"
 #include "ui/frmTrova.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace qel;
@@ -37,12 +34,9 @@ public:
 
 } // namespace
 
-class TestFrmTrova : public QObject {
+class TestFrmTrova : public QObject, MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<fake::FakeServices> fakes;
-    std::unique_ptr<frmQel> w;
     frmTrova *t = nullptr;
 
     NotePad &np() { return session().notepad; }
@@ -53,10 +47,7 @@ class TestFrmTrova : public QObject {
     void open(const QStringList &texts)
     {
         w.reset();
-        Session &s = session();
-        s = Session();
-        s.ProgramDirectory = home->path();
-        s.CurrentNotePadFile = QStringLiteral("Work.ini");
+        Session &s = newSession();
         s.TwipsPerPixelX = s.TwipsPerPixelY = 15;
         QFile f(home->path() + QStringLiteral("/Work.ini"));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -70,10 +61,7 @@ class TestFrmTrova : public QObject {
         w = std::make_unique<frmQel>();
         w->saveNotePad = [] {};
         installFindWindow(*w);
-        w->Load();
-        w->refreshFromModel();
-        w->show();
-        w->Activate();
+        showMainWindow();
         t = w->findChild<frmTrova *>();
         QVERIFY(t);
     }
@@ -93,19 +81,10 @@ class TestFrmTrova : public QObject {
 private slots:
     void init()
     {
-        home = std::make_unique<QTemporaryDir>();
-        qputenv("QEL_HOME", home->path().toLocal8Bit());
-        fakes = std::make_unique<fake::FakeServices>();
-        Locale::pin(QLocale(QLocale::English, QLocale::UnitedStates));
+        startServices();
         open({QStringLiteral("alpha beta"), QStringLiteral("gamma beta"), QString()});
     }
-    void cleanup()
-    {
-        w.reset();
-        fakes.reset();
-        Locale::unpin();
-        home.reset();
-    }
+    void cleanup() { endSession(); }
 
     void toggleFollowsMenuButtonAndCancel()
     {

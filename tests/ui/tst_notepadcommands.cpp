@@ -1,10 +1,8 @@
 // The NotePad commands of the main window: switching to a listed NotePad, New and Save As.
+#include "MainWindowFixture.h"
 #include "notepad/Cipher.h"
-#include "platform/Locale.h"
-#include "platform/fake/Fakes.h"
 #include "ui/NotePadCommands.h"
 #include "ui/frmFiles.h"
-#include "ui/frmQel.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +11,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -35,12 +32,9 @@ NotePad notePadWith(const QString &text, const QString &password = {})
 
 } // namespace
 
-class TestNotePadCommands : public QObject {
+class TestNotePadCommands : public QObject, MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<fake::FakeServices> fakes;
-    std::unique_ptr<frmQel> w;
     int bootWrites = 0;
 
     QString file(const QString &name) const { return home->path() + QLatin1Char('/') + name; }
@@ -101,14 +95,8 @@ class TestNotePadCommands : public QObject {
 private slots:
     void init()
     {
-        home = std::make_unique<QTemporaryDir>();
-        qputenv("QEL_HOME", home->path().toLocal8Bit());
-        fakes = std::make_unique<fake::FakeServices>();
-        Locale::pin(QLocale(QLocale::English, QLocale::UnitedStates));
-        Session &s = session();
-        s = Session();
-        s.ProgramDirectory = home->path();
-        s.CurrentNotePadFile = QStringLiteral("Alpha.ini");
+        startServices();
+        Session &s = newSession(QStringLiteral("Alpha.ini"));
         writeNotePadFile(QStringLiteral("Alpha.ini"), notePadWith(QStringLiteral("alpha")));
         writeNotePadFile(QStringLiteral("Beta.ini"), notePadWith(QStringLiteral("beta")));
         s.notepad = notePadWith(QStringLiteral("alpha"));
@@ -116,19 +104,10 @@ private slots:
         w = std::make_unique<frmQel>();
         w->saveNotePad = [this] { SaveNotePad(session(), *w); };
         installNotePadCommands(*w, [this] { ++bootWrites; });
-        w->Load();
-        w->refreshFromModel();
-        w->show();
-        w->Activate();
+        showMainWindow();
         w->setUnsavedChanges(false);
     }
-    void cleanup()
-    {
-        w.reset();
-        fakes.reset();
-        Locale::unpin();
-        home.reset();
-    }
+    void cleanup() { endSession(); }
 
     void switchingSavesTheOldAndOpensTheListedOne()
     {

@@ -1,15 +1,13 @@
 // Ringing an alarm on the offscreen platform: the entry's upkeep, the message window's texts, the
 // repeat window and the delayed copies, through the tick's ring hook.
+#include "MainWindowFixture.h"
 #include "tests/scheduler/EntryBuilder.h"
 
-#include "platform/Locale.h"
-#include "platform/fake/Fakes.h"
 #include "scheduler/PeriodicTick.h"
 #include "scheduler/Schedule.h"
 #include "ui/Ringing.h"
 #include "ui/frmDelay.h"
 #include "ui/frmMessaggio.h"
-#include "ui/frmQel.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -18,7 +16,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -61,12 +58,9 @@ QString repeated(QChar c, int n)
 
 } // namespace
 
-class TestRinging : public QObject {
+class TestRinging : public QObject, MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<fake::FakeServices> fakes;
-    std::unique_ptr<frmQel> w;
     std::unique_ptr<PeriodicTick> tick;
 
     Ringing *ringing() { return w->findChild<Ringing *>(); }
@@ -97,15 +91,9 @@ class TestRinging : public QObject {
 private slots:
     void init()
     {
-        home = std::make_unique<QTemporaryDir>();
-        qputenv("QEL_HOME", home->path().toLocal8Bit());
-        fakes = std::make_unique<fake::FakeServices>();
+        startServices();
         fakes->clock.moment = at(2026, 6, 3, 10, 0);
-        Locale::pin(QLocale(QLocale::English, QLocale::UnitedStates));
-        Session &s = session();
-        s = Session();
-        s.ProgramDirectory = home->path();
-        s.CurrentNotePadFile = QStringLiteral("Work.ini");
+        Session &s = newSession();
         s.MainWindowShown = true;
         np().NumberOfSheets = 3;
         for (int i = 0; i < 3; ++i) {
@@ -116,10 +104,7 @@ private slots:
             QStringLiteral("Courier New"), 9, SystemWindowBackground, SystemWindowText, {}};
         w = std::make_unique<frmQel>();
         w->saveNotePad = [] {};
-        w->Load();
-        w->refreshFromModel();
-        w->show();
-        w->Activate();
+        showMainWindow();
         tick = std::make_unique<PeriodicTick>(session());
         tick->hooks.mainWindowBusy = [this] { return w->isBusy(); };
         tick->hooks.processEvents = [] {};
@@ -129,10 +114,7 @@ private slots:
     void cleanup()
     {
         tick.reset();
-        w.reset();
-        fakes.reset();
-        Locale::unpin();
-        home.reset();
+        endSession();
     }
 
     void splitsTheFileText_data()

@@ -1,13 +1,11 @@
 // The tab commands: adding, removing, renaming and shifting sheets, and the sheet references that
 // have to follow them (clipboard history, starting tab, alarm entries of both lists).
-#include "platform/fake/Fakes.h"
+#include "MainWindowFixture.h"
 #include "tests/scheduler/EntryBuilder.h"
 #include "ui/TabCommands.h"
-#include "ui/frmQel.h"
 
 #include <QPushButton>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace qel;
@@ -93,13 +91,10 @@ bool apply(NotePad &n, Op op)
 
 Q_DECLARE_METATYPE(Op)
 
-class TestTabCommands : public QObject {
+class TestTabCommands : public QObject, MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<fake::FakeServices> fakes;
     ProbeDialogs dialogs;
-    std::unique_ptr<frmQel> w;
 
     NotePad &np() { return session().notepad; }
     EditorBox *box() { return w->currentBox(); }
@@ -127,33 +122,20 @@ class TestTabCommands : public QObject {
 private slots:
     void init()
     {
-        home = std::make_unique<QTemporaryDir>();
-        qputenv("QEL_HOME", home->path().toLocal8Bit());
-        fakes = std::make_unique<fake::FakeServices>();
+        startServices();
         dialogs.inner = fake::FakeDialogs();
         dialogs.titles.clear();
         dialogs.initials.clear();
         dialogs.places.clear();
         services().dialogs = &dialogs;
-        Session &s = session();
-        s = Session();
-        s.ProgramDirectory = home->path();
-        s.CurrentNotePadFile = QStringLiteral("Work.ini");
+        Session &s = newSession();
         s.notepad = notePadOf(1, 0);
         w = std::make_unique<frmQel>();
         w->saveNotePad = [] { session().notepad.UnsavedChanges = false; };
         installTabCommands(*w);
-        w->Load();
-        w->refreshFromModel();
-        w->show();
-        w->Activate();
+        showMainWindow();
     }
-    void cleanup()
-    {
-        w.reset();
-        fakes.reset();
-        home.reset();
-    }
+    void cleanup() { endSession(); }
 
     // Tab, StartingTab and the alarms of both lists follow the same rule for each command.
     void referencesFollowTheirSheets_data()

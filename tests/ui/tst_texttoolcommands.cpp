@@ -1,14 +1,11 @@
 // The text-tool commands in the main window: sorting, justifying, column sums and their window.
-#include "platform/Locale.h"
-#include "platform/fake/Fakes.h"
+#include "MainWindowFixture.h"
 #include "ui/TextToolCommands.h"
-#include "ui/frmQel.h"
 #include "ui/frmSomma.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace qel;
@@ -43,12 +40,8 @@ public:
 
 } // namespace
 
-class TestTextToolCommands : public QObject {
+class TestTextToolCommands : public QObject, MainWindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<fake::FakeServices> fakes;
-    std::unique_ptr<frmQel> w;
 
     EditorBox *box() { return w->currentBox(); }
     frmSomma *somma() { return w->findChild<frmSomma *>(); }
@@ -81,14 +74,8 @@ class TestTextToolCommands : public QObject {
 private slots:
     void init()
     {
-        home = std::make_unique<QTemporaryDir>();
-        qputenv("QEL_HOME", home->path().toLocal8Bit());
-        fakes = std::make_unique<fake::FakeServices>();
-        Locale::pin(QLocale(QLocale::English, QLocale::UnitedStates));
-        Session &s = session();
-        s = Session();
-        s.ProgramDirectory = home->path();
-        s.CurrentNotePadFile = QStringLiteral("Work.ini");
+        startServices();
+        Session &s = newSession();
         QFile f(home->path() + QStringLiteral("/Work.ini"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         NotePad &np = s.notepad;
@@ -100,18 +87,9 @@ private slots:
         w = std::make_unique<frmQel>();
         w->saveNotePad = [] { session().notepad.UnsavedChanges = false; };
         installTextToolCommands(*w);
-        w->Load();
-        w->refreshFromModel();
-        w->show();
-        w->Activate();
+        showMainWindow();
     }
-    void cleanup()
-    {
-        w.reset();
-        fakes.reset();
-        Locale::unpin();
-        home.reset();
-    }
+    void cleanup() { endSession(); }
 
     void commandsFollowTheSelection()
     {
