@@ -174,18 +174,6 @@ NotePad &np()
     return session().notepad;
 }
 
-class BusyScope {
-public:
-    explicit BusyScope(frmQel &main) : main_(main), was_(main.isBusy()) { main_.setBusy(true); }
-    ~BusyScope() { main_.setBusy(was_); }
-    BusyScope(const BusyScope &) = delete;
-    BusyScope &operator=(const BusyScope &) = delete;
-
-private:
-    frmQel &main_;
-    bool was_;
-};
-
 class TabCommands : public QObject {
 public:
     explicit TabCommands(frmQel &main) : QObject(&main), main_(main) {}
@@ -209,16 +197,7 @@ void TabCommands::showTabs()
     const NotePad &n = np();
     QTabBar *bar = main_.tabQel->bar();
     const QSignalBlocker block(bar);
-    while (bar->count() > n.NumberOfSheets)
-        bar->removeTab(bar->count() - 1);
-    for (int i = 0; i < n.NumberOfSheets; ++i) {
-        QString caption = n.Sheets[i].Caption;
-        caption.replace(QLatin1Char('&'), QLatin1String("&&"));
-        if (i < bar->count())
-            bar->setTabText(i, caption);
-        else
-            bar->addTab(caption);
-    }
+    main_.showTabCaptions(n.NumberOfSheets);
     bar->setCurrentIndex(n.CurrentSheet);
 }
 

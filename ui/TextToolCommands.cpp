@@ -20,19 +20,6 @@ namespace {
 const QString JustifyPrompt = QStringLiteral("Insert the Number of Strokes per Line (3 <= 1024):");
 const QString JustifyTitle = QStringLiteral("Qel - Justify the Selected Text");
 
-// Keeps the main window busy while a command runs and gives back the state it found.
-class BusyScope {
-public:
-    explicit BusyScope(frmQel &main) : main_(main), was_(main.isBusy()) { main_.setBusy(true); }
-    ~BusyScope() { main_.setBusy(was_); }
-    BusyScope(const BusyScope &) = delete;
-    BusyScope &operator=(const BusyScope &) = delete;
-
-private:
-    frmQel &main_;
-    bool was_;
-};
-
 // Replaces only the stretch of text that differs, in one edit: the box keeps a single undo step
 // for the whole command, and what lies before the change does not scroll away.
 void applyChange(EditorBox *box, const QString &old, const TextChange &change)

@@ -1252,6 +1252,22 @@ void frmQel::applyTabsFont()
                n.TabsFontSize, n.TabsFontEffects));
 }
 
+void frmQel::showTabCaptions(int count)
+{
+    const NotePad &n = np();
+    QTabBar *bar = tabQel->bar();
+    while (bar->count() > count)
+        bar->removeTab(bar->count() - 1);
+    for (int i = 0; i < count; ++i) {
+        QString caption = n.Sheets[i].Caption;
+        caption.replace(QLatin1Char('&'), QLatin1String("&&")); // a lone '&' would be a shortcut
+        if (i < bar->count())
+            bar->setTabText(i, caption);
+        else
+            bar->addTab(caption);
+    }
+}
+
 void frmQel::refreshFromModel()
 {
     const NotePad &n = np();
@@ -1266,19 +1282,8 @@ void frmQel::refreshFromModel()
     mnuSaveItem->setChecked(n.UnsavedChanges);
 
     applyTabsFont();
-    QTabBar *bar = tabQel->bar();
     settingTabs_ = true;
-    const int count = std::clamp<int>(n.NumberOfSheets, 1, MaxSheets);
-    while (bar->count() > count)
-        bar->removeTab(bar->count() - 1);
-    for (int i = 0; i < count; ++i) {
-        QString caption = n.Sheets[i].Caption;
-        caption.replace(QLatin1Char('&'), QLatin1String("&&"));
-        if (i < bar->count())
-            bar->setTabText(i, caption);
-        else
-            bar->addTab(caption);
-    }
+    showTabCaptions(std::clamp<int>(n.NumberOfSheets, 1, MaxSheets));
     settingTabs_ = false;
     applyWindowPosition();
     Resize();

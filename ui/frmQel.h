@@ -103,6 +103,8 @@ public:
     // The busy state: the Hide command disabled.
     bool isBusy() const;
     void setBusy(bool busy);
+    // The first count sheets' captions on the tab strip, which keeps no more tabs than that.
+    void showTabCaptions(int count);
 
     // Hooks of the tray and quit sequence; by default hiding is not offered and closing saves.
     std::function<void()> systemTray;
@@ -225,6 +227,19 @@ private:
     QSize assumedFrame_;
     qint64 progressMaximum_ = 1;
     int progressShift_ = 0;
+};
+
+// Keeps the main window busy while a command runs and gives back the state it found.
+class BusyScope {
+public:
+    explicit BusyScope(frmQel &main) : main_(main), was_(main.isBusy()) { main_.setBusy(true); }
+    ~BusyScope() { main_.setBusy(was_); }
+    BusyScope(const BusyScope &) = delete;
+    BusyScope &operator=(const BusyScope &) = delete;
+
+private:
+    frmQel &main_;
+    bool was_;
 };
 
 // The tab strip: a row of tabs over a pane on which the editor boxes lie.
