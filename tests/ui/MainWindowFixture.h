@@ -7,9 +7,37 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace qel {
+
+// Answers like the fake, and notes every input box's title, initial text and place; onInput looks
+// at the main window while the box is up.
+class ProbeDialogs final : public Dialogs {
+public:
+    fake::FakeDialogs inner;
+    std::function<void()> onInput;
+    QStringList titles;
+    QStringList initials;
+    QList<QPoint> places;
+
+    MsgAnswer message(const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons,
+                      int defaultButton) override
+    {
+        return inner.message(text, title, icon, buttons, defaultButton);
+    }
+    std::optional<QString> input(const QString &prompt, const QString &title,
+                                 const QString &initial, int left, int top) override
+    {
+        titles.append(title);
+        initials.append(initial);
+        places.append(QPoint(left, top));
+        if (onInput)
+            onInput();
+        return inner.input(prompt, title, initial, left, top);
+    }
+};
 
 // Inherit it next to QObject; call the steps from init() and endSession() from cleanup().
 struct MainWindowFixture {

@@ -52,28 +52,6 @@ NotePad notePadOf(int count, int current)
     return n;
 }
 
-class ProbeDialogs final : public Dialogs {
-public:
-    fake::FakeDialogs inner;
-    QStringList titles;
-    QStringList initials;
-    QList<QPoint> places;
-
-    MsgAnswer message(const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons,
-                      int defaultButton) override
-    {
-        return inner.message(text, title, icon, buttons, defaultButton);
-    }
-    std::optional<QString> input(const QString &prompt, const QString &title,
-                                 const QString &initial, int left, int top) override
-    {
-        titles.append(title);
-        initials.append(initial);
-        places.append(QPoint(left, top));
-        return inner.input(prompt, title, initial, left, top);
-    }
-};
-
 enum class Op { Add, Remove, Left, Right };
 
 bool apply(NotePad &n, Op op)

@@ -14,30 +14,6 @@ namespace {
 
 const QString Prompt = QStringLiteral("Insert the Number of Strokes per Line (3 <= 1024):");
 
-// Answers input boxes like the fake, and notes what the main window looked like meanwhile.
-class ProbeDialogs final : public Dialogs {
-public:
-    fake::FakeDialogs inner;
-    std::function<void()> onInput;
-    QStringList initials;
-    QList<QPoint> places;
-
-    MsgAnswer message(const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons,
-                      int defaultButton) override
-    {
-        return inner.message(text, title, icon, buttons, defaultButton);
-    }
-    std::optional<QString> input(const QString &prompt, const QString &title,
-                                 const QString &initial, int left, int top) override
-    {
-        initials.append(initial);
-        places.append(QPoint(left, top));
-        if (onInput)
-            onInput();
-        return inner.input(prompt, title, initial, left, top);
-    }
-};
-
 } // namespace
 
 class TestTextToolCommands : public QObject, MainWindowFixture {
