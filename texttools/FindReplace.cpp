@@ -240,15 +240,19 @@ bool Searcher::Cerca(int &sheet, int &position, bool replaceEnabled)
         } else if (k == n && !options_.Backward) {
             hi = std::min(last, position);
         }
+        // A whole-word match has no word letter on either side.
+        const auto fits = [&](int at) {
+            return !options_.WholeWord ||
+                   wordBoundsOk(at > 0 ? text[at - 1] : QChar(u' '),
+                                at + f < text.size() ? text[at + f] : QChar(u' '));
+        };
         int q = -1;
         if (!options_.Backward) {
             for (int from = std::max(lo, 0); from <= hi;) {
                 const int at = int(key.indexOf(find_, from));
                 if (at < 0 || at > hi)
                     break;
-                if (!options_.WholeWord ||
-                    wordBoundsOk(at > 0 ? text[at - 1] : QChar(u' '),
-                                 at + f < text.size() ? text[at + f] : QChar(u' '))) {
+                if (fits(at)) {
                     q = at;
                     break;
                 }
@@ -259,9 +263,7 @@ bool Searcher::Cerca(int &sheet, int &position, bool replaceEnabled)
                 const int at = int(key.lastIndexOf(find_, from));
                 if (at < lo)
                     break;
-                if (!options_.WholeWord ||
-                    wordBoundsOk(at > 0 ? text[at - 1] : QChar(u' '),
-                                 at + f < text.size() ? text[at + f] : QChar(u' '))) {
+                if (fits(at)) {
                     q = at;
                     break;
                 }
