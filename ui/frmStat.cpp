@@ -45,13 +45,12 @@ int boxOffset(const QString &table, int offset)
 
 } // namespace
 
-void placeWindow(QWidget &window, const WindowPos &place, const QWidget &owner)
+QPoint windowPlace(const QWidget &window, const WindowPos &place, const QWidget &owner, QSize kept)
 {
     const Session &s = session();
     const double tx = std::max(1, s.TwipsPerPixelX), ty = std::max(1, s.TwipsPerPixelY);
     const QScreen *screen = owner.screen() ? owner.screen() : QGuiApplication::primaryScreen();
     const QRect desk = screen ? screen->virtualGeometry() : QRect(0, 0, 1920, 1080);
-    window.adjustSize();
     const QSize size = window.frameGeometry().size();
     QPoint at;
     if (place.Left == 0 && place.Top == 0)
@@ -59,9 +58,16 @@ void placeWindow(QWidget &window, const WindowPos &place, const QWidget &owner)
     else
         at = QPoint(int(std::nearbyint(place.Left / tx)), int(std::nearbyint(place.Top / ty)));
     // A place saved on a screen that is gone would leave the window out of reach.
-    at.setX(std::clamp(at.x(), desk.left(), std::max(desk.left(), desk.right() - size.width())));
-    at.setY(std::clamp(at.y(), desk.top(), std::max(desk.top(), desk.bottom() - size.height())));
-    window.move(at);
+    at.setX(std::clamp(at.x(), desk.left(), std::max(desk.left(), desk.right() - kept.width())));
+    at.setY(std::clamp(at.y(), desk.top(), std::max(desk.top(), desk.bottom() - kept.height())));
+    return at;
+}
+
+void placeWindow(QWidget &window, const WindowPos &place, const QWidget &owner)
+{
+    // Sized first, so that the whole window stays on the desktop.
+    window.adjustSize();
+    window.move(windowPlace(window, place, owner, window.frameGeometry().size()));
 }
 
 void storeWindowPlace(const QWidget &window, WindowPos &place)

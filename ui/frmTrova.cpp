@@ -2,6 +2,7 @@
 
 #include "EditorBox.h"
 #include "frmQel.h"
+#include "frmStat.h"
 #include "notepad/Session.h"
 #include "platform/Services.h"
 #include "texttools/FindReplace.h"
@@ -9,11 +10,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -284,22 +283,11 @@ void frmTrova::closeWindow()
 
 void frmTrova::placeFromModel()
 {
-    const Session &s = session();
-    const double tx = std::max(1, s.TwipsPerPixelX), ty = std::max(1, s.TwipsPerPixelY);
-    const WindowPos &p = s.notepad.FindPos;
-    const QScreen *screen = main_.screen() ? main_.screen() : QGuiApplication::primaryScreen();
-    const QRect desk = screen ? screen->virtualGeometry() : QRect(0, 0, 1920, 1080);
+    const WindowPos &p = session().notepad.FindPos;
+    const bool unplaced = p.Left == 0 && p.Top == 0; // a fresh NotePad: over the main window
     adjustSize();
-    const QSize size = frameGeometry().size();
-    QPoint at;
-    const bool unplaced = p.Left == 0 && p.Top == 0;
-    if (unplaced) // a fresh NotePad: over the middle of the main window
-        at = main_.frameGeometry().center() - QPoint(size.width() / 2, size.height() / 2);
-    else
-        at = QPoint(int(std::nearbyint(p.Left / tx)), int(std::nearbyint(p.Top / ty)));
-    // A place saved on a screen that is gone would leave the window out of reach.
-    at.setX(std::clamp(at.x(), desk.left(), std::max(desk.left(), desk.right() - 100)));
-    at.setY(std::clamp(at.y(), desk.top(), std::max(desk.top(), desk.bottom() - 100)));
+    // Enough of it stays on the desktop to be dragged back.
+    const QPoint at = windowPlace(*this, p, main_, QSize(100, 100));
     {
         QScopedValueRollback placing(placing_, true);
         move(at);
@@ -310,9 +298,7 @@ void frmTrova::placeFromModel()
 
 void frmTrova::storePosition()
 {
-    Session &s = session();
-    const QPoint at = frameGeometry().topLeft();
-    s.notepad.FindPos = {double(at.x()) * s.TwipsPerPixelX, double(at.y()) * s.TwipsPerPixelY};
+    storeWindowPlace(*this, session().notepad.FindPos);
 }
 
 void frmTrova::moveEvent(QMoveEvent *e)
