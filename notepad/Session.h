@@ -35,7 +35,7 @@ struct Session {
     QSize MinTrackSize;
     QSize MaxTrackSize;
 
-    float PasswordSeed = 1.0f; // seed of the cipher derived from NotePadPassword
+    float PasswordSeed = 1.0f;      // seed of the cipher derived from NotePadPassword
     bool PasswordCancelled = false; // the last load's password prompt was cancelled
 
     qint64 LastTrayMinute = 0; // same scale as NotePad::LastCheck
