@@ -189,7 +189,7 @@ frmQel *StartQel(const QString &commandLine)
     services().passwordPrompt = passWord;
     auto *main = new frmQel;
     main->setAttribute(Qt::WA_DeleteOnClose);
-    main->saveNotePad = [main] { SaveNotePad(session(), *main); };
+    main->saveNotePadHook = [main] { SaveNotePad(session(), *main); };
     auto *parts = new WindowParts(main);
     MainHost &host = parts->host;
     TrayController &controller = *parts->controller;

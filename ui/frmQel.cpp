@@ -256,6 +256,85 @@ void frmQel::provideCommand(QAction *action, std::function<void()> run)
     commands_[action] = std::move(run);
 }
 
+bool frmQel::saveNotePad()
+{
+    if (!saveNotePadHook)
+        return false;
+    saveNotePadHook();
+    return !np().UnsavedChanges;
+}
+
+QAction *frmQel::action(Cmd cmd, int index) const
+{
+    auto at = [index](const auto &items) -> QAction * {
+        return index >= 0 && size_t(index) < items.size() ? items[size_t(index)] : nullptr;
+    };
+    switch (cmd) {
+    case Cmd::mnuLoadItem: return at(mnuLoadItem);
+    case Cmd::mnuLoad9Item: return mnuLoad9Item;
+    case Cmd::mnuNewItem: return mnuNewItem;
+    case Cmd::mnuSaveAsItem: return mnuSaveAsItem;
+    case Cmd::mnuRestoreItem: return mnuRestoreItem;
+    case Cmd::mnuKillItem: return mnuKillItem;
+    case Cmd::mnuPassWordItem: return mnuPassWordItem;
+    case Cmd::mnuCancel0Item: return mnuCancel0Item;
+    case Cmd::mnuSaveItem: return mnuSaveItem;
+    case Cmd::mnuStatItem: return mnuStatItem;
+    case Cmd::mnuPrintItem: return mnuPrintItem;
+    case Cmd::mnuTopItem: return mnuTopItem;
+    case Cmd::mnuHideItem: return mnuHideItem;
+    case Cmd::mnuExitItem: return mnuExitItem;
+    case Cmd::mnuUndoItem: return mnuUndoItem;
+    case Cmd::mnuCutItem: return mnuCutItem;
+    case Cmd::mnuCopyItem: return mnuCopyItem;
+    case Cmd::mnuPasteItem: return mnuPasteItem;
+    case Cmd::mnuDeleteItem: return mnuDeleteItem;
+    case Cmd::mnuSelectItem: return mnuSelectItem;
+    case Cmd::mnuSortItem: return mnuSortItem;
+    case Cmd::mnuTrosItem: return mnuTrosItem;
+    case Cmd::mnuJustifyItem: return mnuJustifyItem;
+    case Cmd::mnuCaseItem: return mnuCaseItem;
+    case Cmd::mnuFindItem: return mnuFindItem;
+    case Cmd::mnuNextItem: return mnuNextItem;
+    case Cmd::mnuOptionsItem: return mnuOptionsItem;
+    case Cmd::mnuSXItem: return mnuSXItem;
+    case Cmd::mnuDXItem: return mnuDXItem;
+    case Cmd::mnuAlarmItem: return mnuAlarmItem;
+    case Cmd::mnuDateItem: return mnuDateItem;
+    case Cmd::mnuDateRevItem: return mnuDateRevItem;
+    case Cmd::mnuTimeItem: return mnuTimeItem;
+    case Cmd::mnuSommaItem: return mnuSommaItem;
+    case Cmd::mnuHelpItem: return at(mnuHelpItem);
+    case Cmd::mnuAboutItem: return mnuAboutItem;
+    case Cmd::mnu2PictureItem: return mnu2PictureItem;
+    case Cmd::mnu2TextItem: return mnu2TextItem;
+    case Cmd::mnu2BottomItem: return mnu2BottomItem;
+    case Cmd::mnu2INIItem: return mnu2INIItem;
+    case Cmd::mnu2INIBottomItem: return mnu2INIBottomItem;
+    case Cmd::mnuCancel1Item: return mnuCancel1Item;
+    case Cmd::mnuAddItem: return mnuAddItem;
+    case Cmd::mnuRemoveItem: return mnuRemoveItem;
+    case Cmd::mnuRenameTabItem: return mnuRenameTabItem;
+    case Cmd::mnuPSXItem: return mnuPSXItem;
+    case Cmd::mnuPDXItem: return mnuPDXItem;
+    case Cmd::mnuConfirmItem: return mnuConfirmItem;
+    case Cmd::mnuStartingItem: return mnuStartingItem;
+    case Cmd::mnuOnTopItem: return mnuOnTopItem;
+    case Cmd::mnuHScrollBarItem: return mnuHScrollBarItem;
+    case Cmd::mnuCasesItem: return mnuCasesItem;
+    case Cmd::mnuCBHistoryItem: return mnuCBHistoryItem;
+    case Cmd::mnuSoundItem: return mnuSoundItem;
+    case Cmd::mnuClearItem: return mnuClearItem;
+    case Cmd::mnuBottomItem: return mnuBottomItem;
+    case Cmd::mnuCancel2Item: return mnuCancel2Item;
+    case Cmd::mnuCloseItem: return at(mnuCloseItem);
+    case Cmd::mnuProgramSettingsItem: return at(mnuProgramSettingsItem);
+    case Cmd::mnuNotePadPropertiesItem: return at(mnuNotePadPropertiesItem);
+    case Cmd::mnuClipBoardHistoryItem: return at(mnuClipBoardHistoryItem);
+    }
+    return nullptr;
+}
+
 void frmQel::setEnabledIfProvided(QAction *a, bool on)
 {
     if (a)
@@ -1133,8 +1212,7 @@ void frmQel::mnuSaveItem_Click()
             WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1) != MsgAnswer::Yes)
         return;
     storeCurrentSheet();
-    if (saveNotePad)
-        saveNotePad();
+    saveNotePad();
     mnuSaveItem->setChecked(np().UnsavedChanges);
 }
 
@@ -1515,8 +1593,7 @@ void frmQel::closeEvent(QCloseEvent *e)
     }
     // Until the tray and the full quit sequence exist, closing saves and ends.
     storeCurrentSheet();
-    if (saveNotePad)
-        saveNotePad();
+    saveNotePad();
     e->accept();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "EditorBox.h"
+#include "MainView.h"
 #include "MainWindowLogic.h"
 #include "notepad/Session.h"
 #include "notepad/Storage.h"
@@ -26,7 +27,7 @@ namespace qel {
 
 class TabStrip;
 
-class frmQel : public QMainWindow, public StorageView {
+class frmQel : public QMainWindow, public StorageView, public MainView {
     Q_OBJECT
 public:
     explicit frmQel(QWidget *parent = nullptr);
@@ -37,13 +38,13 @@ public:
 
     // Shows the open NotePad: tab captions and font, toolbar settings, check marks. Sheets are put
     // into the editor box by the next activation (SheetDisplayPending).
-    void refreshFromModel() override;
+    void refreshFromModel() override; // also MainView's
     void setCaption(const QString &caption);
 
     // What loading and saving show on this window.
     void setLoadingCaption(const QString &text) override { setCurtainCaption(text); }
     void setProgressMaximum(qint64 maximum) override;
-    void setProgressValue(qint64 value) override;
+    void setProgressValue(qint64 value) override; // StorageView's and MainView's
     void showProgress() override;
     void processEvents() override;
     void setHourglass() override;
@@ -67,54 +68,61 @@ public:
     std::function<void()> endProgramHook; // tray icon removal before the program ends
 
     // The sheet switch (Click handler of tabQel).
-    void tabQel_Click();
-    void Arrange();
-    void Movesi();
+    void tabQel_Click() override;
+    void Arrange() override;
+    void Movesi() override;
     void Bottoni(int unit);
     int BottoniINI();
-    void INIShow();
-    void Resize(); // the resize handling; runs on every resize and after layout settings change
+    void INIShow() override;
+    void
+    Resize() override; // the resize handling; runs on every resize and after layout settings change
 
     // The visible editor box and its text in and out.
-    EditorBox *currentBox() const;
-    void storeCurrentSheet();    // box text and selection into the current sheet
-    void storeWindowPosition();  // the window's place and outer size, in twips, into the model
-    void applyWindowPosition();  // and back, kept on the desktop
-    void showCurrentSheetText(); // current sheet's Text and Selection into its box
+    EditorBox *currentBox() const override;
+    void storeCurrentSheet() override; // box text and selection into the current sheet
+    void storeWindowPosition(); // the window's place and outer size, in twips, into the model
+    void applyWindowPosition(); // and back, kept on the desktop
+    void showCurrentSheetText() override; // current sheet's Text and Selection into its box
 
     // Find and Print follow whether any sheet has text, after a command removed one.
-    void updateFindAvailable();
+    void updateFindAvailable() override;
 
     // UnsavedChanges, mirrored by the check mark of "&Save Changes NOW".
-    void setUnsavedChanges(bool on);
+    void setUnsavedChanges(bool on) override;
 
     // The curtain.
-    void setCurtainCaption(const QString &text);
-    void rollCurtainDown();  // animates it over the window, returns when it covers it
-    void rollCurtainUp();    // back to its rest height
-    void coverWithCurtain(); // the loader's direct cover, without animation
+    void setCurtainCaption(const QString &text) override;
+    void rollCurtainDown() override; // animates it over the window, returns when it covers it
+    void rollCurtainUp() override;   // back to its rest height
+    void coverWithCurtain();         // the loader's direct cover, without animation
     int curtainHeight() const;
 
     // Mouse pointers: start-up's arrow and hourglass, the hourglass, the default.
-    enum class Pointer { Default, StartUp, Busy };
-    void setPointer(Pointer p);
-    Pointer pointer() const { return pointer_; }
+    void setPointer(Pointer p) override;
+    Pointer pointer() const override { return pointer_; }
 
     // The busy state: the Hide command disabled.
-    bool isBusy() const;
-    void setBusy(bool busy);
+    bool isBusy() const override;
+    void setBusy(bool busy) override;
     // The first count sheets' captions on the tab strip, which keeps no more tabs than that.
-    void showTabCaptions(int count);
+    void showTabCaptions(int count) override;
 
     // Hooks of the tray and quit sequence; by default hiding is not offered and closing saves.
     std::function<void()> systemTray;
     std::function<void()> quitCommand;
     std::function<void(QCloseEvent *)> closeHandler;
     // Saving, provided by start-up: SaveNotePad with this window as its view.
-    std::function<void()> saveNotePad;
+    std::function<void()> saveNotePadHook;
 
     // Commands whose windows come later stay disabled until someone provides them.
     void provideCommand(QAction *action, std::function<void()> run);
+    void provideCommand(Cmd cmd, std::function<void()> run, int index = 0) override
+    {
+        provideCommand(action(cmd, index), std::move(run));
+    }
+    QAction *action(Cmd cmd, int index = 0) const override;
+    QWidget *widget() override { return this; }
+    bool saveNotePad() override;
 
     // Controls other windows and tests reach.
     TabStrip *tabQel = nullptr;
@@ -227,19 +235,6 @@ private:
     QSize assumedFrame_;
     qint64 progressMaximum_ = 1;
     int progressShift_ = 0;
-};
-
-// Keeps the main window busy while a command runs and gives back the state it found.
-class BusyScope {
-public:
-    explicit BusyScope(frmQel &main) : main_(main), was_(main.isBusy()) { main_.setBusy(true); }
-    ~BusyScope() { main_.setBusy(was_); }
-    BusyScope(const BusyScope &) = delete;
-    BusyScope &operator=(const BusyScope &) = delete;
-
-private:
-    frmQel &main_;
-    bool was_;
 };
 
 // The tab strip: a row of tabs over a pane on which the editor boxes lie.

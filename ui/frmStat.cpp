@@ -233,8 +233,7 @@ void frmStat::cmdRefresh_Click()
 {
     if (!session().notepad.UnsavedChanges)
         return;
-    if (main_.saveNotePad)
-        main_.saveNotePad();
+    main_.saveNotePad();
     main_.setUnsavedChanges(session().notepad.UnsavedChanges);
     Build();
 }

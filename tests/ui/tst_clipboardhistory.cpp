@@ -37,7 +37,7 @@ private slots:
         n.Bottom = true;
         n.Sound = true;
         w = std::make_unique<frmQel>();
-        w->saveNotePad = [] { session().notepad.UnsavedChanges = false; };
+        w->saveNotePadHook = [] { session().notepad.UnsavedChanges = false; };
         tick = std::make_unique<PeriodicTick>(s);
         installClipboardHistory(*w, *tick);
         showMainWindow();

@@ -43,7 +43,7 @@ class TestFrmInfo : public QObject, MainWindowFixture {
     void create()
     {
         w = std::make_unique<frmQel>();
-        w->saveNotePad = [] {};
+        w->saveNotePadHook = [] {};
         w->systemTray = [this] { ++trayCalls; };
         installAboutWindow(*w, [this] { return readMe; });
         showMainWindow();

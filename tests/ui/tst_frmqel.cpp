@@ -53,7 +53,7 @@ private slots:
         np.TabsFontSize = 12;
         w = std::make_unique<frmQel>();
         saves = 0;
-        w->saveNotePad = [this] {
+        w->saveNotePadHook = [this] {
             ++saves;
             session().notepad.UnsavedChanges = false;
         };

@@ -68,7 +68,7 @@ private slots:
         saves = 0;
         w = std::make_unique<frmQel>();
         // A save rewrites the file with other contents, so its size shows the save happened.
-        w->saveNotePad = [this] {
+        w->saveNotePadHook = [this] {
             ++saves;
             writeFile(QByteArray(2048, 'y'));
             session().notepad.UnsavedChanges = false;

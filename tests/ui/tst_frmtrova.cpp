@@ -59,7 +59,7 @@ class TestFrmTrova : public QObject, MainWindowFixture {
         }
         searchState() = SearchState();
         w = std::make_unique<frmQel>();
-        w->saveNotePad = [] {};
+        w->saveNotePadHook = [] {};
         installFindWindow(*w);
         showMainWindow();
         t = w->findChild<frmTrova *>();

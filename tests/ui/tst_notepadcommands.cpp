@@ -102,7 +102,7 @@ private slots:
         s.notepad = notePadWith(QStringLiteral("alpha"));
         bootWrites = 0;
         w = std::make_unique<frmQel>();
-        w->saveNotePad = [this] { SaveNotePad(session(), *w); };
+        w->saveNotePadHook = [this] { SaveNotePad(session(), *w); };
         installNotePadCommands(*w, [this] { ++bootWrites; });
         showMainWindow();
         w->setUnsavedChanges(false);

@@ -103,7 +103,7 @@ private slots:
         np().AlarmAppearance = {
             QStringLiteral("Courier New"), 9, SystemWindowBackground, SystemWindowText, {}};
         w = std::make_unique<frmQel>();
-        w->saveNotePad = [] {};
+        w->saveNotePadHook = [] {};
         showMainWindow();
         tick = std::make_unique<PeriodicTick>(session());
         tick->hooks.mainWindowBusy = [this] { return w->isBusy(); };

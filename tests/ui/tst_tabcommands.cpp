@@ -109,7 +109,7 @@ private slots:
         Session &s = newSession();
         s.notepad = notePadOf(1, 0);
         w = std::make_unique<frmQel>();
-        w->saveNotePad = [] { session().notepad.UnsavedChanges = false; };
+        w->saveNotePadHook = [] { session().notepad.UnsavedChanges = false; };
         installTabCommands(*w);
         showMainWindow();
     }

@@ -61,7 +61,7 @@ private slots:
         np.Sheets[0].FontName = QStringLiteral("Courier New");
         np.Sheets[0].FontSize = 9;
         w = std::make_unique<frmQel>();
-        w->saveNotePad = [] { session().notepad.UnsavedChanges = false; };
+        w->saveNotePadHook = [] { session().notepad.UnsavedChanges = false; };
         installTextToolCommands(*w);
         showMainWindow();
     }
