@@ -1,4 +1,5 @@
 #include "app/Startup.h"
+#include "platform/Desktop.h"
 #include "ui/frmQel.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 
 int main(int argc, char *argv[])
 {
+    qel::chooseQpaPlatformFromEnvironment(argc, argv);
     QApplication app(argc, argv);
     QStringList args = app.arguments();
     if (!args.isEmpty())

@@ -4,6 +4,7 @@
 
 #include "Clipboard.h"
 #include "Clock.h"
+#include "Desktop.h"
 #include "Dialogs.h"
 #include "PasswordPrompt.h"
 #include "Shell.h"
@@ -18,6 +19,7 @@ struct Services {
     Sound *sound = nullptr;
     Shell *shell = nullptr;
     PasswordPrompt *passwordPrompt = nullptr;
+    DesktopTraits desktop;
 };
 
 inline Services &services()

@@ -72,6 +72,9 @@ void placeWindow(QWidget &window, const WindowPos &place, const QWidget &owner)
 
 void storeWindowPlace(const QWidget &window, WindowPos &place)
 {
+    // A compositor that places windows itself reports no place worth keeping.
+    if (!services().desktop.placesWindows)
+        return;
     const Session &s = session();
     const QPoint at = window.frameGeometry().topLeft();
     place = {double(at.x()) * s.TwipsPerPixelX, double(at.y()) * s.TwipsPerPixelY};
