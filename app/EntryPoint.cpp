@@ -1,5 +1,5 @@
 #include "app/Startup.h"
-#include "ui/frmQel.h"
+#include "ui/main/frmQel.h"
 
 #include <QApplication>
 
