@@ -1,7 +1,7 @@
 // Fakes of the platform services for tests: scripted answers, recorded calls, a settable clock.
 #pragma once
 
-#include "../Services.h"
+#include "platform/Services.h"
 
 #include <QList>
 #include <QQueue>

@@ -1,5 +1,5 @@
-#include "QtServices.h"
-#include "WaylandClipboard.h"
+#include "platform/qt/QtServices.h"
+#include "platform/qt/WaylandClipboard.h"
 
 #include <QApplication>
 #include <QClipboard>

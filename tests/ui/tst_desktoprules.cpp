@@ -1,8 +1,8 @@
 // What the windows do on a desktop that places windows itself and shows the clipboard only to the
 // focused window (a native Wayland session).
 #include "MainWindowFixture.h"
-#include "ui/ClipboardHistory.h"
-#include "ui/frmStat.h"
+#include "ui/commands/ClipboardHistory.h"
+#include "ui/windows/WindowPlace.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
-#include "frmQel.h"
+#include "ui/main/frmQel.h"
 
-#include "AlwaysOnTop.h"
 #include "platform/Locale.h"
 #include "platform/Services.h"
+#include "ui/commands/AlwaysOnTop.h"
 
 #include <QApplication>
 #include <QCloseEvent>

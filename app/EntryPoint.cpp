@@ -1,6 +1,6 @@
 #include "app/Startup.h"
 #include "platform/Desktop.h"
-#include "ui/frmQel.h"
+#include "ui/main/frmQel.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "ClipboardHistory.h"
+#include "ui/commands/ClipboardHistory.h"
 
-#include "frmQel.h"
+#include "ui/main/frmQel.h"
 
 #include "platform/Services.h"
 #include "scheduler/ClipboardCapture.h"
