@@ -15,6 +15,7 @@
 #include "ui/commands/TextToolCommands.h"
 #include "ui/commands/TrayController.h"
 #include "ui/main/frmQel.h"
+#include "ui/windows/frmAlarm.h"
 #include "ui/windows/frmInfo.h"
 #include "ui/windows/frmPassWord.h"
 #include "ui/windows/frmStat.h"
@@ -223,6 +224,7 @@ frmQel *StartQel(const QString &commandLine)
     installRinging(*main, parts->tick);
     installTextToolCommands(*main);
     installFindWindow(*main);
+    installAlarmWindow(*main, s, services(), main->toolButtons[cmdAlarm]);
     main->Load();
     parts->tmrAlarm.start(); // runs until the program ends
     if (!isHelpOnlyStart(commandLine))
