@@ -293,15 +293,12 @@ void frmAlarm::build()
         lblLista->setIndent(3);
     }
     outer->addWidget(lstAlarm);
-    // Covers the scroll bar's strip while every row fits.
-    fraNascondi = new QFrame(lstAlarm);
+    // Covers the scroll bar's strip while every row fits; placed over the list once the layout
+    // has put the list in its place.
+    fraNascondi = new QFrame(this);
     fraNascondi->setObjectName(QStringLiteral("fraNascondi"));
     fraNascondi->setAutoFillBackground(true);
     fraNascondi->setBackgroundRole(QPalette::Window);
-    {
-        const int w = lstAlarm->verticalScrollBar()->sizeHint().width();
-        fraNascondi->setGeometry(lstAlarm->width() - w - 2, 1, w + 1, lstAlarm->height() - 2);
-    }
     fraNascondi->installEventFilter(this);
 
     auto *buttons = new QHBoxLayout;
@@ -644,6 +641,8 @@ void frmAlarm::refreshFields(QWidget *typing)
 
     QScopedValueRollback guard(filling_, true);
     fraNascondi->setVisible(c.cover);
+    if (c.cover)
+        placeCover();
     fraComandi->setTitle(QStringLiteral("Alarms Selected: %1/%2")
                              .arg(editor.selectedCount())
                              .arg(editor.rowCount()));
@@ -681,6 +680,21 @@ void frmAlarm::refreshFields(QWidget *typing)
     cmdASelect->setEnabled(c.selectAll);
     cmdAAdd->setEnabled(c.add);
     cmdAPaste->setEnabled(c.paste);
+}
+
+void frmAlarm::placeCover()
+{
+    const QScrollBar *bar = lstAlarm->verticalScrollBar();
+    const QRect list = lstAlarm->geometry();
+    const int w = bar->isVisible() ? bar->width() : bar->sizeHint().width();
+    fraNascondi->setGeometry(list.right() - w - 1, list.top() + 1, w + 1, list.height() - 2);
+    fraNascondi->raise();
+}
+
+void frmAlarm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    placeCover();
 }
 
 bool frmAlarm::eventFilter(QObject *watched, QEvent *event)

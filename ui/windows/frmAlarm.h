@@ -113,6 +113,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void build();
@@ -126,6 +127,7 @@ private:
     void rowsChanged(bool reset);
     void applyAppearanceToMessage();
     void setTipoPicture();
+    void placeCover();
     // An edit of the field controls, written into the selected rows.
     template <typename Edit> void edit(QWidget *control, Edit &&e);
     void warn(const QString &text);
