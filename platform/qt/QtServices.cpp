@@ -147,14 +147,13 @@ bool QtShell::open(const QString &fileOrProgram, const QString &arguments, QStri
     return false;
 }
 
-void installQtServices()
+void installQtServices(Services &s)
 {
     static SystemClock clock;
     static QtDialogs dialogs;
     static QtClipboard clipboard;
     static QtSound sound;
     static QtShell shell;
-    auto &s = services();
     s.clock = &clock;
     s.dialogs = &dialogs;
     s.clipboard = &clipboard;

@@ -6,12 +6,12 @@
 
 namespace qel {
 
-class frmQel;
+class ClipboardCapture;
+class MainView;
+struct Session;
 
-// One capture for the tick, reading and updating the main window's editor box.
-CaptureResult captureClipboardInto(frmQel &main);
-
-// Makes the tick capture the clipboard into main. Run once, before main's Load handler.
-void installClipboardHistory(frmQel &main, PeriodicTick &tick);
+// One capture for the tick, reading and updating the main window's editor box. Start-up sets the
+// tick's captureClipboard hook to it.
+CaptureResult captureClipboardInto(MainView &main, Session &session, ClipboardCapture &capture);
 
 } // namespace qel
