@@ -1,6 +1,7 @@
 // The Alarm/Scheduler window on full lists (2,001 scheduled and 2,001 delayed alarms): opening it
 // to the first row selected, a field edit written into 2,001 selected rows, Select All with the
 // refresh of the field controls, and OK with the check and the save.
+#include "app/Runtime.h"
 #include "notepad/Storage.h"
 #include "platform/fake/Fakes.h"
 #include "ui/main/frmQel.h"
@@ -32,17 +33,18 @@ QString entry(int i, bool delayed)
 // A main window over a NotePad with both lists full, and the alarm window on it.
 struct Fixture {
     fake::FakeServices fakes;
+    Runtime rt;
     QTemporaryDir home;
     std::unique_ptr<frmQel> main;
     frmAlarm *alarm = nullptr;
 
     Fixture()
     {
-        Session &s = session();
-        s = Session();
+        rt.services = fakes;
+        Session &s = rt.session;
         s.ProgramDirectory = home.path();
         s.CurrentNotePadFile = QStringLiteral("Bench.ini");
-        ApplyDefaultSettings(s, true);
+        ApplyDefaultSettings(s, fakes, true);
         s.SavingEnabled = true;
         s.notepad.NumberOfBackups = 0;
         fakes.clock.moment = QDateTime(QDate(2026, 6, 3), QTime(10, 0));
@@ -50,12 +52,11 @@ struct Fixture {
             s.notepad.AlarmLists[ScheduledList].append(entry(i, false));
             s.notepad.AlarmLists[DelayedList].append(entry(i, true));
         }
-        main = std::make_unique<frmQel>();
-        main->saveNotePadHook = [this] { SaveNotePad(session(), *main); };
+        main = std::make_unique<frmQel>(rt.store(), rt.search);
         main->refreshFromModel();
         main->show();
         main->Activate();
-        alarm = installAlarmWindow(*main, s, services(), nullptr);
+        alarm = installAlarmWindow(*main, s, rt.services);
         QCoreApplication::processEvents();
     }
 };
@@ -118,9 +119,9 @@ void BM_OkOnFullLists(benchmark::State &state)
         QCoreApplication::processEvents();
         state.ResumeTiming();
         f.alarm->cmdOK_Click();
-        benchmark::DoNotOptimize(session().LastSaveOK);
+        benchmark::DoNotOptimize(f.rt.session.LastSaveOK);
     }
-    if (!session().LastSaveOK || f.alarm->isVisible())
+    if (!f.rt.session.LastSaveOK || f.alarm->isVisible())
         state.SkipWithError("OK did not save and close");
 }
 BENCHMARK(BM_OkOnFullLists)->Unit(benchmark::kMillisecond);

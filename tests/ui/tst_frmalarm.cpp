@@ -70,7 +70,8 @@ class TestFrmAlarm : public QObject, MainWindowFixture {
     Q_OBJECT
 
     frmAlarm *alarm = nullptr;
-    std::unique_ptr<PeriodicTick> tick;
+    PeriodicTick *tick = nullptr;
+    Ringing *ringing = nullptr;
     QStringList picked; // titles of the desktop dialogs asked for
     std::optional<QString> fileAnswer;
 
@@ -90,19 +91,20 @@ private slots:
         startServices();
         fakes->clock.moment = at(2026, 6, 3, 10, 0); // a Wednesday
         Session &s = newSession();
-        s.MainWindowShown = true;
         s.SavingEnabled = true;
         np().NumberOfSheets = 3;
         for (int i = 0; i < 3; ++i)
             np().Sheets[i].Caption = QStringLiteral("Tab %1").arg(i + 1);
-        w = std::make_unique<frmQel>();
-        w->saveNotePadHook = [this] { SaveNotePad(session(), *w); };
+        makeMainWindow();
+        w->windowFlags().MainWindowShown = true;
         showMainWindow();
-        tick = std::make_unique<PeriodicTick>(session());
+        s.SavingEnabled = true;
+        tick = &rt->tick;
         tick->hooks.mainWindowBusy = [this] { return w->isBusy(); };
         tick->hooks.processEvents = [] {};
-        installRinging(*w, *tick);
-        alarm = installAlarmWindow(*w, session(), services(), w->toolButtons[cmdAlarm]);
+        ringing = new Ringing(*w, session(), services());
+        tick->hooks.ring = [this](QString &entry, int list) { ringing->Suona(entry, list); };
+        alarm = installAlarmWindow(*w, session(), services());
         picked.clear();
         fileAnswer.reset();
         alarm->pickers.file = [this](QWidget *, const QString &title, const QString &) {
@@ -121,11 +123,7 @@ private slots:
             return std::optional<QFont>(f);
         };
     }
-    void cleanup()
-    {
-        tick.reset();
-        endSession();
-    }
+    void cleanup() { endSession(); }
 
     // The menu item, Ctrl+A in the editor box and the toolbar's press open the window modally
     // with the main window busy and the Alarm button down; closing gives both back.
@@ -147,17 +145,17 @@ private slots:
             QCOMPARE(alarm->windowTitle(), QStringLiteral("Qel - Alarm/Scheduler Settings"));
             QVERIFY(alarm->isModal());
             QVERIFY(w->isBusy());
-            QVERIFY(w->toolButtons[cmdAlarm]->isChecked());
+            QVERIFY(w->toolButton(cmdAlarm)->isChecked());
         });
         if (how == 0)
             w->action(Cmd::mnuAlarmItem)->trigger();
         else if (how == 1)
             QTest::keyClick(w->currentBox(), Qt::Key_A, Qt::ControlModifier);
         else
-            QTest::mousePress(w->toolButtons[cmdAlarm], Qt::LeftButton);
+            QTest::mousePress(w->toolButton(cmdAlarm), Qt::LeftButton);
         QVERIFY(seen);
         QVERIFY(!w->isBusy());
-        QVERIFY(!w->toolButtons[cmdAlarm]->isChecked());
+        QVERIFY(!w->toolButton(cmdAlarm)->isChecked());
         QCOMPARE(w->currentBox()->textCursor().selectedText(), QString());
         QCOMPARE(np().Sheets[0].Text, text);
     }
@@ -422,7 +420,7 @@ private slots:
                      QStringLiteral("Qel - Alarm/Scheduler Settings - Repeat Alarm(s)"));
             QCOMPARE(alarm->delay->lblDelay->text(), QStringLiteral("Repeat This Alarm Every:"));
             QCOMPARE(alarm->delay->unit(), 0);
-            QVERIFY(session().SuppressActivation);
+            QVERIFY(w->windowFlags().SuppressActivation);
             // A weekday repeats by months or years only.
             choose(alarm->delay->cboDelay, QStringLiteral("Weeks"));
             QCOMPARE(alarm->delay->unit(), 5);
@@ -433,7 +431,7 @@ private slots:
         QCOMPARE(AlarmEntry(row(0)).cols(77, 81), QStringLiteral("00025"));
         QCOMPARE(AlarmEntry(row(0)).cols(68, 68), QStringLiteral("R"));
         QCOMPARE(alarm->cmdDelay->text(), QStringLiteral("R&epeat Every 2 Months..."));
-        QVERIFY(!session().SuppressActivation);
+        QVERIFY(!w->windowFlags().SuppressActivation);
 
         // An inexact start is told, and the window opens all the same.
         alarm->editor.rows[0] = entryLine("ALL", "3", "5");
@@ -503,7 +501,7 @@ private slots:
         QString shown;
         int messages = 0;
         auto answerMessage = [&] {
-            frmMessaggio *m = w->findChild<Ringing *>()->messaggio();
+            frmMessaggio *m = ringing->messaggio();
             whenShown(m, [&, m] {
                 ++messages;
                 shown += m->txtMessaggio->toPlainText() + QLatin1Char('|');
@@ -528,8 +526,7 @@ private slots:
         // Saved and read back, the alarms are still there.
         QVERIFY(w->saveNotePad());
         np().AlarmLists = {};
-        QString path = session().currentNotePadPath();
-        QVERIFY(LoadNotePad(session(), path, *w));
+        QCOMPARE(w->loadNotePad(session().currentNotePadPath()), LoadOutcome::Loaded);
         QCOMPARE(scheduled().size(), 2);
         QVERIFY(scheduled().join(QString()).contains(QStringLiteral("[Call Bob]")));
     }

@@ -2,8 +2,10 @@
 
 #include "notepad/Session.h"
 #include "platform/Services.h"
+#include "ui/main/Appearance.h"
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
+#include "ui/main/MainWindowLogic.h"
 #include "ui/windows/WindowPlace.h"
 #include "ui/windows/frmDelay.h"
 
@@ -36,9 +38,6 @@
 #include <algorithm>
 
 namespace qel {
-
-// Defined with the main window: a stored colour on the screen, system colours from the palette.
-QColor toQColor(qint32 colour, const QPalette &palette);
 
 // The list's rows straight from the editor, so that 2,001 rows need no copies.
 class AlarmRowModel : public QAbstractListModel {
@@ -257,7 +256,7 @@ frmAlarm::frmAlarm(MainView &main, Session &session, Services &services, QWidget
     model_ = new AlarmRowModel(editor, this);
     build();
     connectFields();
-    delay = new frmDelay(this);
+    delay = new frmDelay(services_, this);
     delay->setWindowFlags(delay->windowFlags() | Qt::Tool);
 }
 
@@ -531,9 +530,9 @@ void frmAlarm::warn(const QString &text)
 int frmAlarm::showModal()
 {
     Activate();
-    placeWindow(*this, session_.notepad.AlarmPos, *main_.widget());
+    placeWindow(session_, *this, session_.notepad.AlarmPos, *main_.widget());
     const int result = exec();
-    storeWindowPlace(*this, session_.notepad.AlarmPos);
+    storeWindowPlace(session_, services_.desktop, *this, session_.notepad.AlarmPos);
     return result;
 }
 
@@ -837,10 +836,11 @@ void frmAlarm::cmdDelay_Click()
     delay->prepareForSettings(r.count, r.unit, r.monthsOnly);
     delay->move(mapToGlobal(QPoint(221, 240)));
     delay->setWindowFlag(Qt::WindowStaysOnTopHint, session_.notepad.AlwaysOnTop);
-    const bool wasSuppressed = session_.SuppressActivation;
-    session_.SuppressActivation = true;
+    bool &suppressed = main_.windowFlags().SuppressActivation;
+    const bool wasSuppressed = suppressed;
+    suppressed = true;
     const int result = delay->exec();
-    session_.SuppressActivation = wasSuppressed;
+    suppressed = wasSuppressed;
     if (result == QDialog::Accepted) {
         editor.applyRepeat(delay->countText(), delay->unit());
         rowsChanged(false);
@@ -944,15 +944,15 @@ void frmAlarm::reject()
 
 // ---- wiring -----------------------------------------------------------------------------------
 
-frmAlarm *installAlarmWindow(MainView &main, Session &session, Services &services,
-                             QAbstractButton *cmdAlarm)
+frmAlarm *installAlarmWindow(MainView &main, Session &session, Services &services)
 {
+    QAbstractButton *button = main.toolButton(cmdAlarm);
     auto *w = new frmAlarm(main, session, services, main.widget());
-    main.provideCommand(Cmd::mnuAlarmItem, [&main, w, cmdAlarm] {
+    main.provideCommand(Cmd::mnuAlarmItem, [&main, w, button] {
         if (main.isBusy())
             return;
-        if (cmdAlarm)
-            cmdAlarm->setChecked(true);
+        if (button)
+            button->setChecked(true);
         main.storeCurrentSheet();
         {
             // No alarm rings while the window is open; the tick rings what fell due meanwhile
@@ -960,16 +960,17 @@ frmAlarm *installAlarmWindow(MainView &main, Session &session, Services &service
             BusyScope busy(main);
             w->showModal();
         }
-        if (cmdAlarm)
-            cmdAlarm->setChecked(false);
+        if (button)
+            button->setChecked(false);
     });
     QAction *item = main.action(Cmd::mnuAlarmItem);
     item->setEnabled(true);
-    if (cmdAlarm)
-        cmdAlarm->setEnabled(true);
+    if (button)
+        button->setEnabled(true);
     auto *filter = new CtrlAFilter(item, w);
-    for (EditorBox *box : main.widget()->findChildren<EditorBox *>())
-        box->installEventFilter(filter);
+    for (int i = 0; i < 2; ++i)
+        if (EditorBox *box = main.box(i))
+            box->installEventFilter(filter);
     return w;
 }
 

@@ -143,7 +143,6 @@ private:
 
 // Attaches the window to "&Alarm/Scheduler Settings..." (Ctrl+A, also in the editor box) and to
 // the toolbar's Alarm button, which stays down while the window is open.
-frmAlarm *installAlarmWindow(MainView &main, Session &session, Services &services,
-                             QAbstractButton *cmdAlarm);
+frmAlarm *installAlarmWindow(MainView &main, Session &session, Services &services);
 
 } // namespace qel

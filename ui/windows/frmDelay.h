@@ -14,6 +14,8 @@ class QScrollBar;
 
 namespace qel {
 
+struct Services;
+
 // Position n is the repeat unit digit n of an alarm line; 0 means no repeat.
 inline const QStringList DelayUnits = {QStringLiteral("[Never]"), QStringLiteral("Minutes"),
                                        QStringLiteral("Hours"),   QStringLiteral("Days"),
@@ -23,7 +25,7 @@ inline const QStringList DelayUnits = {QStringLiteral("[Never]"), QStringLiteral
 class frmDelay : public QDialog {
     Q_OBJECT
 public:
-    explicit frmDelay(QWidget *parent = nullptr);
+    explicit frmDelay(Services &services, QWidget *parent = nullptr);
 
     // Ringing role: "Minutes", a count of 5 and the label that asks "Within".
     void prepareForRinging();
@@ -64,6 +66,7 @@ private:
     bool syncing_ = false; // the count and the bar are setting each other
     bool settings_ = false;
     bool monthsOnly_ = false;
+    Services &services_;
 };
 
 } // namespace qel

@@ -10,13 +10,16 @@ class QPushButton;
 namespace qel {
 
 class EditorBox;
-class frmQel;
+class MainView;
+struct SearchState;
+struct Services;
+struct Session;
 struct FindOptions;
 
 class frmTrova : public QDialog {
     Q_OBJECT
 public:
-    explicit frmTrova(frmQel &main);
+    frmTrova(MainView &main, Session &session, Services &services, SearchState &search);
 
     EditorBox *txtTrova = nullptr;
     EditorBox *txtSostituisci = nullptr;
@@ -69,7 +72,13 @@ private:
     bool mayStart() const;
     FindOptions options() const;
 
-    frmQel &main_;
+    MainView &main_;
+    // The main window as a widget: its events still arrive while the window is being destroyed,
+    // when its view may no longer be asked for anything.
+    QWidget *mainWidget_;
+    Session &session_;
+    Services &services_;
+    SearchState &search_;         // shared with the commands that restart the Find Next cycle
     bool open_ = false;           // the check mark of mnuFindItem
     bool toggleBusy_ = false;     // FindToggleBusy: setting cmdFind raises its Click again
     bool hiddenWithMain_ = false; // hidden because the main window went away
@@ -80,6 +89,6 @@ private:
 
 // Creates the find window and wires it into the main window: Ctrl+F, cmdFind, F3 and the
 // loader's close.
-void installFindWindow(frmQel &main);
+void installFindWindow(MainView &main, Session &session, Services &services, SearchState &search);
 
 } // namespace qel
