@@ -2,6 +2,7 @@
 // the saver and the periodic tick are doing, and the flags the windows consult.
 #pragma once
 
+#include "FileLayer.h"
 #include "NotePad.h"
 
 #include <QSize>
@@ -37,6 +38,9 @@ struct Session {
 
     float PasswordSeed = 1.0f;      // seed of the cipher derived from NotePadPassword
     bool PasswordCancelled = false; // the last load's password prompt was cancelled
+
+    // The NotePad file as last read or written, to notice another program's change before a save.
+    FileStamp KnownFile;
 
     qint64 LastTrayMinute = 0; // same scale as NotePad::LastCheck
     int TrayRebuildCounter = 0;
