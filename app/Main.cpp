@@ -1,4 +1,5 @@
 // Main: the start-up sequence in its order.
+#include "SingleInstance.h"
 #include "Startup.h"
 
 #include "notepad/Session.h"
@@ -23,10 +24,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -79,12 +82,52 @@ private:
     frmQel &w_;
 };
 
-// A name that stays a file of the program directory.
+// A name that stays a file of the program directory, one line long and short enough for the
+// file system (with the backups' ending).
 bool isPlainName(const QString &name)
 {
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) &&
-           !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1String("..")) &&
-           !name.contains(QChar(0));
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+        name.contains(QLatin1String("..")) || QFile::encodeName(name).size() > 200)
+        return false;
+    return std::none_of(name.begin(), name.end(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+// A directory made for the NotePads is its owner's only; an existing one is left as it is.
+void makeProgramDirectory(const QString &dir)
+{
+    if (QFileInfo::exists(dir) || !QDir().mkpath(dir))
+        return;
+    QFile::setPermissions(dir,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// A later start on the same directory: the window comes forward (out of the tray too) and the
+// NotePad named by "/OPEN:" is opened.
+void secondStart(frmQel &main, TrayController &controller,
+                 const std::function<void(const QString &)> &openNotePad, const QString &line)
+{
+    if (!session().MainWindowShown && !main.isBusy())
+        controller.SystemTray();
+    main.showNormal();
+    main.raise();
+    main.activateWindow();
+    const OpenSwitch open = parseOpenSwitch(line, session().ProgramDirectory);
+    if (!open.present || main.isBusy())
+        return;
+    if (!open.refused &&
+        QFileInfo::exists(session().ProgramDirectory + QLatin1Char('/') + open.file)) {
+        openNotePad(open.file);
+        return;
+    }
+    warn(QStringLiteral("Qel Can NOT Open the NotePad ") + Quote + open.name + Quote +
+         QStringLiteral(":") + CrLf + CrLf +
+         (open.refused ? QStringLiteral("NotePads Are Opened Only from the Directory ") + Quote +
+                             QDir::toNativeSeparators(session().ProgramDirectory) + Quote +
+                             QStringLiteral(", by Name, without a Path.")
+                       : QStringLiteral("It Is Not in the Directory ") + Quote +
+                             QDir::toNativeSeparators(session().ProgramDirectory) + Quote +
+                             QLatin1Char('.')));
 }
 
 // The tray and its host live as long as the main window.
@@ -127,7 +170,14 @@ frmQel *StartQel(const QString &commandLine)
 
     // 1. Where everything lives.
     s.ProgramDirectory = findProgramDirectory();
-    QDir().mkpath(s.ProgramDirectory);
+    makeProgramDirectory(s.ProgramDirectory);
+    // One program per directory: a second start hands its command line over and ends.
+    std::unique_ptr<SingleInstance> instance;
+    if (!isHelpOnlyStart(commandLine)) {
+        instance = SingleInstance::claim(s.ProgramDirectory, commandLine);
+        if (!instance)
+            return nullptr;
+    }
 
     // 2. The BootFile, or the first run.
     QString boot;
@@ -217,7 +267,13 @@ frmQel *StartQel(const QString &commandLine)
     main->mnuPassWordItem->setEnabled(true);
     installStatisticsWindow(*main);
     installAboutWindow(*main, [] { return startupReadMeText(); });
-    installNotePadCommands(*main, WriteBootFile);
+    const auto openNotePad = installNotePadCommands(*main, WriteBootFile);
+    if (instance) {
+        instance->setParent(main);
+        instance.release()->onRequest = [main, &controller, openNotePad](const QString &line) {
+            secondStart(*main, controller, openNotePad, line);
+        };
+    }
     installTabCommands(*main);
     installClipboardHistory(*main, parts->tick);
     installRinging(*main, parts->tick);

@@ -47,6 +47,7 @@ public:
     }
 
     void openListed(int i);
+    void openNamed(const QString &name, QAction *item);
     void createNew();
     void saveAs();
     void browse(int use);
@@ -113,17 +114,28 @@ void NotePadCommands::openListed(int i)
     const QStringList names = main_.flsINI();
     if (i >= names.size())
         return;
-    const QString name = names[i];
+    openNamed(names[i], item);
+}
+
+// Opens a NotePad of the directory as a listed one is opened; item is its menu item, if any.
+void NotePadCommands::openNamed(const QString &name, QAction *item)
+{
+    if (main_.isBusy())
+        return;
     Session &ses = session();
+    auto enable = [item](bool on) {
+        if (item)
+            item->setEnabled(on);
+    };
 
     main_.setBusy(true);
     curtainDown();
-    item->setEnabled(false);
+    enable(false);
     main_.storeCurrentSheet();
     SaveNotePad(ses, main_);
     if (changesAtRisk()) {
         // The save has told why; the NotePad stays open with its changes.
-        item->setEnabled(true);
+        enable(true);
         finish();
         return;
     }
@@ -139,7 +151,7 @@ void NotePadCommands::openListed(int i)
                              QStringLiteral("Press <OK> to Open the Previous One."));
         // The loader left the open NotePad untouched, so it is not read again: reading it again
         // would only ask for its password once more, and a cancel there would replace it.
-        item->setEnabled(true);
+        enable(true);
         main_.INIShow();
         main_.currentBox()->setFocus();
     } else {
@@ -384,7 +396,8 @@ bool Esiste(const QString &fileName)
                                        1) != MsgAnswer::Yes;
 }
 
-void installNotePadCommands(frmQel &main, std::function<void()> writeBootFile)
+std::function<void(const QString &)> installNotePadCommands(frmQel &main,
+                                                            std::function<void()> writeBootFile)
 {
     auto *commands = new NotePadCommands(main, std::move(writeBootFile));
     for (int i = 0; i < 8; ++i)
@@ -401,6 +414,10 @@ void installNotePadCommands(frmQel &main, std::function<void()> writeBootFile)
     for (QPushButton *b : main.optINI)
         if (b && main.tabQel)
             b->setFocusProxy(main.tabQel->bar());
+    return [commands](const QString &file) {
+        if (file.compare(session().CurrentNotePadFile, Qt::CaseInsensitive) != 0)
+            commands->openNamed(file, nullptr);
+    };
 }
 
 } // namespace qel
