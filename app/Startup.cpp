@@ -92,8 +92,11 @@ bool readBootFile(QString *name)
 void WriteBootFile()
 {
     QFile f(boolPath(QStringLiteral("Qel.boot")));
-    bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate, ownerOnly);
     if (ok) {
+        // An older BootFile may have been readable by everyone.
+        f.setPermissions(ownerOnly);
         const QByteArray line = session().CurrentNotePadFile.toLocal8Bit() + "\r\n";
         ok = f.write(line) == line.size();
         f.close();
