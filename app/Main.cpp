@@ -82,17 +82,6 @@ private:
     frmQel &w_;
 };
 
-// A name that stays a file of the program directory, one line long and short enough for the
-// file system (with the backups' ending).
-bool isPlainName(const QString &name)
-{
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
-        name.contains(QLatin1String("..")) || QFile::encodeName(name).size() > 200)
-        return false;
-    return std::none_of(name.begin(), name.end(),
-                        [](QChar c) { return c.category() == QChar::Other_Control; });
-}
-
 // A directory made for the NotePads is its owner's only; an existing one is left as it is.
 void makeProgramDirectory(const QString &dir)
 {
@@ -181,7 +170,7 @@ frmQel *StartQel(const QString &commandLine)
 
     // 2. The BootFile, or the first run.
     QString boot;
-    if (readBootFile(&boot) && isPlainName(boot)) {
+    if (readBootFile(&boot) && isBootFileName(boot)) {
         s.CurrentNotePadFile = boot;
     } else {
         services().dialogs->message(

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qel {
@@ -87,6 +88,19 @@ bool readBootFile(QString *name)
         return false;
     *name = first;
     return true;
+}
+
+bool isBootFileName(const QString &name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+        name.contains(QLatin1String("..")) || name.contains(QLatin1Char(':')) ||
+        QFile::encodeName(name).size() > 200)
+        return false;
+    return std::none_of(name.begin(), name.end(), [](QChar c) {
+        const auto k = c.category();
+        return k == QChar::Other_Control || k == QChar::Separator_Line ||
+               k == QChar::Separator_Paragraph;
+    });
 }
 
 void WriteBootFile()

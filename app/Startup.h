@@ -16,6 +16,10 @@ QString programFilePath(const QString &fileName);
 
 // Reads the first line of the BootFile; false when it is missing, unreadable or empty.
 bool readBootFile(QString *name);
+// A BootFile's name that may be opened: a plain name of the program directory, one line without
+// control characters, short enough for the file system with the endings Qel adds. Any other
+// makes the start a first run.
+bool isBootFileName(const QString &name);
 // Writes CurrentNotePadFile into the BootFile; warns when that fails.
 void WriteBootFile();
 

@@ -2,6 +2,8 @@
 // topics.
 #pragma once
 
+#include "platform/HelpFile.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -26,16 +28,6 @@ class frmQel;
 #ifndef QEL_EMAIL_ADDRESS
 #define QEL_EMAIL_ADDRESS "qel@example.org"
 #endif
-
-struct HelpTopic {
-    int number = 0;
-    QString title;
-    QString text; // lines joined by LF
-};
-
-// The topics of a help file: "QELHELP 1" first, "@topic <number> <title>" starting each topic,
-// "#" lines left out. Nothing when the file is not one.
-QList<HelpTopic> parseHelpFile(const QString &content);
 
 class frmInfo : public QDialog {
     Q_OBJECT
