@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "CompanionFiles.h"
+#include "notepad/FileLayer.h"
 #include "notepad/Session.h"
 #include "platform/Services.h"
 
@@ -105,21 +106,20 @@ bool isBootFileName(const QString &name)
 
 void WriteBootFile()
 {
-    QFile f(boolPath(QStringLiteral("Qel.boot")));
-    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate, ownerOnly);
-    if (ok) {
-        // An older BootFile may have been readable by everyone.
-        f.setPermissions(ownerOnly);
-        const QByteArray line = session().CurrentNotePadFile.toLocal8Bit() + "\r\n";
-        ok = f.write(line) == line.size();
-        f.close();
-        ok = ok && f.error() == QFileDevice::NoError;
+    // Written whole beside it and then put in its place, owner-only, so that a failing write
+    // (a full disk) leaves the old BootFile and says why in the system's words.
+    const QString boot = boolPath(QStringLiteral("Qel.boot"));
+    const QByteArray line = session().CurrentNotePadFile.toLocal8Bit() + "\r\n";
+    FileLayer &files = fileLayer();
+    QString temp, error;
+    if (files.writeTemporary(session().ProgramDirectory, QStringLiteral("Qel.boot"), line, temp,
+                             error)) {
+        if (files.replace(temp, boot, error))
+            return;
+        files.remove(temp);
     }
-    if (!ok)
-        warn(QStringLiteral("The File ") + Quote + programFilePath(QStringLiteral("Qel.boot")) +
-             Quote + QStringLiteral(" Can NOT Be Saved:") + CrLf + CrLf + f.errorString() +
-             QLatin1Char('.'));
+    warn(QStringLiteral("The File ") + Quote + programFilePath(QStringLiteral("Qel.boot")) + Quote +
+         QStringLiteral(" Can NOT Be Saved:") + CrLf + CrLf + error + QLatin1Char('.'));
 }
 
 bool hasSwitch(const QString &commandLine, const QString &upperSwitch)

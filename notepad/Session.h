@@ -41,6 +41,9 @@ struct Session {
 
     // The NotePad file as last read or written, to notice another program's change before a save.
     FileStamp KnownFile;
+    // The program ends without the user (the desktop session ends): a save asks nothing, and a
+    // file changed on the disk is overwritten, going into the backups.
+    bool Unattended = false;
 
     qint64 LastTrayMinute = 0; // same scale as NotePad::LastCheck
     int TrayRebuildCounter = 0;

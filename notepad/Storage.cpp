@@ -325,6 +325,8 @@ DiskCheck checkDiskFile(Session &session, const QString &target, const QString &
     if (readable && QCryptographicHash::hash(bytes, QCryptographicHash::Sha1) == known.hash)
         return DiskCheck::Unchanged;
 
+    if (session.Unattended)
+        return DiskCheck::Unchanged;
     Dialogs &dialogs = *services().dialogs;
     const MsgAnswer answer = dialogs.message(
         QLatin1String("The Current NotePad (") + quoted(QDir::toNativeSeparators(target)) +

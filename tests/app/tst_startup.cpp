@@ -9,6 +9,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
 using namespace qel;
 
 namespace {
@@ -105,6 +110,26 @@ private slots:
                                   QDir::toNativeSeparators(file(QStringLiteral("Qel.boot"))) +
                                   QStringLiteral("\" Can NOT Be Saved:\r\n\r\n")));
         QVERIFY(m.text.endsWith(QLatin1Char('.')));
+    }
+
+    // A write that the system refuses (here a file size limit, as a full disk would) says why.
+    void writeBootFileGivesTheSystemsReason()
+    {
+        session().CurrentNotePadFile = QStringLiteral("Notes.ini");
+        rlimit old{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 4;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        WriteBootFile();
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previous);
+        QCOMPARE(fakes->dialogs.lastText(),
+                 QStringLiteral("The File \"") +
+                     QDir::toNativeSeparators(file(QStringLiteral("Qel.boot"))) +
+                     QStringLiteral("\" Can NOT Be Saved:\r\n\r\n") +
+                     QString::fromLocal8Bit(std::strerror(EFBIG)) + QLatin1Char('.'));
     }
 
     void openSwitch_data()

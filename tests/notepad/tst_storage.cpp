@@ -348,6 +348,8 @@ private slots:
         QTest::newRow("load from the disk") << MsgAnswer::No << false;
         QTest::newRow("cancel") << MsgAnswer::Cancel << false;
         QTest::newRow("same size and time") << MsgAnswer::Cancel << true;
+        // The desktop session ends: nobody to ask, so the file goes into the backups.
+        QTest::newRow("unattended") << MsgAnswer::Ok << false;
     }
     void changedOnDiskAsksBeforeSaving()
     {
@@ -380,8 +382,15 @@ private slots:
         const NotePad mine = session.notepad;
         const auto before = snapshot(dir());
 
+        session.Unattended = answer == MsgAnswer::Ok;
         fakes->dialogs.answers.enqueue(answer);
         const bool saved = SaveNotePad(session, view);
+        if (session.Unattended) {
+            QVERIFY(saved);
+            QVERIFY(fakes->dialogs.messages.isEmpty());
+            QCOMPARE(contents(file(QStringLiteral("Work.ini.Backup-02.log"))), other);
+            return;
+        }
         QCOMPARE(fakes->dialogs.messages.size(), 1);
         const fake::Message &m = fakes->dialogs.messages.first();
         QVERIFY(m.text.startsWith("The Current NotePad (\"" + notePadPath() +
