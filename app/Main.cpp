@@ -1,25 +1,25 @@
 // Main: the start-up sequence in its order.
-#include "SingleInstance.h"
-#include "Startup.h"
+#include "app/SingleInstance.h"
+#include "app/Startup.h"
 
 #include "notepad/Session.h"
 #include "notepad/Storage.h"
 #include "platform/Services.h"
 #include "platform/qt/QtServices.h"
 #include "scheduler/PeriodicTick.h"
-#include "ui/AlwaysOnTop.h"
-#include "ui/ClipboardHistory.h"
-#include "ui/NotePadCommands.h"
-#include "ui/Ringing.h"
-#include "ui/SessionEnd.h"
-#include "ui/TabCommands.h"
-#include "ui/TextToolCommands.h"
-#include "ui/TrayController.h"
-#include "ui/frmInfo.h"
-#include "ui/frmPassWord.h"
-#include "ui/frmQel.h"
-#include "ui/frmStat.h"
-#include "ui/frmTrova.h"
+#include "ui/commands/AlwaysOnTop.h"
+#include "ui/commands/ClipboardHistory.h"
+#include "ui/commands/NotePadCommands.h"
+#include "ui/commands/Ringing.h"
+#include "ui/commands/SessionEnd.h"
+#include "ui/commands/TabCommands.h"
+#include "ui/commands/TextToolCommands.h"
+#include "ui/commands/TrayController.h"
+#include "ui/main/frmQel.h"
+#include "ui/windows/frmInfo.h"
+#include "ui/windows/frmPassWord.h"
+#include "ui/windows/frmStat.h"
+#include "ui/windows/frmTrova.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,7 +29,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 

@@ -2,8 +2,8 @@
 // the saver and the periodic tick are doing, and the flags the windows consult.
 #pragma once
 
-#include "FileLayer.h"
-#include "NotePad.h"
+#include "notepad/FileLayer.h"
+#include "notepad/NotePad.h"
 
 #include <QSize>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "FindReplace.h"
+#include "texttools/FindReplace.h"
 
-#include "TextCommon.h"
 #include "notepad/Win1252.h"
 #include "platform/Services.h"
+#include "texttools/TextCommon.h"
 
 #include <algorithm>
 

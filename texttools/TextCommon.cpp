@@ -1,4 +1,4 @@
-#include "TextCommon.h"
+#include "texttools/TextCommon.h"
 
 #include "notepad/Win1252.h"
 

@@ -5,7 +5,7 @@
 #include "notepad/Session.h"
 #include "notepad/Storage.h"
 #include "platform/fake/Fakes.h"
-#include "ui/frmQel.h"
+#include "ui/main/frmQel.h"
 
 #include <QLockFile>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "MainWindowLogic.h"
+#include "ui/main/MainWindowLogic.h"
 
 #include "notepad/Win1252.h"
 #include "platform/Locale.h"
