@@ -123,12 +123,13 @@ QList<int> longSheets(const NotePad &np)
     return sheets;
 }
 
-// A copy of a file with sheets too long to save, beside it, under a name no backup rotation
-// touches. Loading the same file again finds its copy and makes no second one.
-QString keepWholeCopy(const QString &path, const QByteArray &bytes, QString &error)
+// A copy of a file beside it, under a name no backup rotation touches ("Work.ini.Whole-<date>-
+// <time>.txt" for a file with sheets too long to save). A copy of the same bytes that is there
+// already serves again.
+QString keepCopy(const QString &path, const QByteArray &bytes, QLatin1String kind, QString &error)
 {
     const QFileInfo info(path);
-    const QString prefix = info.fileName() + QLatin1String(".Whole-");
+    const QString prefix = info.fileName() + QLatin1Char('.') + kind + QLatin1Char('-');
     const QDir dir = info.absoluteDir();
     const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
     for (const QString &name : dir.entryList({prefix + QLatin1String("*.txt")}, QDir::Files)) {
@@ -167,7 +168,7 @@ void warnOfLongSheets(const QString &path, const QByteArray &bytes, const QList<
                    QLatin1String(" Longer Than 65,534 Characters: the Next Save Keeps Only ") +
                    QLatin1String("the First 65,534 Characters of Each.\r\n\r\n");
     QString error;
-    const QString copy = keepWholeCopy(path, bytes, error);
+    const QString copy = keepCopy(path, bytes, QLatin1String("Whole"), error);
     if (!copy.isEmpty())
         text += QLatin1String("The Whole File Is Kept in ") +
                 quoted(QDir::toNativeSeparators(copy)) + QLatin1Char('.');
@@ -328,16 +329,33 @@ DiskCheck checkDiskFile(Session &session, const QString &target, const QString &
     if (session.Unattended)
         return DiskCheck::Unchanged;
     Dialogs &dialogs = *services().dialogs;
+    // Without backups the file from the disk is kept beside the NotePad instead.
+    const bool backups = session.notepad.NumberOfBackups > 0;
     const MsgAnswer answer = dialogs.message(
         QLatin1String("The Current NotePad (") + quoted(QDir::toNativeSeparators(target)) +
             QLatin1String(") Was Changed on the Disk by Another Program after Qel Read or Saved "
                           "It.\r\n\r\n<Yes> Overwrites It with the NotePad of Qel (the File on "
-                          "the Disk Goes into the Backups).\r\n<No> Loads the File from the Disk "
-                          "instead, Dropping the Changes Made in Qel.\r\n<Cancel> Does Not Save "
-                          "Now.\r\n\r\nDo You Want to Overwrite the File on the Disk?"),
+                          "the Disk ") +
+            (backups ? QLatin1String("Goes into the Backups")
+                     : QLatin1String("Is Kept beside It")) +
+            QLatin1String(").\r\n<No> Loads the File from the Disk instead, Dropping the Changes "
+                          "Made in Qel.\r\n<Cancel> Does Not Save Now.\r\n\r\nDo You Want to "
+                          "Overwrite the File on the Disk?"),
         WarningTitle, MsgIcon::Question, MsgButtons::YesNoCancel, 2);
-    if (answer == MsgAnswer::Yes)
-        return DiskCheck::Unchanged;
+    if (answer == MsgAnswer::Yes) {
+        if (backups)
+            return DiskCheck::Unchanged;
+        if (fileLayer().read(real, MaxNotePadFileSize, bytes, error) ==
+                FileLayer::ReadOutcome::Read &&
+            !keepCopy(target, bytes, QLatin1String("Changed"), error).isEmpty())
+            return DiskCheck::Unchanged;
+        dialogs.message(QLatin1String("The File on the Disk (") +
+                            quoted(QDir::toNativeSeparators(target)) +
+                            QLatin1String(") Can NOT Be Kept:\r\n\r\n") + reason(error) +
+                            QLatin1String(".\r\n\r\nThe NotePad of Qel Is Not Saved."),
+                        WarningTitle, MsgIcon::Exclamation);
+        return DiskCheck::Cancelled;
+    }
     if (answer != MsgAnswer::No)
         return DiskCheck::Cancelled;
 

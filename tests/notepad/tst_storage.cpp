@@ -350,6 +350,8 @@ private slots:
         QTest::newRow("same size and time") << MsgAnswer::Cancel << true;
         // The desktop session ends: nobody to ask, so the file goes into the backups.
         QTest::newRow("unattended") << MsgAnswer::Ok << false;
+        // No backups kept: the file from the disk is kept beside the NotePad.
+        QTest::newRow("overwrite without backups") << MsgAnswer::Ignore << false;
     }
     void changedOnDiskAsksBeforeSaving()
     {
@@ -383,6 +385,21 @@ private slots:
         const auto before = snapshot(dir());
 
         session.Unattended = answer == MsgAnswer::Ok;
+        if (answer == MsgAnswer::Ignore) {
+            session.notepad.NumberOfBackups = 0;
+            answer = MsgAnswer::Yes;
+            fakes->dialogs.answers.enqueue(answer);
+            QVERIFY(SaveNotePad(session, view));
+            QVERIFY(fakes->dialogs.lastText().contains("(the File on the Disk Is Kept beside It)"));
+            const QStringList kept = QDir(dir()).entryList({"Work.ini.Changed-*.txt"});
+            QCOMPARE(kept.size(), 1);
+            QCOMPARE(contents(file(kept.first())), other);
+            QCOMPARE(QFileInfo(file(kept.first())).permissions() & 0x0077,
+                     QFileDevice::Permissions());
+            QCOMPARE(readNotePad(contents(notePadPath()), {}).notepad.Sheets[1].Text,
+                     QStringLiteral("typed in Qel"));
+            return;
+        }
         fakes->dialogs.answers.enqueue(answer);
         const bool saved = SaveNotePad(session, view);
         if (session.Unattended) {
