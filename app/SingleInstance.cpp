@@ -78,7 +78,8 @@ SingleInstance::~SingleInstance()
 }
 
 std::unique_ptr<SingleInstance> SingleInstance::claim(const QString &directory,
-                                                      const QString &commandLine)
+                                                      const QString &commandLine,
+                                                      const Services &services)
 {
     std::unique_ptr<SingleInstance> me(new SingleInstance(directory));
     if (me->lock_.tryLock(0)) {
@@ -89,8 +90,8 @@ std::unique_ptr<SingleInstance> SingleInstance::claim(const QString &directory,
     }
     if (me->lock_.error() != QLockFile::LockFailedError)
         return me;
-    if (!handOver(serverName(directory), commandLine) && services().dialogs)
-        services().dialogs->message(
+    if (!handOver(serverName(directory), commandLine) && services.dialogs)
+        services.dialogs->message(
             QStringLiteral("Qel Is Already Running on the NotePads of the Directory \"") +
                 QDir::toNativeSeparators(directory) +
                 QStringLiteral("\", but It Does Not Answer.\r\n\r\nThis Start of Qel Ends, so "

@@ -13,14 +13,17 @@ class QLocalServer;
 
 namespace qel {
 
+struct Services;
+
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
     // Takes the directory for this process. When another program holds it, the command line is
-    // handed to that one and nothing is returned: this start then ends. A directory that cannot
+    // handed to that one and nothing is returned: this start then ends (told through services
+    // when the running one does not answer). A directory that cannot
     // hold a lock (not writable) is not guarded; its saves report the problem themselves.
-    static std::unique_ptr<SingleInstance> claim(const QString &directory,
-                                                 const QString &commandLine);
+    static std::unique_ptr<SingleInstance>
+    claim(const QString &directory, const QString &commandLine, const Services &services);
     ~SingleInstance() override;
 
     // The command line of a later start on the same directory.

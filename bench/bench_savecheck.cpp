@@ -16,12 +16,14 @@ struct Home {
     QTemporaryDir dir;
     fake::FakeServices fakes;
     Session session;
+    FileLayer files;
     StorageView view;
+    StorageContext store() { return {session, fakes, files}; }
     Home()
     {
         session.ProgramDirectory = dir.path();
         session.CurrentNotePadFile = QStringLiteral("Work.ini");
-        ApplyDefaultSettings(session, true);
+        ApplyDefaultSettings(session, fakes, true);
         NotePad &np = session.notepad;
         np.NumberOfSheets = MaxSheets;
         for (int i = 0; i < MaxSheets; ++i) {
@@ -32,7 +34,7 @@ struct Home {
                     QStringLiteral("Some words of a line of notes, %1\r\n").arg(s.Text.size());
             s.Text.truncate(MaxSheetText);
         }
-        SaveNotePad(session, view);
+        SaveNotePad(store(), view);
     }
 };
 
@@ -47,7 +49,7 @@ void BM_DiskCheck(benchmark::State &state)
     Home &h = home();
     const QString path = h.session.currentNotePadPath();
     for (auto _ : state)
-        benchmark::DoNotOptimize(stampOnDisk(path, 64LL * 1024 * 1024));
+        benchmark::DoNotOptimize(stampOnDisk(h.files, path, 64LL * 1024 * 1024));
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
 }
 BENCHMARK(BM_DiskCheck)->Unit(benchmark::kMillisecond);
@@ -57,7 +59,7 @@ void BM_SaveWithCheck(benchmark::State &state)
     Home &h = home();
     for (auto _ : state) {
         h.session.notepad.UnsavedChanges = true;
-        if (!SaveNotePad(h.session, h.view) || !h.fakes.dialogs.messages.isEmpty())
+        if (!SaveNotePad(h.store(), h.view) || !h.fakes.dialogs.messages.isEmpty())
             state.SkipWithError("not saved quietly");
     }
     state.SetBytesProcessed(state.iterations() * QFileInfo(h.session.currentNotePadPath()).size());

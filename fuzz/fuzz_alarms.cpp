@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     NotePad np;
     {
         Session defaults;
-        ApplyDefaultSettings(defaults, true);
+        ApplyDefaultSettings(defaults, *fakes, true);
         np = defaults.notepad;
     }
     for (const QString &line : lines) {
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fakes->dialogs.messages.clear();
     const Present present = Present::of(now);
 
-    PeriodicTick tick(session);
+    PeriodicTick tick(session, *fakes);
     tick.hooks.processEvents = [] {};
     int rung = 0;
     tick.hooks.ring = [&](QString &text, int list) {
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (++rung > 4 * MaxAlarms)
             std::abort();
         AlarmEntry entry(text);
-        Prossimo(entry, present);
+        Prossimo(*fakes, entry, present);
         if (list == ScheduledList) {
             text = entry.text();
             return;

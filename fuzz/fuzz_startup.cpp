@@ -1,6 +1,7 @@
 // What a start reads from outside: the BootFile and the command line. Input: the BootFile's bytes,
 // a NUL, then the command line (UTF-8). Whatever name is taken must stay a file of the directory.
 #include "app/Startup.h"
+#include "notepad/NotePadName.h"
 #include "notepad/Session.h"
 
 #include <QDir>
@@ -15,6 +16,12 @@
 using namespace qel;
 
 namespace {
+
+Session &session()
+{
+    static Session s;
+    return s;
+}
 
 const QTemporaryDir &home()
 {
@@ -48,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         boot.write(bytes, qint64(bootSize));
     }
     QString name;
-    if (readBootFile(&name) && isBootFileName(name)) {
+    if (readBootFile(session(), &name) && isNotePadName(name)) {
         // As the start makes it the current NotePad's file.
         if (!name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive))
             name += QLatin1String(".ini");
@@ -59,9 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const QString commandLine =
         nul ? QString::fromUtf8(bytes + bootSize + 1, qsizetype(size - bootSize - 1)) : QString();
-    isHelpOnlyStart(commandLine);
-    hasSwitch(commandLine, QStringLiteral("/M"));
-    const OpenSwitch open = parseOpenSwitch(commandLine, dir.path());
+    const OpenSwitch open = parseCommandLine(commandLine, dir.path()).open;
     if (open.present && !open.refused) {
         const QFileInfo file(dir.path() + u'/' + open.file);
         if (open.file.contains(u'/') || open.file.contains(u'\\') ||

@@ -42,12 +42,6 @@ void ownerOnly(const QString &path)
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-FileLayer *&installed()
-{
-    static FileLayer *layer = nullptr;
-    return layer;
-}
-
 } // namespace
 
 bool FileLayer::exists(const QString &path)
@@ -203,35 +197,19 @@ FileStamp stampOf(const QString &path, const QByteArray &bytes)
     return s;
 }
 
-FileStamp stampOnDisk(const QString &path, qint64 maxSize)
+FileStamp stampOnDisk(FileLayer &files, const QString &path, qint64 maxSize)
 {
     QByteArray bytes;
     QString error;
-    if (fileLayer().read(path, maxSize, bytes, error) != FileLayer::ReadOutcome::Read)
+    if (files.read(path, maxSize, bytes, error) != FileLayer::ReadOutcome::Read)
         return {};
     return stampOf(path, bytes);
-}
-
-QString systemError()
-{
-    return describeErrno(errno);
 }
 
 void FileLayer::remove(const QString &path)
 {
     std::error_code ec;
     std::filesystem::remove(fsPath(path), ec);
-}
-
-FileLayer &fileLayer()
-{
-    static FileLayer real;
-    return installed() ? *installed() : real;
-}
-
-void setFileLayer(FileLayer *layer)
-{
-    installed() = layer;
 }
 
 } // namespace qel

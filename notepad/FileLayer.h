@@ -40,16 +40,10 @@ public:
     virtual void remove(const QString &path);
 };
 
-// The layer loads and saves use; tests may install their own (nullptr restores the real one).
-FileLayer &fileLayer();
-void setFileLayer(FileLayer *layer);
-
 // Size and modification time of path (following links), with the hash of bytes, its content.
 FileStamp stampOf(const QString &path, const QByteArray &bytes);
-// The same for the file as it is on the disk now; nothing known when it cannot be read.
-FileStamp stampOnDisk(const QString &path, qint64 maxSize);
-
-// The system's description of the last failed call (errno), for messages.
-QString systemError();
+// The same for the file as it is on the disk now, read through files; nothing known when it
+// cannot be read.
+FileStamp stampOnDisk(FileLayer &files, const QString &path, qint64 maxSize);
 
 } // namespace qel

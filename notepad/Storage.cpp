@@ -51,9 +51,9 @@ bool isCurrentNotePad(const Session &session, const QString &path)
 }
 
 // The present MinuteStamp in ten-thousandths (whole days, then the minute of the day).
-qint64 presentMinuteStamp()
+qint64 presentMinuteStamp(const Services &services)
 {
-    const QDateTime now = services().clock ? services().clock->now() : QDateTime::currentDateTime();
+    const QDateTime now = services.clock ? services.clock->now() : QDateTime::currentDateTime();
     const int y = now.date().year();
     if (y < 1997 || y > 9999)
         return 0;
@@ -126,7 +126,8 @@ QList<int> longSheets(const NotePad &np)
 // A copy of a file beside it, under a name no backup rotation touches ("Work.ini.Whole-<date>-
 // <time>.txt" for a file with sheets too long to save). A copy of the same bytes that is there
 // already serves again.
-QString keepCopy(const QString &path, const QByteArray &bytes, QLatin1String kind, QString &error)
+QString keepCopy(FileLayer &files, const QString &path, const QByteArray &bytes, QLatin1String kind,
+                 QString &error)
 {
     const QFileInfo info(path);
     const QString prefix = info.fileName() + QLatin1Char('.') + kind + QLatin1Char('-');
@@ -136,7 +137,7 @@ QString keepCopy(const QString &path, const QByteArray &bytes, QLatin1String kin
         QByteArray old;
         QString ignored;
         if (QFileInfo(dir.filePath(name)).size() == bytes.size() &&
-            fileLayer().read(dir.filePath(name), bytes.size(), old, ignored) ==
+            files.read(dir.filePath(name), bytes.size(), old, ignored) ==
                 FileLayer::ReadOutcome::Read &&
             QCryptographicHash::hash(old, QCryptographicHash::Sha1) == hash)
             return dir.filePath(name);
@@ -145,7 +146,6 @@ QString keepCopy(const QString &path, const QByteArray &bytes, QLatin1String kin
         prefix + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
         QLatin1String(".txt"));
     QString temp;
-    FileLayer &files = fileLayer();
     if (!files.writeTemporary(dir.path(), info.fileName(), bytes, temp, error))
         return {};
     if (!files.replace(temp, copy, error)) {
@@ -155,7 +155,8 @@ QString keepCopy(const QString &path, const QByteArray &bytes, QLatin1String kin
     return copy;
 }
 
-void warnOfLongSheets(const QString &path, const QByteArray &bytes, const QList<int> &sheets)
+void warnOfLongSheets(const StorageContext &store, const QString &path, const QByteArray &bytes,
+                      const QList<int> &sheets)
 {
     QStringList numbers;
     for (int n : sheets)
@@ -168,20 +169,21 @@ void warnOfLongSheets(const QString &path, const QByteArray &bytes, const QList<
                    QLatin1String(" Longer Than 65,534 Characters: the Next Save Keeps Only ") +
                    QLatin1String("the First 65,534 Characters of Each.\r\n\r\n");
     QString error;
-    const QString copy = keepCopy(path, bytes, QLatin1String("Whole"), error);
+    const QString copy = keepCopy(store.files, path, bytes, QLatin1String("Whole"), error);
     if (!copy.isEmpty())
         text += QLatin1String("The Whole File Is Kept in ") +
                 quoted(QDir::toNativeSeparators(copy)) + QLatin1Char('.');
     else
         text += QLatin1String("A Copy of the Whole File Can NOT Be Saved:\r\n\r\n") +
                 reason(error) + QLatin1Char('.');
-    services().dialogs->message(text, WarningTitle, MsgIcon::Exclamation);
+    store.services.dialogs->message(text, WarningTitle, MsgIcon::Exclamation);
 }
 
 // A NotePad read whole becomes the one in memory and on the windows.
-void takeLoaded(Session &session, const QString &path, const QByteArray &bytes, ReadResult &result,
-                StorageView &view)
+void takeLoaded(const StorageContext &store, const QString &path, const QByteArray &bytes,
+                ReadResult &result, StorageView &view)
 {
+    Session &session = store.session;
     NotePad &np = result.notepad;
     np.UnsavedChanges = session.notepad.UnsavedChanges;
     session.LastTrayMinute = np.LastCheck;
@@ -194,40 +196,39 @@ void takeLoaded(Session &session, const QString &path, const QByteArray &bytes, 
     if (!path.endsWith(QLatin1String(".log"), Qt::CaseInsensitive))
         session.KnownFile = stampOf(path, bytes);
     if (path.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive))
-        view.setMainCaption(MainWindowCaption(session, path));
-    session.SkipNextActivation = false;
-    session.SuppressActivation = false;
+        view.setNotePadCaption(MainWindowCaption(session, path));
+    view.loadFinished();
     view.refreshFromModel();
     const QList<int> sheets = longSheets(session.notepad);
-    if (!sheets.isEmpty() && services().dialogs)
-        warnOfLongSheets(path, bytes, sheets);
+    if (!sheets.isEmpty() && store.services.dialogs)
+        warnOfLongSheets(store, path, bytes, sheets);
 }
 
 } // namespace
 
-bool LoadNotePad(Session &session, QString &path, StorageView &view)
+LoadOutcome LoadNotePad(const StorageContext &store, const QString &path, StorageView &view)
 {
-    view.setLoadingCaption(QLatin1String("Loading NotePad ") +
-                           quoted(NotePadDisplayName(session, path)) + QLatin1String("..."));
+    Session &session = store.session;
+    Services &services = store.services;
+    view.setProgressCaption(QLatin1String("Loading NotePad ") +
+                            quoted(NotePadDisplayName(session, path)) + QLatin1String("..."));
     LoadProgress bar{session, view};
     view.setProgressValue(0);
     view.setProgressMaximum(1);
     view.showProgress();
     view.processEvents();
-    view.setHourglass();
+    view.workStarted();
     while (session.TickRunning)
         view.processEvents();
 
     session.JustLoaded = true;
-    session.SheetDisplayPending = true;
-    session.PasswordCancelled = false;
-    view.closeFindWindow();
+    view.loadStarting();
 
     ReadResult result;
     QByteArray bytes;
     QString readError;
     const FileLayer::ReadOutcome outcome =
-        fileLayer().read(path, MaxNotePadFileSize, bytes, readError);
+        store.files.read(path, MaxNotePadFileSize, bytes, readError);
     if (outcome == FileLayer::ReadOutcome::Read) {
         session.LoadingProgress = 1;
         bar.maximum = bytes.size() + 1;
@@ -235,27 +236,24 @@ bool LoadNotePad(Session &session, QString &path, StorageView &view)
         bar.set(1);
         const QString caption = PasswordRequiredCaption(session, path);
         auto askPassword = [&]() -> std::optional<QString> {
-            if (!services().passwordPrompt)
+            if (!services.passwordPrompt)
                 return std::nullopt;
-            return services().passwordPrompt->askPassword(caption);
+            return services.passwordPrompt->askPassword(caption);
         };
         result =
             readNotePad(bytes, askPassword, [&bar](qint64 v, bool fine) { bar.step(v, fine); });
-        session.PasswordCancelled = result.passwordCancelled;
     }
     bar.set(bar.maximum);
     session.LoadingProgress = -1;
 
     if (result.ok) {
-        takeLoaded(session, path, bytes, result, view);
-        return true;
+        takeLoaded(store, path, bytes, result, view);
+        return LoadOutcome::Loaded;
     }
 
-    if (!isCurrentNotePad(session, path)) {
-        path = QStringLiteral("NO!");
-        return false;
-    }
-    Dialogs &dialogs = *services().dialogs;
+    if (!isCurrentNotePad(session, path))
+        return result.passwordCancelled ? LoadOutcome::Cancelled : LoadOutcome::Corrupted;
+    Dialogs &dialogs = *services.dialogs;
     if (outcome == FileLayer::ReadOutcome::Failed) {
         // The file is there but cannot be read now (no permission, an I/O error): a fresh start
         // would bury it in the backups, so it is left alone and the program ends.
@@ -265,7 +263,7 @@ bool LoadNotePad(Session &session, QString &path, StorageView &view)
                             QLatin1String(".\r\n\r\nThe File Is Left As It Is and Qel Ends."),
                         FatalTitle, MsgIcon::Stop);
         view.endProgram();
-        return false;
+        return LoadOutcome::Ended;
     }
     if (outcome == FileLayer::ReadOutcome::Read) {
         if (result.encrypted) {
@@ -273,7 +271,7 @@ bool LoadNotePad(Session &session, QString &path, StorageView &view)
                                 quoted(path) + QLatin1String(") Is CORRUPTED."),
                             FatalTitle, MsgIcon::Stop);
             view.endProgram();
-            return false;
+            return LoadOutcome::Ended;
         }
         if (dialogs.message(QLatin1String("The Current NotePad (") + quoted(path) +
                                 QLatin1String(") Is CORRUPTED. Do You Want to DELETE It?"),
@@ -282,7 +280,7 @@ bool LoadNotePad(Session &session, QString &path, StorageView &view)
             dialogs.message(QStringLiteral("Do You REALLY Want to Delete the Current NotePad?"),
                             WarningTitle, MsgIcon::Stop, MsgButtons::YesNo, 1) != MsgAnswer::Yes) {
             view.endProgram();
-            return false;
+            return LoadOutcome::Ended;
         }
         // The file was opened, so the password of the NotePad before it no longer applies.
         session.notepad.NotePadPassword.clear();
@@ -291,14 +289,13 @@ bool LoadNotePad(Session &session, QString &path, StorageView &view)
     }
 
     // Fresh start: a NotePad of defaults, saved at once.
-    ApplyDefaultSettings(session, true);
+    ApplyDefaultSettings(session, services, true);
     view.refreshFromModel();
     view.showCurrentSheet();
-    view.setMainCaption(MainWindowCaption(session, path));
-    session.SkipNextActivation = false;
-    session.SuppressActivation = false;
-    SaveNotePad(session, view);
-    return true;
+    view.setNotePadCaption(MainWindowCaption(session, path));
+    view.loadFinished();
+    SaveNotePad(store, view);
+    return LoadOutcome::Loaded;
 }
 
 namespace {
@@ -308,9 +305,12 @@ enum class DiskCheck { Unchanged, Cancelled, Reloaded };
 // Before a save: has another program (a sync tool, an editor, a second machine) changed the file
 // since Qel read or wrote it? Then the user chooses: overwrite it (it becomes the newest backup,
 // as any old file), take the file from the disk instead of the NotePad in memory, or not save.
-DiskCheck checkDiskFile(Session &session, const QString &target, const QString &real,
+DiskCheck checkDiskFile(const StorageContext &store, const QString &target, const QString &real,
                         StorageView &view)
 {
+    Session &session = store.session;
+    Services &services = store.services;
+    FileLayer &files = store.files;
     const FileStamp &known = session.KnownFile;
     if (!known.known() || known.path.compare(target, Qt::CaseInsensitive) != 0)
         return DiskCheck::Unchanged;
@@ -319,16 +319,16 @@ DiskCheck checkDiskFile(Session &session, const QString &target, const QString &
         return DiskCheck::Unchanged; // nothing there to lose
     QByteArray bytes;
     QString error;
-    const bool readable = info.size() == known.size && info.lastModified() == known.modified
-                              ? fileLayer().read(real, MaxNotePadFileSize, bytes, error) ==
-                                    FileLayer::ReadOutcome::Read
-                              : false;
+    const bool readable =
+        info.size() == known.size && info.lastModified() == known.modified
+            ? files.read(real, MaxNotePadFileSize, bytes, error) == FileLayer::ReadOutcome::Read
+            : false;
     if (readable && QCryptographicHash::hash(bytes, QCryptographicHash::Sha1) == known.hash)
         return DiskCheck::Unchanged;
 
     if (session.Unattended)
         return DiskCheck::Unchanged;
-    Dialogs &dialogs = *services().dialogs;
+    Dialogs &dialogs = *services.dialogs;
     // Without backups the file from the disk is kept beside the NotePad instead.
     const bool backups = session.notepad.NumberOfBackups > 0;
     const MsgAnswer answer = dialogs.message(
@@ -345,9 +345,8 @@ DiskCheck checkDiskFile(Session &session, const QString &target, const QString &
     if (answer == MsgAnswer::Yes) {
         if (backups)
             return DiskCheck::Unchanged;
-        if (fileLayer().read(real, MaxNotePadFileSize, bytes, error) ==
-                FileLayer::ReadOutcome::Read &&
-            !keepCopy(target, bytes, QLatin1String("Changed"), error).isEmpty())
+        if (files.read(real, MaxNotePadFileSize, bytes, error) == FileLayer::ReadOutcome::Read &&
+            !keepCopy(files, target, bytes, QLatin1String("Changed"), error).isEmpty())
             return DiskCheck::Unchanged;
         dialogs.message(QLatin1String("The File on the Disk (") +
                             quoted(QDir::toNativeSeparators(target)) +
@@ -359,7 +358,7 @@ DiskCheck checkDiskFile(Session &session, const QString &target, const QString &
     if (answer != MsgAnswer::No)
         return DiskCheck::Cancelled;
 
-    if (fileLayer().read(real, MaxNotePadFileSize, bytes, error) != FileLayer::ReadOutcome::Read) {
+    if (files.read(real, MaxNotePadFileSize, bytes, error) != FileLayer::ReadOutcome::Read) {
         dialogs.message(QLatin1String("Qel Can NOT Read the Current NotePad (") +
                             quoted(QDir::toNativeSeparators(target)) + QLatin1String("):\r\n\r\n") +
                             reason(error) +
@@ -369,9 +368,9 @@ DiskCheck checkDiskFile(Session &session, const QString &target, const QString &
     }
     const QString caption = PasswordRequiredCaption(session, target);
     ReadResult result = readNotePad(bytes, [&]() -> std::optional<QString> {
-        if (!services().passwordPrompt)
+        if (!services.passwordPrompt)
             return std::nullopt;
-        return services().passwordPrompt->askPassword(caption);
+        return services.passwordPrompt->askPassword(caption);
     });
     if (!result.ok) {
         dialogs.message(QLatin1String("The Current NotePad on the Disk (") +
@@ -382,9 +381,8 @@ DiskCheck checkDiskFile(Session &session, const QString &target, const QString &
         return DiskCheck::Cancelled;
     }
     session.JustLoaded = true;
-    session.SheetDisplayPending = true;
-    view.closeFindWindow();
-    takeLoaded(session, target, bytes, result, view);
+    view.loadStarting();
+    takeLoaded(store, target, bytes, result, view);
     session.KnownFile = stampOf(real, bytes);
     session.KnownFile.path = target;
     session.notepad.UnsavedChanges = false;
@@ -395,28 +393,30 @@ DiskCheck checkDiskFile(Session &session, const QString &target, const QString &
 
 } // namespace
 
-bool SaveNotePad(Session &session, StorageView &view)
+bool SaveNotePad(const StorageContext &store, StorageView &view)
 {
+    Session &session = store.session;
+    Services &services = store.services;
     if (!session.SavingEnabled) {
         session.LastSaveOK = false;
-        if (services().sound)
-            services().sound->beep();
+        if (services.sound)
+            services.sound->beep();
         return false;
     }
     NotePad &np = session.notepad;
-    view.setHourglass();
-    view.setLoadingCaption(QStringLiteral("Saving Current NotePad..."));
+    view.workStarted();
+    view.setProgressCaption(QStringLiteral("Saving Current NotePad..."));
     view.setProgressMaximum(np.NumberOfSheets + 1);
     view.setProgressValue(0);
     view.showProgress();
     session.LastSaveOK = true;
     view.syncEditorToModel();
 
-    FileLayer &files = fileLayer();
+    FileLayer &files = store.files;
     const QString target = session.currentNotePadPath();
-    Dialogs &dialogs = *services().dialogs;
+    Dialogs &dialogs = *services.dialogs;
     auto saveFailed = [&](const QString &error) {
-        view.setDefaultPointer();
+        view.workEnded();
         dialogs.message(QLatin1String("The Current NotePad (") + quoted(target) +
                             QLatin1String(") Can NOT Be Saved:\r\n\r\n") + reason(error) +
                             QLatin1Char('.'),
@@ -440,13 +440,13 @@ bool SaveNotePad(Session &session, StorageView &view)
     const QString realDir = QFileInfo(real).absolutePath();
     const QString realName = QFileInfo(real).fileName();
 
-    switch (checkDiskFile(session, target, real, view)) {
+    switch (checkDiskFile(store, target, real, view)) {
     case DiskCheck::Unchanged: break;
     case DiskCheck::Cancelled:
-        view.setDefaultPointer();
+        view.workEnded();
         session.LastSaveOK = false;
         return false;
-    case DiskCheck::Reloaded: view.setDefaultPointer(); return true;
+    case DiskCheck::Reloaded: view.workEnded(); return true;
     }
     prepareForSave(np);
 
@@ -510,17 +510,17 @@ bool SaveNotePad(Session &session, StorageView &view)
         files.remove(home.filePath(stale));
     np.UnsavedChanges = false;
     view.saved();
-    view.setDefaultPointer();
+    view.workEnded();
     return session.LastSaveOK;
 }
 
-void ApplyDefaultSettings(Session &session, bool full)
+void ApplyDefaultSettings(Session &session, const Services &services, bool full)
 {
     NotePad &np = session.notepad;
     if (full) {
         np.NumberOfSheets = 7;
         np.CurrentSheet = 0;
-        np.LastCheck = presentMinuteStamp() - 1;
+        np.LastCheck = presentMinuteStamp(services) - 1;
         np.AlarmLists[0].clear();
         np.AlarmLists[1].clear();
         for (Sheet &s : np.Sheets) {

@@ -1,5 +1,6 @@
 // One program per NotePads' directory: a second start hands over to the first and ends; a
 // program that was killed does not keep the next one out.
+#include "app/Runtime.h"
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
 #include "notepad/Session.h"
@@ -18,7 +19,14 @@ class TestSingleInstance : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> home;
     std::unique_ptr<fake::FakeServices> fakes;
+    std::unique_ptr<Runtime> rt;
     QPointer<frmQel> window;
+
+    Session &session() { return rt->session; }
+    frmQel *startQel(const QString &commandLine)
+    {
+        return dynamic_cast<frmQel *>(StartQel(*rt, commandLine));
+    }
 
     QString file(const QString &name) const { return home->filePath(name); }
     void write(const QString &name, const QByteArray &bytes)
@@ -61,14 +69,16 @@ private slots:
         home = std::make_unique<QTemporaryDir>();
         qputenv("QEL_HOME", home->path().toLocal8Bit());
         fakes = std::make_unique<fake::FakeServices>();
-        session() = Session();
+        rt = std::make_unique<Runtime>();
+        rt->services = *fakes;
     }
     void cleanup()
     {
         if (window) {
-            window->closeHandler = [](QCloseEvent *e) { e->accept(); };
+            window->hooks().closeHandler = [](QCloseEvent *e) { e->accept(); };
             delete window.data();
         }
+        rt.reset();
         fakes.reset();
         home.reset();
     }
@@ -86,15 +96,15 @@ private slots:
         QFETCH(QString, current);
         prepareHome();
         Session other;
-        ApplyDefaultSettings(other, true);
+        ApplyDefaultSettings(other, *fakes, true);
         write(QStringLiteral("Other.ini"), writeNotePad(other.notepad, 0, home->path()));
-        window = StartQel(QStringLiteral("/m"));
+        window = startQel(QStringLiteral("/m"));
         QVERIFY(window);
         window->Activate(); // "/M": into the tray
-        QVERIFY(!session().MainWindowShown);
+        QVERIFY(!window->windowFlags().MainWindowShown);
 
         QCOMPARE(runSecond(args), 0);
-        QTRY_VERIFY(session().MainWindowShown);
+        QTRY_VERIFY(window->windowFlags().MainWindowShown);
         QVERIFY(window->isVisible());
         QTRY_COMPARE(session().CurrentNotePadFile, current);
         QCOMPARE(QFile::exists(file("Qel.lock")), true);
@@ -115,7 +125,7 @@ private slots:
         QVERIFY(first.waitForFinished());
         QVERIFY(QFile::exists(file("Qel.lock")));
 
-        window = StartQel(QString());
+        window = startQel(QString());
         QVERIFY(window);
         QLockFile lock(file("Qel.lock"));
         qint64 pid = 0;
@@ -126,7 +136,7 @@ private slots:
 
     void lockAndSocketAreTheUsersOwn()
     {
-        auto instance = SingleInstance::claim(home->path(), QString());
+        auto instance = SingleInstance::claim(home->path(), QString(), *fakes);
         QVERIFY(instance);
         QCOMPARE(QFileInfo(file("Qel.lock")).permissions() & 0x0077, QFileDevice::Permissions());
         QVERIFY(SingleInstance::serverName(home->path()) !=

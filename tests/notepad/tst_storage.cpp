@@ -4,8 +4,10 @@
 
 #include "notepad/Cipher.h"
 #include "notepad/FileLayer.h"
+#include "notepad/NotePadName.h"
 #include "platform/fake/Fakes.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <csignal>
@@ -44,8 +46,7 @@ public:
     enum Step { Write, Keep, ReplaceBackup, ReplaceNotePad, Read };
     Step step;
     QString error;
-    FailingFiles(Step s, QString e) : step(s), error(std::move(e)) { setFileLayer(this); }
-    ~FailingFiles() override { setFileLayer(nullptr); }
+    FailingFiles(Step s, QString e) : step(s), error(std::move(e)) {}
 
     bool writeTemporary(const QString &dir, const QString &base, const QByteArray &bytes,
                         QString &temp, QString &err) override
@@ -94,7 +95,11 @@ class TestStorage : public QObject {
     QTemporaryDir *home = nullptr;
     fake::FakeServices *fakes = nullptr;
     Session session;
+    FileLayer realFiles;
+    FileLayer *files = &realFiles;
     RecordingView view;
+
+    StorageContext store() { return {session, *fakes, *files}; }
 
     QString dir() const { return home->path(); }
     QString file(const QString &name) const { return dir() + QLatin1Char('/') + name; }
@@ -103,7 +108,7 @@ class TestStorage : public QObject {
     void saveSample(const NotePad &np)
     {
         session.notepad = np;
-        QVERIFY(SaveNotePad(session, view));
+        QVERIFY(SaveNotePad(store(), view));
     }
 
 private slots:
@@ -126,13 +131,14 @@ private slots:
     void missingCurrentNotePadStartsFresh()
     {
         QString path = notePadPath();
-        QVERIFY(LoadNotePad(session, path, view));
-        QCOMPARE(path, notePadPath());
+        QCOMPARE(LoadNotePad(store(), path, view), LoadOutcome::Loaded);
         QCOMPARE(view.mainCaption, QStringLiteral("Work - Qel v4.10 by Brenhold"));
         QCOMPARE(view.loadingCaptions.first(), QStringLiteral("Loading NotePad \"Work\"..."));
         QVERIFY(fakes->dialogs.messages.isEmpty());
         QCOMPARE(session.LoadingProgress, -1);
-        QVERIFY(session.JustLoaded && session.SheetDisplayPending);
+        QVERIFY(session.JustLoaded);
+        QCOMPARE(view.loadsStarted, 1);
+        QCOMPARE(view.loadsFinished, 1);
         QVERIFY(view.shown > 0);
 
         const ReadResult r = readNotePad(contents(path), {});
@@ -155,7 +161,7 @@ private slots:
         saveSample(np);
         session.notepad = NotePad();
         QString path = notePadPath();
-        QVERIFY(LoadNotePad(session, path, view));
+        QCOMPARE(LoadNotePad(store(), path, view), LoadOutcome::Loaded);
         QCOMPARE(session.notepad.Sheets[2].Text, QStringLiteral("three"));
         QCOMPARE(session.notepad.CurrentSheet, 2);
         QCOMPARE(view.refreshed, 1);
@@ -196,11 +202,10 @@ private slots:
         if (!cancel)
             fakes->password.answers.enqueue(QStringLiteral("wrong"));
         QString path = other;
-        QVERIFY(!LoadNotePad(session, path, view));
-        QCOMPARE(path, QStringLiteral("NO!"));
+        QCOMPARE(LoadNotePad(store(), path, view),
+                 cancel ? LoadOutcome::Cancelled : LoadOutcome::Corrupted);
         QVERIFY(session.notepad == before);
         QCOMPARE(session.PasswordSeed, PasswordSeed(np.NotePadPassword));
-        QCOMPARE(session.PasswordCancelled, cancel);
         QCOMPARE(view.ended, 0);
         QVERIFY(fakes->dialogs.messages.isEmpty());
         QCOMPARE(session.LoadingProgress, -1);
@@ -221,7 +226,7 @@ private slots:
         session.CurrentNotePadFile = name;
         fakes->password.answers.enqueue(QStringLiteral("s3cret"));
         QString path = notePadPath();
-        QVERIFY(LoadNotePad(session, path, view));
+        QCOMPARE(LoadNotePad(store(), path, view), LoadOutcome::Loaded);
         QCOMPARE(fakes->password.captions,
                  QStringList{"Qel - PassWord Required for the NotePad \"A NotePad With a Ra...\""});
         QCOMPARE(session.notepad.NotePadPassword, QStringLiteral("s3cret"));
@@ -239,7 +244,7 @@ private slots:
         const QByteArray before = contents(notePadPath());
         fakes->password.answers.enqueue(QStringLiteral("S3cret"));
         QString path = notePadPath();
-        QVERIFY(!LoadNotePad(session, path, view));
+        QCOMPARE(LoadNotePad(store(), path, view), LoadOutcome::Ended);
         QCOMPARE(view.ended, 1);
         QCOMPARE(fakes->dialogs.messages.size(), 1);
         const fake::Message m = fakes->dialogs.messages.first();
@@ -268,7 +273,8 @@ private slots:
         for (MsgAnswer a : answers)
             fakes->dialogs.answers.enqueue(a);
         QString path = notePadPath();
-        QCOMPARE(LoadNotePad(session, path, view), replaced);
+        QCOMPARE(LoadNotePad(store(), path, view),
+                 replaced ? LoadOutcome::Loaded : LoadOutcome::Ended);
         QCOMPARE(view.ended, replaced ? 0 : 1);
         const auto &msgs = fakes->dialogs.messages;
         QCOMPARE(msgs.size(), answers.size());
@@ -311,21 +317,22 @@ private slots:
         np.NumberOfBackups = 12;
         np.Sheets[0].Text = QStringLiteral("precious");
         saveSample(np);
-        QVERIFY(SaveNotePad(session, view));
-        std::unique_ptr<FailingFiles> failing;
+        QVERIFY(SaveNotePad(store(), view));
+        FailingFiles failing(FailingFiles::Read, reason);
         if (kind == "failing")
-            failing = std::make_unique<FailingFiles>(FailingFiles::Read, reason);
+            files = &failing;
+        const auto restore = qScopeGuard([this] { files = &realFiles; });
         if (kind == "directory") {
             QVERIFY(QFile::remove(notePadPath()));
             QVERIFY(QDir(dir()).mkpath(QStringLiteral("Work.ini/inside")));
         }
         if (kind == "huge")
             QVERIFY(QFile(notePadPath()).resize(65LL * 1024 * 1024));
-        const auto files = snapshot(dir());
+        const auto before = snapshot(dir());
         session.notepad = NotePad();
 
         QString path = notePadPath();
-        QVERIFY(!LoadNotePad(session, path, view));
+        QCOMPARE(LoadNotePad(store(), path, view), LoadOutcome::Ended);
         QCOMPARE(view.ended, 1);
         QCOMPARE(fakes->dialogs.messages.size(), 1);
         const fake::Message m = fakes->dialogs.messages.first();
@@ -334,7 +341,7 @@ private slots:
                              ".\r\n\r\nThe File Is Left As It Is and Qel Ends.");
         QCOMPARE(m.title, QStringLiteral("Qel Fatal Error!"));
         QCOMPARE(m.icon, MsgIcon::Stop);
-        QCOMPARE(snapshot(dir()), files);
+        QCOMPARE(snapshot(dir()), before);
         QCOMPARE(session.notepad.NumberOfBackups, 0); // no defaults were applied
     }
 
@@ -361,7 +368,7 @@ private slots:
         np.NumberOfBackups = 3;
         np.Sheets[0].Text = QStringLiteral("as Qel saved it");
         saveSample(np);
-        QVERIFY(SaveNotePad(session, view)); // no question while nobody else writes
+        QVERIFY(SaveNotePad(store(), view)); // no question while nobody else writes
         QVERIFY(fakes->dialogs.messages.isEmpty());
 
         NotePad theirs = np;
@@ -389,7 +396,7 @@ private slots:
             session.notepad.NumberOfBackups = 0;
             answer = MsgAnswer::Yes;
             fakes->dialogs.answers.enqueue(answer);
-            QVERIFY(SaveNotePad(session, view));
+            QVERIFY(SaveNotePad(store(), view));
             QVERIFY(fakes->dialogs.lastText().contains("(the File on the Disk Is Kept beside It)"));
             const QStringList kept = QDir(dir()).entryList({"Work.ini.Changed-*.txt"});
             QCOMPARE(kept.size(), 1);
@@ -401,7 +408,7 @@ private slots:
             return;
         }
         fakes->dialogs.answers.enqueue(answer);
-        const bool saved = SaveNotePad(session, view);
+        const bool saved = SaveNotePad(store(), view);
         if (session.Unattended) {
             QVERIFY(saved);
             QVERIFY(fakes->dialogs.messages.isEmpty());
@@ -429,7 +436,7 @@ private slots:
             QVERIFY(!session.notepad.UnsavedChanges);
             QVERIFY(view.shown > 0);
             // What was loaded is now what Qel knows: the next save asks nothing.
-            QVERIFY(SaveNotePad(session, view));
+            QVERIFY(SaveNotePad(store(), view));
             QCOMPARE(fakes->dialogs.messages.size(), 1);
             break;
         default:
@@ -455,7 +462,7 @@ private slots:
         put(notePadPath(), bytes);
 
         QString path = notePadPath();
-        QVERIFY(LoadNotePad(session, path, view));
+        QCOMPARE(LoadNotePad(store(), path, view), LoadOutcome::Loaded);
         QCOMPARE(session.notepad.Sheets[1].Text.size(), 70000);
         const QStringList copies = QDir(dir()).entryList({"Work.ini.Whole-*.txt"});
         QCOMPARE(copies.size(), 1);
@@ -470,12 +477,34 @@ private slots:
                      QDir::toNativeSeparators(copy) + "\".");
 
         // Loading the same file again finds its copy; saves rotate around it.
-        QVERIFY(LoadNotePad(session, path, view));
+        QCOMPARE(LoadNotePad(store(), path, view), LoadOutcome::Loaded);
         for (int i = 0; i < 3; ++i)
-            QVERIFY(SaveNotePad(session, view));
+            QVERIFY(SaveNotePad(store(), view));
         QCOMPARE(QDir(dir()).entryList({"Work.ini.Whole-*.txt"}), copies);
         QCOMPARE(contents(copy), bytes);
         QCOMPARE(readNotePad(contents(notePadPath()), {}).notepad.Sheets[1].Text.size(), 65534);
+    }
+
+    // The longest name the name rule takes leaves room for every file kept beside the NotePad.
+    void longestNameKeepsItsBackupsAndCopies()
+    {
+        const QString name = QString(225, QLatin1Char('n'));
+        QVERIFY(isNotePadName(name));
+        QVERIFY(!isNotePadName(name + QLatin1Char('n')));
+        session.CurrentNotePadFile = name + QStringLiteral(".ini");
+        NotePad np = defaultNotePad(2);
+        np.NumberOfBackups = 2;
+        np.Sheets[1].Text = QStringLiteral("SECOND");
+        saveSample(np);
+        QVERIFY(SaveNotePad(store(), view));
+        QVERIFY(QFile::exists(notePadPath() + QStringLiteral(".Backup-01.log")));
+        QByteArray bytes = contents(notePadPath());
+        bytes.replace("Text=SECOND", "Text=" + QByteArray(70000, 'b'));
+        put(notePadPath(), bytes);
+        QString path = notePadPath();
+        QCOMPARE(LoadNotePad(store(), path, view), LoadOutcome::Loaded);
+        QCOMPARE(QDir(dir()).entryList({session.CurrentNotePadFile + ".Whole-*.txt"}).size(), 1);
+        QVERIFY(fakes->dialogs.lastText().contains("The Whole File Is Kept in"));
     }
 
     // A NotePad that is a link stays a link: the save replaces the file it names.
@@ -498,10 +527,10 @@ private slots:
         put(real, old);
         QVERIFY(QFile::link(outside ? real : QStringLiteral("Real.ini"), notePadPath()));
         QString path = notePadPath();
-        QVERIFY(LoadNotePad(session, path, view));
+        QCOMPARE(LoadNotePad(store(), path, view), LoadOutcome::Loaded);
         session.notepad.Sheets[0].Text = QStringLiteral("new");
 
-        const bool saved = SaveNotePad(session, view);
+        const bool saved = SaveNotePad(store(), view);
         QVERIFY(QFileInfo(notePadPath()).isSymLink());
         if (outside) {
             QVERIFY(!saved);
@@ -528,7 +557,7 @@ private slots:
         np.NumberOfBackups = 3;
         saveSample(np);
         QVERIFY(QFile::setPermissions(notePadPath(), QFileDevice::Permissions(0x6644)));
-        QVERIFY(SaveNotePad(session, view));
+        QVERIFY(SaveNotePad(store(), view));
         const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                QFileDevice::ReadUser | QFileDevice::WriteUser;
         for (const QString &name :
@@ -548,7 +577,7 @@ private slots:
         rlimit small = old;
         small.rlim_cur = 4096;
         QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-        const bool saved = SaveNotePad(session, view);
+        const bool saved = SaveNotePad(store(), view);
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, previous);
         QVERIFY(!saved);
@@ -566,14 +595,14 @@ private slots:
         np.Sheets[1].Text = QStringLiteral("history");
         saveSample(np);
         QString backup = file(QStringLiteral("Work.ini.Backup-01.log"));
-        QVERIFY(SaveNotePad(session, view));
+        QVERIFY(SaveNotePad(store(), view));
         QVERIFY(QFile::exists(backup));
         view.mainCaption = QStringLiteral("as it was");
-        QVERIFY(LoadNotePad(session, backup, view));
+        QCOMPARE(LoadNotePad(store(), backup, view), LoadOutcome::Loaded);
         QCOMPARE(session.notepad.Sheets[1].Text, QStringLiteral("history"));
         QCOMPARE(view.mainCaption, QStringLiteral("as it was")); // a backup keeps the caption
         QString path = notePadPath();
-        QVERIFY(LoadNotePad(session, path, view));
+        QCOMPARE(LoadNotePad(store(), path, view), LoadOutcome::Loaded);
         QCOMPARE(session.notepad.Sheets[1].Text, QString());
     }
 
@@ -608,7 +637,7 @@ private slots:
         session.SavingEnabled = false;
         session.notepad = defaultNotePad();
         session.notepad.UnsavedChanges = true;
-        QVERIFY(!SaveNotePad(session, view));
+        QVERIFY(!SaveNotePad(store(), view));
         QVERIFY(!session.LastSaveOK);
         QCOMPARE(fakes->sound.beeps, 1);
         QVERIFY(!QFile::exists(notePadPath()));
@@ -623,7 +652,7 @@ private slots:
             session.notepad.Sheets[0].Text = QStringLiteral("typed");
             session.notepad.Sheets[0].SelStart = 3;
         };
-        QVERIFY(SaveNotePad(session, view));
+        QVERIFY(SaveNotePad(store(), view));
         QVERIFY(!session.notepad.UnsavedChanges);
         QCOMPARE(view.loadingCaptions.last(), QStringLiteral("Saving Current NotePad..."));
         QCOMPARE(view.maximum, 3);
@@ -659,7 +688,7 @@ private slots:
         for (int i = 0; i < names.size(); ++i) {
             const QByteArray previous = contents(notePadPath());
             session.notepad.Sheets[0].Text = QStringLiteral("version %1").arg(i);
-            QVERIFY(SaveNotePad(session, view));
+            QVERIFY(SaveNotePad(store(), view));
             if (names[i].isEmpty()) {
                 QVERIFY(QDir(dir()).entryList({"*.log"}).isEmpty());
                 continue;
@@ -696,8 +725,8 @@ private slots:
         NotePad np = defaultNotePad(3);
         np.NumberOfBackups = 2;
         saveSample(np);
-        QVERIFY(SaveNotePad(session, view));
-        QVERIFY(SaveNotePad(session, view));
+        QVERIFY(SaveNotePad(store(), view));
+        QVERIFY(SaveNotePad(store(), view));
         session.notepad.Sheets[1].Text = QStringLiteral("unsaved work");
         session.notepad.UnsavedChanges = true;
         const NotePad before = session.notepad;
@@ -705,7 +734,9 @@ private slots:
         QCOMPARE(files.size(), 3);
 
         FailingFiles failing(step, error);
-        QVERIFY(!SaveNotePad(session, view));
+        this->files = &failing;
+        const auto restore = qScopeGuard([this] { this->files = &realFiles; });
+        QVERIFY(!SaveNotePad(store(), view));
         QCOMPARE(snapshot(dir()), files);
         QVERIFY(session.notepad == before);
         QVERIFY(!session.LastSaveOK);
@@ -733,7 +764,7 @@ private slots:
         QVERIFY(QDir(dir()).mkpath(QStringLiteral("Work.ini.Backup-01.log/inside")));
         session.notepad.UnsavedChanges = true;
         const QByteArray before = contents(notePadPath());
-        QVERIFY(!SaveNotePad(session, view));
+        QVERIFY(!SaveNotePad(store(), view));
         QCOMPARE(contents(notePadPath()), before);
         QCOMPARE(session.notepad.LastBackup, 0);
         QVERIFY(session.notepad.UnsavedChanges);
@@ -758,7 +789,7 @@ private slots:
         np.AlarmLists[0] = {alarmLine("keep", "")};
         np.NotePadPassword = QStringLiteral("kept!");
         session.notepad = np;
-        ApplyDefaultSettings(session, false);
+        ApplyDefaultSettings(session, *fakes, false);
         const NotePad &d = session.notepad;
         QCOMPARE(d.NumberOfSheets, 20);
         QCOMPARE(d.LastBackup, 5);
