@@ -1,6 +1,7 @@
 // The program's entry point: the application object, then the start-up sequence (Main).
 #include "app/Runtime.h"
 #include "app/Startup.h"
+#include "platform/Desktop.h"
 #include "ui/main/MainView.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 
 int main(int argc, char *argv[])
 {
+    qel::chooseQpaPlatformFromEnvironment(argc, argv);
     QApplication app(argc, argv);
     QStringList args = app.arguments();
     if (!args.isEmpty())

@@ -98,7 +98,10 @@ void wireTick(Runtime &rt, MainView &w, WindowParts &parts)
     PeriodicTick::Hooks &h = rt.tick.hooks;
     h.pointerIsDefault = [&w] { return w.pointer() == MainView::Pointer::Default; };
     h.mainWindowBusy = [&w] { return w.isBusy(); };
-    h.captureClipboard = [&w, &rt] { return captureClipboardInto(w, rt.session, rt.capture); };
+    h.captureClipboard = [&w, &rt, said = false]() mutable {
+        said = noteFocusOnlyClipboard(rt.session.notepad, rt.services, said);
+        return captureClipboardInto(w, rt.session, rt.capture);
+    };
     h.rebuildTrayIcon = [&parts] { parts.controller.rebuildIcon(); };
     // Suona marks the NotePad as changed itself, with the check mark of "&Save Changes NOW".
     h.ring = [&parts](QString &entry, int list) { parts.ringing->Suona(entry, list); };

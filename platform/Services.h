@@ -5,6 +5,7 @@
 
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
+#include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/PasswordPrompt.h"
 #include "platform/Shell.h"
@@ -19,6 +20,7 @@ struct Services {
     Sound *sound = nullptr;
     Shell *shell = nullptr;
     PasswordPrompt *passwordPrompt = nullptr;
+    DesktopTraits desktop;
 };
 
 } // namespace qel

@@ -55,7 +55,9 @@ class FakeClipboard final : public Clipboard {
 public:
     QString content;
     int writes = 0;
+    bool hiddenReads = true;
     QString text() const override { return content; }
+    bool readsWhileHidden() const override { return hiddenReads; }
     void setText(const QString &t) override
     {
         content = t;
@@ -104,7 +106,7 @@ struct FakeServices : Services {
     FakeShell shell;
     FakePasswordPrompt password;
 
-    FakeServices() : Services{&dialogs, &clock, &clipboard, &sound, &shell, &password} {}
+    FakeServices() : Services{&dialogs, &clock, &clipboard, &sound, &shell, &password, {}} {}
     FakeServices(const FakeServices &) = delete;
     FakeServices &operator=(const FakeServices &) = delete;
 };

@@ -3,6 +3,7 @@
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
 
+#include "platform/Services.h"
 #include "scheduler/ClipboardCapture.h"
 
 namespace qel {
@@ -68,6 +69,15 @@ CaptureResult captureClipboardInto(MainView &main, Session &session, ClipboardCa
 {
     MainClipboardView view(main, session);
     return capture.run(view);
+}
+
+bool noteFocusOnlyClipboard(const NotePad &np, Services &sv, bool alreadySaid)
+{
+    if (alreadySaid || np.Tab == 0 || !sv.clipboard || sv.clipboard->readsWhileHidden())
+        return alreadySaid;
+    sv.dialogs->message(FocusOnlyClipboardText, WarningTitle, MsgIcon::Information, MsgButtons::Ok,
+                        0);
+    return true;
 }
 
 } // namespace qel

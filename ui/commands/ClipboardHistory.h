@@ -8,7 +8,17 @@ namespace qel {
 
 class ClipboardCapture;
 class MainView;
+struct NotePad;
+struct Services;
 struct Session;
+
+// Where the desktop shows the clipboard only to the focused window, the history records only what
+// is copied while Qel's window is active: said once a run, when the history is on.
+inline const QString FocusOnlyClipboardText = QStringLiteral(
+    "On This Desktop Qel Can Read the Clipboard Only While Its Window Has the Focus.\r\n\r\nThe "
+    "Clipboard History Records the Texts You Copy While Qel's Window Is Active.");
+// Shows that message when it is due and returns whether it has been said.
+bool noteFocusOnlyClipboard(const NotePad &np, Services &services, bool alreadySaid);
 
 // One capture for the tick, reading and updating the main window's editor box. Start-up sets the
 // tick's captureClipboard hook to it.

@@ -130,6 +130,18 @@ void frmQel::buildMenus()
          {mnu2PictureItem, mnu2TextItem, mnu2BottomItem, mnu2INIItem, mnu2INIBottomItem})
         provideCommand(a, [this, a] { toggleToolBarSetting(a); });
     provideCommand(mnuCancel1Item, [] {});
+    if (!services_.desktop.keepsOnTop) {
+        const QString ignored =
+            QStringLiteral("This Desktop Decides Itself Which Windows Stay on Top: It Ignores "
+                           "\"Always on Top\".");
+        for (QAction *a : {mnuTopItem, mnuOnTopItem}) {
+            a->setToolTip(ignored);
+            a->setStatusTip(ignored);
+        }
+        mnuFile->setToolTipsVisible(true);
+        if (auto *program = qobject_cast<QMenu *>(mnuOnTopItem->parent()))
+            program->setToolTipsVisible(true);
+    }
     mnuPopUp->setDefaultAction(mnuRenameTabItem);
     connect(mnuPopUp, &QMenu::aboutToHide, this, [this] {
         mnuSeparatore4011->setVisible(true);
@@ -457,8 +469,12 @@ void frmQel::storeWindowPosition()
     const QRect outer = frameGeometry();
     const int tx = session_.TwipsPerPixelX, ty = session_.TwipsPerPixelY;
     MainWindowPos &p = np().QelPos;
-    p.Left = double(outer.x()) * tx;
-    p.Top = double(outer.y()) * ty;
+    // Where the compositor places windows itself, the place it reports is not the window's: the
+    // NotePad keeps its own, so it still opens there on a desktop that honours it.
+    if (services_.desktop.placesWindows) {
+        p.Left = double(outer.x()) * tx;
+        p.Top = double(outer.y()) * ty;
+    }
     p.Width = double(outer.width()) * tx;
     p.Height = double(outer.height()) * ty;
 }

@@ -1,6 +1,7 @@
 #include "ui/windows/WindowPlace.h"
 
 #include "notepad/Session.h"
+#include "platform/Services.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -37,8 +38,12 @@ void placeWindow(const Session &session, QWidget &window, const WindowPos &place
     window.move(windowPlace(session, window, place, owner, window.frameGeometry().size()));
 }
 
-void storeWindowPlace(const Session &s, const QWidget &window, WindowPos &place)
+void storeWindowPlace(const Session &s, const DesktopTraits &desktop, const QWidget &window,
+                      WindowPos &place)
 {
+    // A compositor that places windows itself reports no place worth keeping.
+    if (!desktop.placesWindows)
+        return;
     const QPoint at = window.frameGeometry().topLeft();
     place = {double(at.x()) * s.TwipsPerPixelX, double(at.y()) * s.TwipsPerPixelY};
 }

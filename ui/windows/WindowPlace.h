@@ -8,6 +8,7 @@ class QWidget;
 
 namespace qel {
 
+struct DesktopTraits;
 struct Session;
 struct WindowPos;
 
@@ -19,6 +20,9 @@ void placeWindow(const Session &session, QWidget &window, const WindowPos &place
 // Where placeWindow puts the window, already sized, keeping at least `kept` of it on the desktop.
 QPoint windowPlace(const Session &session, const QWidget &window, const WindowPos &place,
                    const QWidget &owner, QSize kept);
-void storeWindowPlace(const Session &session, const QWidget &window, WindowPos &place);
+// A desktop that places windows itself (desktop.placesWindows false) leaves the stored place as it
+// is.
+void storeWindowPlace(const Session &session, const DesktopTraits &desktop, const QWidget &window,
+                      WindowPos &place);
 
 } // namespace qel

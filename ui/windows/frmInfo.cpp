@@ -268,7 +268,7 @@ void frmInfo::showEvent(QShowEvent *e)
 void frmInfo::done(int r)
 {
     if (isVisible())
-        storeWindowPlace(session_, *this, session_.notepad.AboutPos);
+        storeWindowPlace(session_, services_.desktop, *this, session_.notepad.AboutPos);
     QDialog::done(r);
 }
 

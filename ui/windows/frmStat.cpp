@@ -195,7 +195,7 @@ void frmStat::cmdOK_Click()
 void frmStat::done(int r)
 {
     if (isVisible())
-        storeWindowPlace(session_, *this, session_.notepad.StatisticsPos);
+        storeWindowPlace(session_, services_.desktop, *this, session_.notepad.StatisticsPos);
     QDialog::done(r);
 }
 

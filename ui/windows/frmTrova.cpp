@@ -292,7 +292,7 @@ void frmTrova::placeFromModel()
 
 void frmTrova::storePosition()
 {
-    storeWindowPlace(session_, *this, session_.notepad.FindPos);
+    storeWindowPlace(session_, services_.desktop, *this, session_.notepad.FindPos);
 }
 
 void frmTrova::moveEvent(QMoveEvent *e)
