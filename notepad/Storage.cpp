@@ -326,7 +326,7 @@ DiskCheck checkDiskFile(const StorageContext &store, const QString &target, cons
     if (readable && QCryptographicHash::hash(bytes, QCryptographicHash::Sha1) == known.hash)
         return DiskCheck::Unchanged;
 
-    if (session.Unattended)
+    if (session.Unattended || !services.dialogs)
         return DiskCheck::Unchanged;
     Dialogs &dialogs = *services.dialogs;
     // Without backups the file from the disk is kept beside the NotePad instead.

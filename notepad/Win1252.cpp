@@ -54,42 +54,47 @@ unsigned char fromUnicode(char16_t ch)
     return tables().fromUni[ch];
 }
 
-char16_t upperChar(char16_t ch)
-{
-    const Tables &t = tables();
-    const unsigned char b = t.fromUni[ch];
-    return t.toUni[b] == ch ? t.upper[b] : ch;
-}
-
-char16_t lowerChar(char16_t ch)
-{
-    const Tables &t = tables();
-    const unsigned char b = t.fromUni[ch];
-    return t.toUni[b] == ch ? t.lower[b] : ch;
-}
-
 namespace {
 
-template <typename Map> QString mapped(QStringView text, Map map)
+// One character through a case table: characters outside the code page stay.
+inline char16_t caseOf(const Tables &t, const std::array<char16_t, 256> &table, char16_t ch)
 {
+    const unsigned char b = t.fromUni[ch];
+    return t.toUni[b] == ch ? table[b] : ch;
+}
+
+QString mapped(QStringView text, const std::array<char16_t, 256> Tables::*table)
+{
+    const Tables &t = tables();
+    const auto &cases = t.*table;
     QString out(text.size(), Qt::Uninitialized);
     char16_t *d = reinterpret_cast<char16_t *>(out.data());
     const char16_t *s = text.utf16();
     for (qsizetype i = 0; i < text.size(); ++i)
-        d[i] = map(s[i]);
+        d[i] = caseOf(t, cases, s[i]);
     return out;
 }
 
 } // namespace
 
+char16_t upperChar(char16_t ch)
+{
+    return caseOf(tables(), tables().upper, ch);
+}
+
+char16_t lowerChar(char16_t ch)
+{
+    return caseOf(tables(), tables().lower, ch);
+}
+
 QString toUpper(QStringView text)
 {
-    return mapped(text, upperChar);
+    return mapped(text, &Tables::upper);
 }
 
 QString toLower(QStringView text)
 {
-    return mapped(text, lowerChar);
+    return mapped(text, &Tables::lower);
 }
 
 void appendEncoded(QByteArray &out, QStringView text)

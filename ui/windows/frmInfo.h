@@ -31,6 +31,7 @@ struct Session;
 #define QEL_EMAIL_ADDRESS "qel@example.org"
 #endif
 
+// frmInfo, "informations": the About window.
 class frmInfo : public QDialog {
     Q_OBJECT
 public:
