@@ -8,6 +8,8 @@
 #include "scheduler/PeriodicTick.h"
 #include "ui/AlwaysOnTop.h"
 #include "ui/ClipboardHistory.h"
+#include "ui/EditorBox.h"
+#include "ui/EditorCommands.h"
 #include "ui/NotePadCommands.h"
 #include "ui/Ringing.h"
 #include "ui/SessionEnd.h"
@@ -223,6 +225,8 @@ frmQel *StartQel(const QString &commandLine)
     installRinging(*main, parts->tick);
     installTextToolCommands(*main);
     installFindWindow(*main);
+    for (EditorBox *box : main->txtQel)
+        installEditorCommands(*main, *box);
     main->Load();
     parts->tmrAlarm.start(); // runs until the program ends
     if (!isHelpOnlyStart(commandLine))
