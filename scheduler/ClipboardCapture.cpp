@@ -1,4 +1,4 @@
-#include "ClipboardCapture.h"
+#include "scheduler/ClipboardCapture.h"
 
 #include "notepad/Win1252.h"
 

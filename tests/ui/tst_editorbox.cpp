@@ -1,7 +1,7 @@
 // The editor box adapter: CR LF on our side, offsets counting CR LF as two, the length limit.
 #include "platform/Locale.h"
 #include "platform/fake/Fakes.h"
-#include "ui/EditorBox.h"
+#include "ui/main/EditorBox.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>

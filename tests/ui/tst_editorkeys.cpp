@@ -1,7 +1,7 @@
 // The main window's editor boxes and its menus: every menu key runs its command or, with the
 // command disabled, nothing; the box's context menu holds the Edit menu's commands.
-#include "MainWindowFixture.h"
-#include "ui/EditorCommands.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/main/EditorCommands.h"
 
 #include <QAction>
 #include <QApplication>

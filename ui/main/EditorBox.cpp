@@ -1,4 +1,4 @@
-#include "EditorBox.h"
+#include "ui/main/EditorBox.h"
 
 #include "notepad/Win1252.h"
 #include "platform/Locale.h"

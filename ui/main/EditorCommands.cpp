@@ -1,7 +1,7 @@
-#include "EditorCommands.h"
+#include "ui/main/EditorCommands.h"
 
-#include "EditorBox.h"
-#include "MainView.h"
+#include "ui/main/EditorBox.h"
+#include "ui/main/MainView.h"
 
 #include <QAction>
 
