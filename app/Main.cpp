@@ -227,6 +227,7 @@ frmQel *StartQel(const QString &commandLine)
     installFindWindow(*main);
     for (EditorBox *box : main->txtQel)
         installEditorCommands(*main, *box);
+    setDialogOwner(main);
     main->Load();
     parts->tmrAlarm.start(); // runs until the program ends
     if (!isHelpOnlyStart(commandLine))
