@@ -1463,7 +1463,9 @@ void frmQel::Resize()
     in.innerWidth = surface->width();
     in.innerHeight = surface->height();
     in.tabHeight = tabQel->tabHeight();
-    in.frame = frameGeometry().size() - surface->size();
+    // The frame and the menu bar above the surface: when the desktop makes the window smaller
+    // than its limits, the surface keeps its least size and cannot tell them.
+    in.frame = frameGeometry().size() - size() + QSize(surface->x(), surface->y());
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     in.screen = screen ? screen->virtualSize() : QSize(1920, 1080);
     in.notePadButtons = n.ShowNotePads ? BottoniINI() : 0;
