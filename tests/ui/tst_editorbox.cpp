@@ -12,6 +12,7 @@ using namespace qel;
 
 class TestEditorBox : public QObject {
     Q_OBJECT
+    fake::FakeServices fakes; // tests that look at the beeps have their own
 private slots:
     void initTestCase() { Locale::pin(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
@@ -30,7 +31,7 @@ private slots:
     {
         QFETCH(QString, text);
         for (bool wrap : {true, false}) {
-            EditorBox box(wrap);
+            EditorBox box(wrap, fakes);
             box.setText(text);
             QCOMPARE(box.text(), text);
             QCOMPARE(box.textLength(), int(text.size()));
@@ -39,7 +40,7 @@ private slots:
 
     void lonePartsOfBreaksBecomeWholeBreaks()
     {
-        EditorBox box(true);
+        EditorBox box(true, fakes);
         box.setText(QStringLiteral("a\nb\rc"));
         QCOMPARE(box.text(), QStringLiteral("a\r\nb\r\nc"));
     }
@@ -61,7 +62,7 @@ private slots:
         QFETCH(int, start);
         QFETCH(int, length);
         QFETCH(QString, selected);
-        EditorBox box(false);
+        EditorBox box(false, fakes);
         box.setText(QStringLiteral("ab\r\ncd\r\n\r\nef"));
         QVERIFY(box.setSelection(start, length));
         QCOMPARE(box.selectedText(), selected);
@@ -71,7 +72,7 @@ private slots:
 
     void selectionThatDoesNotFitIsIgnored()
     {
-        EditorBox box(true);
+        EditorBox box(true, fakes);
         box.setText(QStringLiteral("ab\r\ncd"));
         QVERIFY(box.setSelection(1, 3));
         QVERIFY(!box.setSelection(7, 0));
@@ -84,7 +85,7 @@ private slots:
     void typingStopsAtTheLimit()
     {
         fake::FakeServices fakes;
-        EditorBox box(true);
+        EditorBox box(true, fakes);
         box.setText(QString(EditorBox::MaxChars - 2, QLatin1Char('x')));
         box.moveCursor(QTextCursor::End);
         QTest::keyClick(&box, Qt::Key_Return); // needs two
@@ -104,7 +105,7 @@ private slots:
     void enterNeedsRoomForBothCharacters()
     {
         fake::FakeServices fakes;
-        EditorBox box(true);
+        EditorBox box(true, fakes);
         box.setText(QString(EditorBox::MaxChars - 1, QLatin1Char('x')));
         box.moveCursor(QTextCursor::End);
         QTest::keyClick(&box, Qt::Key_Return);
@@ -115,7 +116,7 @@ private slots:
     void pasteAndProgramInsertsKeepWhatFits()
     {
         fake::FakeServices fakes;
-        EditorBox box(false);
+        EditorBox box(false, fakes);
         box.setText(QString(EditorBox::MaxChars - 5, QLatin1Char('x')));
         box.moveCursor(QTextCursor::End);
         QMimeData mime;
@@ -169,7 +170,7 @@ private slots:
         enum Way { Typing, Paste, InputMethod, ProgramInsert };
         for (Way way : {Typing, Paste, InputMethod, ProgramInsert}) {
             fake::FakeServices fakes;
-            EditorBox box(way % 2 == 0);
+            EditorBox box(way % 2 == 0, fakes);
             switch (way) {
             case Typing:
                 for (qsizetype i = 0; i < input.size(); ++i) {
@@ -217,7 +218,7 @@ private slots:
     void manyCharactersAreNamedInShort()
     {
         fake::FakeServices fakes;
-        EditorBox box(true);
+        EditorBox box(true, fakes);
         QString greek;
         for (char16_t c = 0x3B1; c < 0x3B1 + 20; ++c)
             greek += QChar(c);
@@ -248,7 +249,7 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, leftOut);
         fake::FakeServices fakes;
-        EditorBox box(false);
+        EditorBox box(false, fakes);
         box.setText(QString(before, u'x'));
         box.moveCursor(QTextCursor::End);
         QMimeData mime;
@@ -266,7 +267,7 @@ private slots:
     void replaceSelectionCountsCrLf()
     {
         fake::FakeServices fakes;
-        EditorBox box(true);
+        EditorBox box(true, fakes);
         box.setText(QStringLiteral("ab\r\ncd"));
         QVERIFY(box.setSelection(1, 4)); // "b\r\nc"
         QCOMPARE(box.replaceSelection(QStringLiteral("1\r\n2\r\n3")), 7);

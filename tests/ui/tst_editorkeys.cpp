@@ -53,11 +53,8 @@ private slots:
             np.Sheets[i].Text = Text;
             np.Sheets[i].ScrollBarX = qint16(i);
         }
-        w = std::make_unique<frmQel>();
-        w->saveNotePadHook = [] {};
+        makeMainWindow();
         showMainWindow();
-        for (EditorBox *box : w->txtQel)
-            installEditorCommands(*w, *box);
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
     }
     void cleanup() { endSession(); }

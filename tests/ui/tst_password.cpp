@@ -1,4 +1,5 @@
 #include "notepad/Cipher.h"
+#include "notepad/FileLayer.h"
 #include "notepad/Session.h"
 #include "notepad/Storage.h"
 #include "platform/fake/Fakes.h"
@@ -113,7 +114,7 @@ private slots:
         fake::FakeServices fakes;
         Session s;
         s.notepad.NotePadPassword = current;
-        frmPassWord w(s);
+        frmPassWord w(s, fakes);
         Host host;
         QWidget main;
         QWidget editor(&main);
@@ -146,7 +147,7 @@ private slots:
     {
         fake::FakeServices fakes;
         Session s;
-        frmPassWord w(s);
+        frmPassWord w(s, fakes);
         QString shown, kept;
         whenShown(w, [&] {
             type(w.txtPassWord, QStringLiteral("abc"));
@@ -183,7 +184,7 @@ private slots:
         Session s;
         s.notepad.NotePadPassword = QStringLiteral("other");
         s.PasswordSeed = -3.5f;
-        frmPassWord w(s);
+        frmPassWord w(s, fakes);
         whenShown(w, [&] {
             type(w.txtPassWord, typed);
             QTest::keyClick(w.txtPassWord, ok ? Qt::Key_Return : Qt::Key_Escape);
@@ -203,7 +204,7 @@ private slots:
     {
         fake::FakeServices fakes;
         Session s;
-        frmPassWord w(s);
+        frmPassWord w(s, fakes);
         const QString title = PassWordRequiredPrefix + QStringLiteral("\"Household Accounts\"");
         int width = 0;
         whenShown(w, [&] {
@@ -218,7 +219,7 @@ private slots:
     {
         fake::FakeServices fakes;
         Session s;
-        frmPassWord w(s);
+        frmPassWord w(s, fakes);
         QPoint at;
         whenShown(w, [&] { at = w.frameGeometry().topLeft(); });
         w.askPassword(Required);
@@ -233,7 +234,7 @@ private slots:
     {
         fake::FakeServices fakes;
         Session s;
-        frmPassWord w(s);
+        frmPassWord w(s, fakes);
         Host host;
         QWidget main;
         main.setGeometry(200, 150, 600, 400);
@@ -320,7 +321,7 @@ private slots:
         Session s;
         s.notepad.NotePadPassword = current;
         s.PasswordSeed = PasswordSeed(current);
-        frmPassWord w(s);
+        frmPassWord w(s, fakes);
         Host host;
         QString passwordAtSave;
         host.save = [&] {
@@ -375,7 +376,7 @@ private slots:
         Session s;
         s.notepad.UnsavedChanges = false;
         s.PasswordSeed = 0.0f;
-        frmPassWord w(s);
+        frmPassWord w(s, fakes);
         Host host;
         QWidget main;
         QWidget editor(&main);
@@ -433,15 +434,16 @@ private slots:
         Session s;
         s.ProgramDirectory = home.path();
         s.CurrentNotePadFile = QStringLiteral("Work.ini");
-        ApplyDefaultSettings(s, true);
+        ApplyDefaultSettings(s, fakes, true);
         s.notepad.Sheets[0].Text = text;
-        QVERIFY(SaveNotePad(s, view));
+        FileLayer files;
+        QVERIFY(SaveNotePad({s, fakes, files}, view));
 
         // Set the password through the window; the NotePad is saved at once.
         {
-            frmPassWord w(s);
+            frmPassWord w(s, fakes);
             Host host;
-            host.save = [&] { return SaveNotePad(s, view); };
+            host.save = [&] { return SaveNotePad({s, fakes, files}, view); };
             QWidget main;
             QWidget editor(&main);
             whenShown(w, [&] {
@@ -468,18 +470,18 @@ private slots:
         Session t;
         t.ProgramDirectory = s.ProgramDirectory;
         t.CurrentNotePadFile = s.CurrentNotePadFile;
-        frmPassWord prompt(t);
+        frmPassWord prompt(t, fakes);
         fakes.password.answers.clear();
-        services().passwordPrompt = &prompt;
+        Services services = fakes;
+        services.passwordPrompt = &prompt;
         whenShown(prompt, [&] {
             QVERIFY(prompt.requiredMode());
             QCOMPARE(prompt.windowTitle(), PassWordRequiredPrefix + QStringLiteral("\"Work\""));
             type(prompt.txtPassWord, typed);
             (cancel ? prompt.cmdCancel : prompt.cmdOK)->click();
         });
-        QString path = t.currentNotePadPath();
-        const bool loaded = LoadNotePad(t, path, view);
-        services().passwordPrompt = &fakes.password;
+        const bool loaded =
+            LoadNotePad({t, services, files}, t.currentNotePadPath(), view) == LoadOutcome::Loaded;
         QCOMPARE(loaded, loads);
         if (loads) {
             QCOMPARE(t.notepad.Sheets[0].Text, text);

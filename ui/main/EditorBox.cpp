@@ -17,10 +17,10 @@ namespace qel {
 
 namespace {
 
-void beep()
+void beep(const Services &services)
 {
-    if (services().sound)
-        services().sound->beep();
+    if (services.sound)
+        services.sound->beep();
 }
 
 int crlfLength(const QString &widgetText)
@@ -55,7 +55,8 @@ QString namedCharacters(const QString &chars)
 
 } // namespace
 
-EditorBox::EditorBox(bool wrap, QWidget *parent) : QPlainTextEdit(parent)
+EditorBox::EditorBox(bool wrap, Services &services, QWidget *parent)
+    : QPlainTextEdit(parent), services_(services)
 {
     setLineWrapMode(wrap ? WidgetWidth : NoWrap);
     setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
@@ -206,7 +207,7 @@ QString EditorBox::storable(const QString &widgetText)
 
 void EditorBox::noteCut(int leftOut)
 {
-    beep();
+    beep(services_);
     leftOutCut_ += leftOut;
     noticeLater();
 }
@@ -226,7 +227,7 @@ void EditorBox::showNotices()
     noticePending_ = false;
     const QString chars = std::exchange(leftOutChars_, {});
     const int cut = std::exchange(leftOutCut_, 0);
-    Dialogs *dialogs = services().dialogs;
+    Dialogs *dialogs = services_.dialogs;
     if (!dialogs)
         return;
     if (!chars.isEmpty())
@@ -267,10 +268,10 @@ void EditorBox::setMenuCommands(const QList<QAction *> &menuCommands,
         contextCommands_.append(a);
 }
 
-bool EditorBox::isMenuKey(const QKeyEvent *e) const
+QAction *EditorBox::menuCommandOf(const QKeyEvent *e) const
 {
     if (menuCommands_.isEmpty() || e->key() == 0 || e->key() == Qt::Key_unknown)
-        return false;
+        return nullptr;
     const QKeySequence pressed(
         QKeyCombination(e->modifiers() & ~Qt::KeypadModifier, Qt::Key(e->key())));
     for (const QPointer<QAction> &a : menuCommands_) {
@@ -278,9 +279,14 @@ bool EditorBox::isMenuKey(const QKeyEvent *e) const
             continue;
         for (const QKeySequence &k : a->shortcuts())
             if (k.matches(pressed) == QKeySequence::ExactMatch)
-                return true;
+                return a;
     }
-    return false;
+    return nullptr;
+}
+
+bool EditorBox::isMenuKey(const QKeyEvent *e) const
+{
+    return menuCommandOf(e) != nullptr;
 }
 
 bool EditorBox::event(QEvent *e)
@@ -314,12 +320,16 @@ void EditorBox::contextMenuEvent(QContextMenuEvent *e)
 
 void EditorBox::keyPressEvent(QKeyEvent *e)
 {
-    // A menu key reaches the box only when its command is disabled: then it does nothing. Del
-    // alone still deletes the next character when nothing is selected, as the Delete command
-    // does for a selection.
-    if (isMenuKey(e) && !(e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier &&
-                          !textCursor().hasSelection())) {
+    // A menu key reaches the box when its command is disabled: then it does nothing. Del alone
+    // still deletes the next character when nothing is selected, as the Delete command does for
+    // a selection. An enabled command whose key reached the box anyway (its window was not the
+    // active one) runs.
+    if (QAction *command = menuCommandOf(e);
+        command && !(e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier &&
+                     !textCursor().hasSelection())) {
         e->accept();
+        if (command->isEnabled() && command->isVisible())
+            command->trigger();
         emit userInput();
         return;
     }
@@ -344,7 +354,7 @@ void EditorBox::keyPressEvent(QKeyEvent *e)
     if (typing) {
         const int need = enter ? 2 : int(e->text().size());
         if (need > room()) {
-            beep();
+            beep(services_);
             e->accept();
             emit userInput();
             return;

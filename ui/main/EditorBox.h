@@ -12,12 +12,14 @@ class QAction;
 
 namespace qel {
 
+struct Services;
+
 class EditorBox : public QPlainTextEdit {
     Q_OBJECT
 public:
     static constexpr int MaxChars = MaxSheetText;
 
-    EditorBox(bool wrap, QWidget *parent = nullptr);
+    EditorBox(bool wrap, Services &services, QWidget *parent = nullptr);
 
     QString text() const;
     void setText(const QString &crlfText); // clears the undo history
@@ -39,8 +41,9 @@ public:
     // box's stock context menu. Without them the box keeps its stock keys and menu.
     void setMenuCommands(const QList<QAction *> &menuCommands,
                          const QList<QAction *> &contextCommands);
-    // Whether the key is one of the menus' keys.
+    // Whether the key is one of the menus' keys, and the command it belongs to.
     bool isMenuKey(const QKeyEvent *e) const;
+    QAction *menuCommandOf(const QKeyEvent *e) const;
 
     // Conversions between the widget's positions and CR LF offsets.
     int toOffset(int position) const;
@@ -80,6 +83,8 @@ private:
     QString leftOutChars_;
     int leftOutCut_ = 0;
     bool noticePending_ = false;
+
+    Services &services_;
 };
 
 } // namespace qel
