@@ -287,6 +287,7 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
     installTextToolCommands(main, s, services);
     installFindWindow(main, s, services, rt.search);
     wireTick(rt, main, *parts);
+    setDialogOwner(window);
     main.Load(options.helpOnly, options.hidden);
     parts->tmrAlarm.start(); // runs until the program ends
     if (!options.helpOnly)
