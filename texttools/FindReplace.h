@@ -53,6 +53,7 @@ class Searcher {
 public:
     Searcher(const NotePad &np, const QString &find, const FindOptions &options);
 
+    // Cerca, "search": finds the next match from sheet and position.
     // sheet is 1-based, position 0-based; on a match both move to it. replaceEnabled says that the
     // selection is a match, so the search begins one character past it (or before it, backwards).
     bool Cerca(int &sheet, int &position, bool replaceEnabled);
@@ -97,7 +98,7 @@ std::optional<ReplaceResult> Replace(Services &services, NotePad &np, QStringVie
                                      const QString &replacement, const FindOptions &options,
                                      SearchState &state);
 
-enum class ReplaceAllOutcome { Refused, Declined, Done };
+enum class ReplaceAllOutcome { Declined, Done };
 
 struct ReplaceAllResult {
     ReplaceAllOutcome outcome = ReplaceAllOutcome::Done;
@@ -105,11 +106,11 @@ struct ReplaceAllResult {
     bool left = false; // some occurrence stayed: replacing it would have passed MaxSheetText
 };
 
-// Replace All from the selection start: refuses a replacement that holds the find text, asks,
-// then replaces every occurrence once (never inside text it inserted itself) and reports the
-// count. An occurrence whose replacement would make its sheet longer than MaxSheetText stays, and
-// a warning after the count says so. The window reloads the editor when the current sheet's Text
-// changed.
+// Replace All from the selection start: asks, then replaces every occurrence once (never inside
+// text it inserted itself, so a replacement that holds the find text cannot feed itself) and
+// reports the count. An occurrence whose replacement would make its sheet longer than MaxSheetText
+// stays, and a warning after the count says so. The window reloads the editor when the current
+// sheet's Text changed.
 ReplaceAllResult ReplaceAll(Services &services, NotePad &np, const QString &find,
                             const QString &replacement, const FindOptions &options, int selStart);
 

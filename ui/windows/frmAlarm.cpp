@@ -3,7 +3,6 @@
 #include "notepad/Session.h"
 #include "platform/Services.h"
 #include "ui/main/Appearance.h"
-#include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
 #include "ui/main/MainWindowLogic.h"
 #include "ui/windows/WindowPlace.h"
@@ -25,10 +24,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -188,32 +187,6 @@ std::pair<int, int> programPart(const QString &file)
         return {0, int(blank)};
     return {0, int(file.size())};
 }
-
-// Ctrl+A in the editor box opens the alarms instead of selecting the text.
-class CtrlAFilter : public QObject {
-public:
-    CtrlAFilter(QAction *command, QObject *parent) : QObject(parent), command_(command) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
-            return false;
-        auto *k = static_cast<QKeyEvent *>(event);
-        if (k->key() != Qt::Key_A || (k->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
-            return false;
-        if (event->type() == QEvent::ShortcutOverride) {
-            event->ignore(); // the menu's shortcut takes it
-            return true;
-        }
-        if (command_->isEnabled())
-            command_->trigger();
-        return true;
-    }
-
-private:
-    QAction *command_;
-};
 
 } // namespace
 
@@ -967,10 +940,6 @@ frmAlarm *installAlarmWindow(MainView &main, Session &session, Services &service
     item->setEnabled(true);
     if (button)
         button->setEnabled(true);
-    auto *filter = new CtrlAFilter(item, w);
-    for (int i = 0; i < 2; ++i)
-        if (EditorBox *box = main.box(i))
-            box->installEventFilter(filter);
     return w;
 }
 

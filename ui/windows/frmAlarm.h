@@ -141,8 +141,8 @@ private:
     bool selecting_ = false;
 };
 
-// Attaches the window to "&Alarm/Scheduler Settings..." (Ctrl+A, also in the editor box) and to
-// the toolbar's Alarm button, which stays down while the window is open.
+// Attaches the window to "&Alarm/Scheduler Settings..." (Ctrl+A) and to the toolbar's Alarm
+// button, which stays down while the window is open.
 frmAlarm *installAlarmWindow(MainView &main, Session &session, Services &services);
 
 } // namespace qel

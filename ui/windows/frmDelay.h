@@ -22,6 +22,7 @@ inline const QStringList DelayUnits = {QStringLiteral("[Never]"), QStringLiteral
                                        QStringLiteral("Weeks"),   QStringLiteral("Months"),
                                        QStringLiteral("Years")};
 
+// frmDelay, "delay": the window that asks when a rung alarm rings again.
 class frmDelay : public QDialog {
     Q_OBJECT
 public:
@@ -56,6 +57,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Widens the label to its one line and the window to its title, moving the controls beside
+    // the label along.
+    void fitLabel();
+
     void cmdOK_Click();
     void cmdCancel_Click();
     void txtDelay_Change();

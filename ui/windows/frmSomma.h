@@ -12,6 +12,7 @@ struct Session;
 
 struct SummationResult;
 
+// frmSomma, "sum": the column summation results.
 class frmSomma : public QDialog {
     Q_OBJECT
 public:
@@ -19,7 +20,8 @@ public:
 
     // Puts the figures into the labels; Dimensiona then fits the window to them.
     void fill(const SummationResult &r);
-    // Sizes the window to its labels and centres it on the screen.
+    // Dimensiona, "size it":
+    // Sizes the window to its labels and centres it over the main window.
     void Dimensiona();
 
     QLabel *imgFumetto;
