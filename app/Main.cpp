@@ -127,7 +127,7 @@ frmQel *StartQel(const QString &commandLine)
 
     // 1. Where everything lives.
     s.ProgramDirectory = findProgramDirectory();
-    QDir().mkpath(s.ProgramDirectory);
+    createProgramDirectory(s.ProgramDirectory);
 
     // 2. The BootFile, or the first run.
     QString boot;

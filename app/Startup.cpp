@@ -2,6 +2,7 @@
 
 #include "CompanionFiles.h"
 #include "notepad/Session.h"
+#include "platform/DataFolders.h"
 #include "platform/Services.h"
 
 #include <QCoreApplication>
@@ -38,10 +39,15 @@ QString boolPath(const QString &name)
     return session().ProgramDirectory + QLatin1Char('/') + name;
 }
 
+QString companionPath(const QString &name)
+{
+    return QDir::toNativeSeparators(companionFilePath(session().ProgramDirectory, name));
+}
+
 // Reads a companion file whole; false with the system's description when it cannot.
 bool readCompanion(const QString &name, QByteArray *content, QString *error)
 {
-    QFile f(boolPath(name));
+    QFile f(companionFilePath(session().ProgramDirectory, name));
     if (!f.open(QIODevice::ReadOnly)) {
         *error = f.errorString();
         return false;
@@ -59,12 +65,27 @@ bool readCompanion(const QString &name, QByteArray *content, QString *error)
 QString findProgramDirectory()
 {
     QString dir = qEnvironmentVariable("QEL_HOME");
-    if (dir.isEmpty())
+    if (dir.isEmpty()) {
         dir = QCoreApplication::applicationDirPath();
+        // An installed program keeps NotePads in the user's data folder: also for root, who
+        // could write into the installation but should not.
+        if (!installedDataDirectory().isEmpty() || !QFileInfo(dir).isWritable())
+            dir = userDataDirectory();
+    }
     dir = QDir(dir).absolutePath();
     while (dir.size() > 1 && dir.endsWith(QLatin1Char('/')))
         dir.chop(1);
     return dir;
+}
+
+void createProgramDirectory(const QString &directory)
+{
+    // Each missing level is made owner-only, as the desktop's rules ask for the data folders.
+    const QFileInfo info(directory);
+    if (info.exists() || directory.isEmpty())
+        return;
+    createProgramDirectory(info.absolutePath());
+    QDir().mkdir(directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QString programFilePath(const QString &fileName)
@@ -192,15 +213,15 @@ QString checkReadMe(QString *readMeText)
         return {};
     }
     return QStringLiteral("Qel Can NOT Open the ReadMe File (") + Quote +
-           programFilePath(QStringLiteral("ReadMe.txt")) + Quote + QStringLiteral("):") + CrLf +
+           companionPath(QStringLiteral("ReadMe.txt")) + Quote + QStringLiteral("):") + CrLf +
            CrLf + reason + restoreText();
 }
 
 QString checkHelpFile()
 {
     const QString file = QStringLiteral("Help File (") + Quote +
-                         programFilePath(QStringLiteral("Qel.hlp")) + Quote + QLatin1Char(')');
-    QFile f(boolPath(QStringLiteral("Qel.hlp")));
+                         companionPath(QStringLiteral("Qel.hlp")) + Quote + QLatin1Char(')');
+    QFile f(companionFilePath(session().ProgramDirectory, QStringLiteral("Qel.hlp")));
     if (!f.open(QIODevice::ReadOnly))
         return QStringLiteral("Qel Can NOT Open the ") + file + QLatin1Char(':') + CrLf + CrLf +
                f.errorString() + QLatin1Char('.') + restoreText();
@@ -222,7 +243,7 @@ QString checkDescriptionFile()
     if (reason.isEmpty())
         return {};
     return QStringLiteral("Qel Can NOT Open the File ") + Quote +
-           programFilePath(QStringLiteral("FILE_ID.DIZ")) + Quote + QLatin1Char(':') + CrLf + CrLf +
+           companionPath(QStringLiteral("FILE_ID.DIZ")) + Quote + QLatin1Char(':') + CrLf + CrLf +
            reason + restoreText();
 }
 

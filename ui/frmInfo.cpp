@@ -3,6 +3,7 @@
 #include "frmQel.h"
 #include "frmStat.h"
 #include "notepad/Session.h"
+#include "platform/DataFolders.h"
 #include "platform/Services.h"
 
 #include <QAction>
@@ -412,7 +413,8 @@ void installAboutWindow(frmQel &main, std::function<QString()> readMe)
         main.provideCommand(main.mnuHelpItem[size_t(i)], [&main, viewer, command] {
             Session &ses = session();
             ses.SkipNextActivation = true;
-            viewer->run(ses.ProgramDirectory + QStringLiteral("/Qel.hlp"), command, 700);
+            viewer->run(companionFilePath(ses.ProgramDirectory, QStringLiteral("Qel.hlp")), command,
+                        700);
             // An always-on-top main window would cover the viewer.
             if (main.mnuTopItem->isChecked() && main.systemTray)
                 main.systemTray();
