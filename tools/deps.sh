@@ -2,7 +2,11 @@
 # Installs the Debian packages that building, testing and running Qel need, when missing.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libbenchmark-dev
-          clang libclang-rt-14-dev fonts-liberation xvfb xauth)
+          clang libclang-rt-14-dev fonts-liberation xvfb xauth
+          # packaging: the desktop's validators, dpkg-shlibdeps and the icon renderer
+          desktop-file-utils appstream dpkg-dev file librsvg2-bin
+          # the end-to-end suite: a window manager, a system tray, input, clipboard, screenshots
+          python3 openbox trayer xdotool x11-utils xclip imagemagick)
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
