@@ -18,9 +18,10 @@ import sys
 import time
 import traceback
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
 from harness import (Desktop, Failure, Qel, missing_tools, new_home,  # noqa: E402
-                     sheet_texts, wait_for)
+                     sheet_texts, spawn, wait_for)
 
 CASES = []
 
@@ -39,13 +40,13 @@ class Case:
         shutil.rmtree(self.dir, ignore_errors=True)
         os.makedirs(self.dir)
         self.runs = []
+        self.procs = []
 
     def home(self):
         return new_home(self.dir, os.path.join(self.opts.source_dir, "resources"))
 
     def start(self, home, args=(), program=None, env=None):
-        q = Qel(self.desk, program or self.opts.program, home, self.opts.source_dir, self.dir,
-                args, env)
+        q = Qel(self.desk, program or self.opts.program, home, self.dir, args, env)
         self.runs.append(q)
         return q
 
@@ -55,9 +56,28 @@ class Case:
         q.answer_welcome()
         return q, q.main_window()
 
+    def spawn(self, name, argv, env=None):
+        p = spawn(argv, os.path.join(self.dir, name + ".log"), dict(self.desk.env, **(env or {})))
+        self.procs.append(p)
+        return p
+
+    def session_bus(self):
+        """A D-Bus session bus of this case's own; its address for the environment."""
+        self.spawn("dbus", ["dbus-daemon", "--session", "--nofork", "--print-address=1"])
+        path = os.path.join(self.dir, "dbus.log")
+        return wait_for("the session bus", lambda: open(path).readline().strip() if
+                        open(path).read().endswith("\n") else None)
+
     def end(self):
         for q in self.runs:
             q.end()
+        for p in self.procs:
+            p.terminate()
+        for p in self.procs:
+            try:
+                p.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                p.kill()
 
 
 def notepad(home):
@@ -117,6 +137,34 @@ def tray_click_hides_and_saves_a_second_click_shows(c):
     c.desk.key("ctrl+s")
     wait_for("the typed text after showing", lambda: sheet_texts(notepad(home)).get(1) ==
              "before hiding!")
+
+
+@case
+def tray_through_status_notifier_item(c):
+    # The desktops of today show tray icons that register on the session bus; a click on one
+    # reaches the program as a call of the item's Activate.
+    bus = {"DBUS_SESSION_BUS_ADDRESS": c.session_bus()}
+    items = os.path.join(c.dir, "items")
+    c.spawn("watcher", [os.path.join(HERE, "sni_watcher.py"), items], env=bus)
+    wait_for("the watcher on the bus", lambda: "org.kde.StatusNotifierWatcher" in c.desk.run(
+        ["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
+         "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.ListNames"],
+        check=False, env_extra=bus))
+    home = c.home()
+    q = c.start(home, env=bus)
+    q.answer_welcome()
+    main = q.main_window()
+    item = wait_for("the item's registration",
+                    lambda: os.path.exists(items) and open(items).readline().split())
+
+    def activate():
+        c.desk.run(["gdbus", "call", "--session", "--dest", item[0], "--object-path", item[1],
+                    "--method", "org.kde.StatusNotifierItem.Activate", "0", "0"],
+                   env_extra=bus)
+    activate()
+    q.wait_hidden(main)
+    activate()
+    q.wait_shown(main)
 
 
 @case
@@ -257,7 +305,12 @@ def main():
             finally:
                 c.end()
     except Failure as e:
-        print(f"e2e: the desktop did not start: {e}")
+        print(f"e2e: the desktop on {desk.display} did not start: {e}")
+        for name in ("xvfb", "wm", "trayer"):
+            path = os.path.join(desk.work, name + ".log")
+            if os.path.exists(path):
+                print(f"  {name}: " + open(path, errors="replace").read()[-1000:])
+        print("  " + desk.run(["xwininfo", "-root", "-tree"], check=False)[:3000])
         return 1
     finally:
         desk.stop()

@@ -5,17 +5,20 @@ X11 system tray. A Qel is one run of the program on it with its own NotePad fold
 polls with a timeout, and every external command has one, so a case fails instead of hanging.
 """
 
+import ctypes
 import os
 import re
 import select
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
 
 DEVNULL = subprocess.DEVNULL
 
-TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "xclip", "import", "trayer"]
+TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "xclip", "import", "trayer", "dbus-daemon",
+         "gdbus"]
 WINDOW_MANAGERS = ["openbox", "twm"]
 COMPANIONS = ["ReadMe.txt", "Qel.hlp", "FILE_ID.DIZ"]
 MAIN_CAPTION = r"^Qel - "
@@ -23,6 +26,23 @@ MAIN_CAPTION = r"^Qel - "
 
 class Failure(Exception):
     pass
+
+
+def _end_with_parent():
+    # Whatever the runner's end (a test timeout's kill included), nothing it started outlives it.
+    ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+
+
+def spawn(argv, log_path, env, stdin=DEVNULL, **kw):
+    """Starts argv in a session of its own, its output into log_path (or nowhere)."""
+    log = open(log_path, "wb") if log_path else DEVNULL
+    try:
+        return subprocess.Popen(argv, stdin=stdin, stdout=log, stderr=subprocess.STDOUT,
+                                env=env, start_new_session=True, preexec_fn=_end_with_parent,
+                                **kw)
+    finally:
+        if log_path:
+            log.close()
 
 
 def wait_for(what, predicate, timeout=10.0, interval=0.05):
@@ -63,10 +83,7 @@ class Desktop:
         self.env.setdefault("LANG", "C.UTF-8")
 
     def _spawn(self, name, argv, **kw):
-        log = open(os.path.join(self.work, name + ".log"), "wb")
-        p = subprocess.Popen(argv, stdin=DEVNULL, stdout=log, stderr=subprocess.STDOUT,
-                             env=self.env, start_new_session=True, **kw)
-        log.close()
+        p = spawn(argv, os.path.join(self.work, name + ".log"), self.env, **kw)
         self.procs.append(p)
         return p
 
@@ -105,7 +122,8 @@ class Desktop:
             if tray.poll() is not None:
                 with open(os.path.join(self.work, "trayer.log"), "rb") as f:
                     raise Failure(f"trayer ended ({tray.returncode}): {f.read()[-500:]!r}")
-            return self.search("--class", "^trayer$")
+            # Its panel may stay unmapped while it holds no icon: the selection tells.
+            return self.selection_owner("_NET_SYSTEM_TRAY_S0")
         wait_for("the system tray", tray_shown, timeout=20)
 
     def stop(self):
@@ -120,9 +138,9 @@ class Desktop:
                 p.wait(timeout=5)
         self.procs = []
 
-    def run(self, argv, check=True, timeout=10, input=None):
+    def run(self, argv, check=True, timeout=10, input=None, env_extra=None):
         try:
-            r = subprocess.run(argv, env=self.env, input=input,
+            r = subprocess.run(argv, env=dict(self.env, **(env_extra or {})), input=input,
                                stdin=None if input is not None else DEVNULL,
                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=timeout)
         except subprocess.TimeoutExpired:
@@ -130,6 +148,24 @@ class Desktop:
         if check and r.returncode != 0:
             raise Failure(f"{' '.join(argv)} failed: {r.stderr.decode(errors='replace')}")
         return r.stdout.decode(errors="replace")
+
+    def selection_owner(self, selection):
+        """The window that owns an X selection, 0 when none does."""
+        x11 = ctypes.CDLL("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XGetSelectionOwner.restype = ctypes.c_ulong
+        x11.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        dpy = x11.XOpenDisplay(self.display.encode())
+        if not dpy:
+            raise Failure(f"cannot open the display {self.display}")
+        try:
+            return x11.XGetSelectionOwner(dpy, x11.XInternAtom(dpy, selection.encode(), 0))
+        finally:
+            x11.XCloseDisplay(dpy)
 
     def search(self, *criteria, visible=True):
         argv = ["xdotool", "search"] + (["--onlyvisible"] if visible else []) + list(criteria)
@@ -167,9 +203,8 @@ class Desktop:
 
     def copy(self, text):
         """Copies text as another X client does: xclip keeps owning the clipboard."""
-        p = subprocess.Popen(["xclip", "-i", "-selection", "clipboard", "-quiet"],
-                             stdin=subprocess.PIPE, stdout=DEVNULL, stderr=DEVNULL,
-                             env=self.env, start_new_session=True)
+        p = spawn(["xclip", "-i", "-selection", "clipboard", "-quiet"], None, self.env,
+                  stdin=subprocess.PIPE)
         p.stdin.write(text.encode())
         p.stdin.close()
         self.procs.append(p)
@@ -178,7 +213,7 @@ class Desktop:
 class Qel:
     """One run of the program on the desktop, with its NotePad folder."""
 
-    def __init__(self, desktop, program, home, source_dir, log_dir, args=(), env=None):
+    def __init__(self, desktop, program, home, log_dir, args=(), env=None):
         self.desk = desktop
         self.home = home
         env_all = dict(desktop.env)
@@ -186,11 +221,7 @@ class Qel:
             env_all["QEL_HOME"] = home
         env_all.update(env or {})
         self.log_path = os.path.join(log_dir, "qel-%d.log" % time.monotonic_ns())
-        log = open(self.log_path, "wb")
-        self.proc = subprocess.Popen([program] + list(args), stdin=DEVNULL, stdout=log,
-                                     stderr=subprocess.STDOUT, env=env_all,
-                                     start_new_session=True)
-        log.close()
+        self.proc = spawn([program] + list(args), self.log_path, env_all)
 
     def alive(self):
         return self.proc.poll() is None
