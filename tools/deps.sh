@@ -8,7 +8,9 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libbe
           # the end-to-end suite: a window manager, a system tray, input, clipboard, screenshots
           python3 openbox trayer xdotool x11-utils xclip imagemagick
           # ... and a session bus with a StatusNotifierItem watcher
-          dbus-daemon libglib2.0-bin python3-dbus python3-gi)
+          dbus-daemon libglib2.0-bin python3-dbus python3-gi
+          # Wayland sessions
+          qt6-wayland wl-clipboard weston xwayland)
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
