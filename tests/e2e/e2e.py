@@ -157,13 +157,19 @@ def tray_through_status_notifier_item(c):
     item = wait_for("the item's registration",
                     lambda: os.path.exists(items) and open(items).readline().split())
 
-    def activate():
-        c.desk.run(["gdbus", "call", "--session", "--dest", item[0], "--object-path", item[1],
-                    "--method", "org.kde.StatusNotifierItem.Activate", "0", "0"],
-                   env_extra=bus)
-    activate()
+    def call(method, *args):
+        return c.desk.run(["gdbus", "call", "--session", "--dest", item[0], "--object-path",
+                           item[1], "--method", method] + list(args), env_extra=bus)
+    tip = call("org.freedesktop.DBus.Properties.Get", "org.kde.StatusNotifierItem", "ToolTip")
+    assert "Qel - Qel v4.10 by Brenhold" in tip, tip
+    try:
+        q.tray_icon(timeout=0)
+        raise AssertionError("the icon is in the X11 tray too")
+    except Failure:
+        pass
+    call("org.kde.StatusNotifierItem.Activate", "0", "0")
     q.wait_hidden(main)
-    activate()
+    call("org.kde.StatusNotifierItem.Activate", "0", "0")
     q.wait_shown(main)
 
 
@@ -278,13 +284,13 @@ def main():
         return 1
     chosen = [f for f in CASES if not opts.cases or any(n in f.__name__ for n in opts.cases)]
 
+    shutil.rmtree(os.path.join(opts.out, "desktop"), ignore_errors=True)
     desk = Desktop(os.path.join(opts.out, "desktop"))
     # A kill from outside (a test timeout) still ends the X server and everything on it.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
     failed = []
     began = time.monotonic()
     try:
-        os.makedirs(desk.work, exist_ok=True)
         desk.start()
         for fn in chosen:
             c = Case(fn.__name__, desk, opts)
