@@ -20,8 +20,8 @@ import traceback
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from harness import (Desktop, Failure, Qel, missing_tools, new_home,  # noqa: E402
-                     sheet_texts, spawn, wait_for)
+from harness import (MAIN_CAPTION, Desktop, Failure, Qel, missing_tools,  # noqa: E402
+                     new_home, sheet_texts, spawn, wait_for)
 
 CASES = []
 
@@ -91,7 +91,7 @@ def first_start_welcomes_and_opens_the_default_notepad(c):
     home = c.home()
     q = c.start(home)
     welcome = q.window(r"^Qel Welcome!$")
-    assert not q.windows(r"^Qel - "), "the main window shows before the welcome is answered"
+    assert not q.windows(MAIN_CAPTION), "the main window shows before the welcome is answered"
     c.desk.activate(welcome)
     c.desk.key("Return")
     main = q.main_window()
@@ -237,6 +237,21 @@ def quitting_saves(c):
     c.desk.type("typed just before quitting")
     assert q.quit(main) == 0
     assert sheet_texts(notepad(home))[1] == "typed just before quitting"
+
+
+@case
+def started_with_m_waits_hidden_in_the_tray(c):
+    # The start at login: "/M" hides the window into the tray at once; a click brings it.
+    home = c.home()
+    q, main = c.first_start(home)
+    assert q.quit(main) == 0
+    q = c.start(home, args=["/M"])
+    icon = q.tray_icon()
+    main = wait_for("the hidden main window", lambda: c.desk.search(
+        "--all", "--pid", str(q.proc.pid), "--name", MAIN_CAPTION, visible=False))[0]
+    q.wait_hidden(main)
+    c.desk.click(icon, 8, 8)
+    q.wait_shown(main)
 
 
 @case

@@ -21,7 +21,8 @@ TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "xclip", "import", "trayer", "d
          "gdbus"]
 WINDOW_MANAGERS = ["openbox", "twm"]
 COMPANIONS = ["ReadMe.txt", "Qel.hlp", "FILE_ID.DIZ"]
-MAIN_CAPTION = r"^Qel - "
+# The main window's caption names the open NotePad; the other windows' start "Qel - " too.
+MAIN_CAPTION = r" - Qel v[0-9.]+ by Brenhold$"
 
 
 class Failure(Exception):
