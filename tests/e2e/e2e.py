@@ -215,7 +215,7 @@ def password_protected_notepad_reopens_with_its_password(c):
              ("", "my secret plans"))
     with open(notepad(home), "rb") as f:
         assert b"my secret plans" not in f.read()
-    assert q.quit(q.main_window()) == 0
+    q.quit(q.main_window())
 
     q = c.start(home)
     c.desk.activate(q.window(r"PassWord Required"))
@@ -235,7 +235,7 @@ def quitting_saves(c):
     c.desk.activate(main)
     q.click_sheet(main, 1)
     c.desk.type("typed just before quitting")
-    assert q.quit(main) == 0
+    q.quit(main)
     assert sheet_texts(notepad(home))[1] == "typed just before quitting"
 
 
@@ -244,7 +244,7 @@ def started_with_m_waits_hidden_in_the_tray(c):
     # The start at login: "/M" hides the window into the tray at once; a click brings it.
     home = c.home()
     q, main = c.first_start(home)
-    assert q.quit(main) == 0
+    q.quit(main)
     q = c.start(home, args=["/M"])
     icon = q.tray_icon()
     main = wait_for("the hidden main window", lambda: c.desk.search(

@@ -82,6 +82,8 @@ class Desktop:
                         XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                         XDG_CACHE_HOME=os.path.join(home, ".cache"))
         self.env.setdefault("LANG", "C.UTF-8")
+        # The program ends with its windows still alive, which a sanitizer build would call leaks.
+        self.env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
 
     def _spawn(self, name, argv, **kw):
         p = spawn(argv, os.path.join(self.work, name + ".log"), self.env, **kw)
@@ -276,12 +278,14 @@ class Qel:
         self.desk.click(main, 250, 150)
 
     def quit(self, main):
-        """Ctrl+Q and OK to the question; waits until the program has ended."""
+        """Ctrl+Q and OK to the question; waits until the program has ended, and well."""
         self.desk.activate(main)
         self.desk.key("ctrl+q")
         self.desk.activate(self.window(r"^Qel Warning!$"))
         self.desk.key("shift+Tab", "space")  # Cancel is the default button
-        return self.wait_exit()
+        code = self.wait_exit()
+        if code != 0:
+            raise Failure(f"Qel ended with the exit code {code}")
 
     def tray_icon(self, timeout=10):
         """The icon's window, embedded in the tray (xdotool's search does not reach it)."""
