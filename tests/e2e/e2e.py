@@ -269,6 +269,14 @@ def installed_program_keeps_notepads_in_the_users_data_folder(c):
     wait_for("the NotePad in the data folder", lambda: os.path.exists(notepad(folder)))
     assert stat.S_IMODE(os.stat(folder).st_mode) == 0o700, oct(os.stat(folder).st_mode)
     assert not os.path.exists(os.path.join(prefix, "bin", "Qel.boot"))
+    # The help viewer reads the installed help file too.
+    c.desk.activate(q.main_window())
+    c.desk.key("F1")
+    viewer = q.window(r"^Qel Help$")
+    c.desk.activate(viewer)
+    c.desk.click(viewer, 500, 150)  # the topic's text, right of the list
+    c.desk.key("ctrl+a", "ctrl+c")
+    wait_for("the help's first topic", lambda: "Choose a topic" in c.desk.clipboard())
 
 
 # Cases that join with the windows and behaviour still to come:
