@@ -140,6 +140,24 @@ def tray_click_hides_and_saves_a_second_click_shows(c):
 
 
 @case
+def without_a_tray_hiding_minimises_and_saves(c):
+    c.desk.stop_tray()
+    try:
+        home = c.home()
+        q, main = c.first_start(home)
+        c.desk.activate(main)
+        q.click_sheet(main, 1)
+        c.desk.type("no tray here")
+        c.desk.key("ctrl+h")
+        wait_for("the window minimised", lambda: c.desk.iconic(main))
+        wait_for("the save on hiding", lambda: sheet_texts(notepad(home)).get(1) ==
+                 "no tray here")
+    finally:
+        c.end()
+        c.desk.start_tray()
+
+
+@case
 def tray_through_status_notifier_item(c):
     # The desktops of today show tray icons that register on the session bus; a click on one
     # reaches the program as a call of the item's Activate.

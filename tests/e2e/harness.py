@@ -21,6 +21,7 @@ TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "xclip", "import", "trayer", "d
          "gdbus"]
 WINDOW_MANAGERS = ["openbox", "twm"]
 COMPANIONS = ["ReadMe.txt", "Qel.hlp", "FILE_ID.DIZ"]
+TRAY_SELECTION = "_NET_SYSTEM_TRAY_S0"
 # The main window's caption names the open NotePad; the other windows' start "Qel - " too.
 MAIN_CAPTION = r" - Qel v[0-9.]+ by Brenhold$"
 
@@ -117,17 +118,26 @@ class Desktop:
         if wm == "openbox":
             wait_for("the window manager", lambda: "window id #" in self.run(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False))
-        tray = self._spawn("trayer", ["trayer", "--edge", "top", "--align", "right",
-                                      "--widthtype", "request", "--height", "32",
-                                      "--SetDockType", "true", "--transparent", "false"])
+        self.start_tray()
+
+    def start_tray(self):
+        self.tray = self._spawn("trayer", ["trayer", "--edge", "top", "--align", "right",
+                                           "--widthtype", "request", "--height", "32",
+                                           "--SetDockType", "true", "--transparent", "false"])
 
         def tray_shown():
-            if tray.poll() is not None:
+            if self.tray.poll() is not None:
                 with open(os.path.join(self.work, "trayer.log"), "rb") as f:
-                    raise Failure(f"trayer ended ({tray.returncode}): {f.read()[-500:]!r}")
+                    raise Failure(f"trayer ended ({self.tray.returncode}): {f.read()[-500:]!r}")
             # Its panel may stay unmapped while it holds no icon: the selection tells.
-            return self.selection_owner("_NET_SYSTEM_TRAY_S0")
+            return self.selection_owner(TRAY_SELECTION)
         wait_for("the system tray", tray_shown, timeout=20)
+
+    def stop_tray(self):
+        self.tray.terminate()
+        self.tray.wait(timeout=5)
+        self.procs.remove(self.tray)
+        wait_for("the tray to go", lambda: not self.selection_owner(TRAY_SELECTION))
 
     def stop(self):
         for p in reversed(self.procs):
@@ -177,6 +187,11 @@ class Desktop:
     def mapped(self, window):
         out = self.run(["xwininfo", "-id", str(window)], check=False)
         return "IsViewable" in out
+
+    def iconic(self, window):
+        """Minimised: the window manager keeps the window in its iconic state."""
+        out = self.run(["xprop", "-id", str(window), "WM_STATE"], check=False)
+        return "Iconic" in out
 
     def window_name(self, window):
         return self.run(["xdotool", "getwindowname", str(window)], check=False).strip()
