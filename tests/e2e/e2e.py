@@ -68,6 +68,20 @@ class Case:
         return wait_for("the session bus", lambda: open(path).readline().strip() if
                         open(path).read().endswith("\n") else None)
 
+    def wayland(self):
+        """A Wayland compositor (Weston, as a window of the X server) for this case; the
+        environment that puts a program on it natively, and the compositor's window."""
+        socket = f"qel-e2e-{os.getpid()}"
+        self.spawn("weston", ["weston", "--backend=x11-backend.so", f"--socket={socket}",
+                              "--width=1100", "--height=850", "--idle-time=0"])
+        wait_for("the compositor", lambda: os.path.exists(
+            os.path.join(self.desk.env["XDG_RUNTIME_DIR"], socket)))
+        window = wait_for("the compositor's window",
+                          lambda: self.desk.search("--classname", "^weston"))[0]
+        env = {"WAYLAND_DISPLAY": socket, "XDG_SESSION_TYPE": "wayland", "DISPLAY": None,
+               "QT_QPA_PLATFORM": None, "WAYLAND_DEBUG": "1"}
+        return env, window
+
     def end(self):
         for q in self.runs:
             q.end()
@@ -297,11 +311,33 @@ def installed_program_keeps_notepads_in_the_users_data_folder(c):
     wait_for("the help's first topic", lambda: "Choose a topic" in c.desk.clipboard())
 
 
+@case
+def first_start_on_wayland_types_saves_and_quits(c):
+    # Natively on the compositor: its windows are not X windows, so the program's own protocol
+    # log tells when a window is up and has the keyboard; the keys reach it through the
+    # compositor's window.
+    env, compositor = c.wayland()
+    home = c.home()
+    q = c.start(home, env=env)
+    at = q.wait_wayland_focus("Qel Welcome!")
+    c.desk.activate(compositor)
+    c.desk.key("Return")
+    q.wait_wayland_focus(r"Qel - Qel v4\.10 by Brenhold", at)
+    c.desk.type("typed on Wayland")
+    c.desk.key("ctrl+s")
+    wait_for("the text on disk", lambda: sheet_texts(notepad(home)).get(1) == "typed on Wayland")
+    at = len(q.log())
+    c.desk.key("ctrl+q")
+    q.wait_wayland_focus("Qel Warning!", at)
+    c.desk.key("shift+Tab", "space")
+    code = q.wait_exit()
+    assert code == 0, code
+
+
 # Cases that join with the windows and behaviour still to come:
 # - an alarm set one minute ahead in the Alarm/Scheduler window rings with its message window;
 # - settings changed in the Options window hold after a restart;
-# - a second start on the same folder brings the first program forward and ends;
-# - the same first start on a Wayland compositor.
+# - a second start on the same folder brings the first program forward and ends.
 
 
 # ---- The runner ----------------------------------------------------------------------------

@@ -18,7 +18,7 @@ import time
 DEVNULL = subprocess.DEVNULL
 
 TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "xclip", "import", "trayer", "dbus-daemon",
-         "gdbus"]
+         "gdbus", "weston"]
 WINDOW_MANAGERS = ["openbox", "twm"]
 COMPANIONS = ["ReadMe.txt", "Qel.hlp", "FILE_ID.DIZ"]
 TRAY_SELECTION = "_NET_SYSTEM_TRAY_S0"
@@ -237,7 +237,11 @@ class Qel:
         env_all = dict(desktop.env)
         if home is not None:
             env_all["QEL_HOME"] = home
-        env_all.update(env or {})
+        for k, v in (env or {}).items():  # None takes a variable away
+            if v is None:
+                env_all.pop(k, None)
+            else:
+                env_all[k] = v
         self.log_path = os.path.join(log_dir, "qel-%d.log" % time.monotonic_ns())
         self.proc = spawn([program] + list(args), self.log_path, env_all)
 
@@ -280,6 +284,24 @@ class Qel:
     def log(self):
         with open(self.log_path, "rb") as f:
             return f.read().decode(errors="replace")
+
+    def wait_log(self, what, pattern, after=0, timeout=10):
+        """Waits for pattern in the output past offset after; returns the offset past it."""
+        def found():
+            if not self.alive():
+                raise Failure(f"Qel ended (exit code {self.proc.returncode}) while waiting "
+                              f"for {what}")
+            m = re.compile(pattern).search(self.log(), after)
+            return m.end() if m else None
+        return wait_for(what, found, timeout)
+
+    def wait_wayland_focus(self, title, after=0, timeout=10):
+        """On Wayland (with WAYLAND_DEBUG=1): waits until a window titled title has been made
+        and the keyboard has entered one of the program's windows since."""
+        at = self.wait_log(f"the window {title!r}", r'-> xdg_toplevel@\d+\.set_title\("' +
+                           title + r'"\)', after, timeout)
+        return self.wait_log(f"the focus in {title!r}", r"wl_keyboard@\d+\.enter\(", at,
+                             timeout)
 
     # What the user does often.
     def answer_welcome(self):
