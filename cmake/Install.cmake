@@ -55,7 +55,8 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Qel keeps NotePads of up to 64 tabbed sheets of plain text, records the clipboard's\n\
 history into a sheet, rings alarms and starts programs on a schedule, and offers text\n\
 tools: sorting, justifying, column sums, find and replace, statistics and printing.")
-# The libraries the binary links come from dpkg-shlibdeps; Qt's Wayland plugin is only loaded.
+# The libraries the binary links come from dpkg-shlibdeps. What it only loads or starts is
+# recommended: Qt's Wayland plugin, and wl-paste for the clipboard history on native Wayland.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, wl-clipboard")
 include(CPack)
