@@ -22,6 +22,14 @@ inline QString decode(const QByteArray &bytes)
     return decode(bytes.constData(), bytes.size());
 }
 
+// Case mapping within the code page, one character to one character: a character whose upper
+// (lower) case is not a single character of the code page stays as it is ("ß", "µ"), and so
+// does every character outside the code page. Lengths and offsets never change.
+char16_t upperChar(char16_t ch);
+char16_t lowerChar(char16_t ch);
+QString toUpper(QStringView text);
+QString toLower(QStringView text);
+
 // What a text becomes after a trip through the file.
 inline QString representable(QStringView text)
 {
