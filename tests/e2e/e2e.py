@@ -287,6 +287,21 @@ def started_with_m_waits_hidden_in_the_tray(c):
 
 
 @case
+def second_start_brings_the_first_forward_out_of_the_tray(c):
+    home = c.home()
+    q, main = c.first_start(home)
+    c.desk.click(q.tray_icon(), 8, 8)
+    q.wait_hidden(main)
+    second = c.start(home)
+    code = second.wait_exit()
+    assert code == 0, code
+    q.wait_shown(main)
+    wait_for("the first program's window active", lambda: c.desk.run(
+        ["xdotool", "getactivewindow"], check=False).strip() == str(main))
+    assert q.alive()
+
+
+@case
 def installed_program_keeps_notepads_in_the_users_data_folder(c):
     prefix = os.path.join(c.dir, "usr")
     c.desk.run(["cmake", "--install", c.opts.build_dir, "--prefix", prefix], timeout=60)
@@ -336,8 +351,7 @@ def first_start_on_wayland_types_saves_and_quits(c):
 
 # Cases that join with the windows and behaviour still to come:
 # - an alarm set one minute ahead in the Alarm/Scheduler window rings with its message window;
-# - settings changed in the Options window hold after a restart;
-# - a second start on the same folder brings the first program forward and ends.
+# - settings changed in the Options window hold after a restart.
 
 
 # ---- The runner ----------------------------------------------------------------------------
