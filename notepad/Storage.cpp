@@ -361,6 +361,10 @@ void ApplyDefaultSettings(Session &session, bool full)
     np.QelPos.Width = 552.0 * session.TwipsPerPixelX;
     np.QelPos.Height = 401.0 * session.TwipsPerPixelY;
     np.QelPos.Top = 28.0 * session.TwipsPerPixelY;
+    // Not placed yet: each secondary window opens over the middle of the main window.
+    for (WindowPos *p : {&np.AlarmPos, &np.AboutPos, &np.OptionsPos, &np.PrintPos, &np.DeletePos,
+                         &np.OpenPos, &np.RestorePos, &np.StatisticsPos, &np.FindPos})
+        *p = WindowPos{};
     np.FindMatchCase = false;
     np.FindBackward = false;
     np.FindAllSheets = true;

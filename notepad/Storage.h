@@ -62,8 +62,9 @@ bool LoadNotePad(Session &session, QString &path, StorageView &view);
 // outcome is in session.LastSaveOK and session.notepad.UnsavedChanges; also returned.
 bool SaveNotePad(Session &session, StorageView &view);
 
-// Default settings; with full also an empty NotePad of seven sheets. Windows positions other than
-// the main window's size and top are left to the windows (refreshFromModel / PlaceForm).
+// Default settings; with full also an empty NotePad of seven sheets. The secondary windows lose
+// their places and open over the middle of the main window; the main window's left edge is left
+// to the windows, which know the screen.
 void ApplyDefaultSettings(Session &session, bool full);
 
 // The pure reader and writer, without files or windows.
