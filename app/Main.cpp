@@ -4,6 +4,7 @@
 #include "notepad/Session.h"
 #include "notepad/Storage.h"
 #include "platform/Services.h"
+#include "platform/qt/QtPickers.h"
 #include "platform/qt/QtServices.h"
 #include "scheduler/PeriodicTick.h"
 #include "ui/AlwaysOnTop.h"
@@ -19,6 +20,7 @@
 #include "ui/frmQel.h"
 #include "ui/frmStat.h"
 #include "ui/frmTrova.h"
+#include "ui/windows/frmOpzioni.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -223,6 +225,8 @@ frmQel *StartQel(const QString &commandLine)
     installRinging(*main, parts->tick);
     installTextToolCommands(*main);
     installFindWindow(*main);
+    static QtPickers pickers;
+    installOptionsWindow(*main, session(), services(), pickers, demoText());
     main->Load();
     parts->tmrAlarm.start(); // runs until the program ends
     if (!isHelpOnlyStart(commandLine))

@@ -127,6 +127,9 @@ public:
     virtual void refreshFromModel() = 0;
     // The first count sheets' captions on the tab strip, which keeps no more tabs than that.
     virtual void showTabCaptions(int count) = 0;
+    // The tab strip from the model: its font, the captions of every sheet and the current
+    // sheet's tab selected, without running the sheet switch.
+    virtual void showTabs() = 0;
     // The NotePad buttons and their menu items.
     virtual void INIShow() = 0;
     // The layout after a layout setting changed; the sheet arrows; the selection commands.

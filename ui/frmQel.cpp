@@ -254,6 +254,10 @@ void frmQel::provideCommand(QAction *action, std::function<void()> run)
 {
     provided_.insert(action);
     commands_[action] = std::move(run);
+    // These buttons are on whenever their window is there to open.
+    for (const ToolButton b : {cmdOptions, cmdAlarm, cmdHelp, cmdExit})
+        if (toolButtons[b] && action == buttonAction(b))
+            setToolEnabled(b, true);
 }
 
 bool frmQel::saveNotePad()
@@ -730,12 +734,17 @@ void frmQel::buildToolBar()
     }
 }
 
-void frmQel::setToolEnabled(ToolButton b, bool on)
+QAction *frmQel::buttonAction(ToolButton b) const
 {
     QAction *const actions[ToolButtonCount] = {
         mnuSortItem, mnuTrosItem,  mnuFindItem,    mnuOptionsItem, mnuSXItem,
         mnuDXItem,   mnuAlarmItem, mnuHelpItem[0], mnuHideItem,    mnuExitItem};
-    toolButtons[b]->setEnabled(on && provided_.contains(actions[b]));
+    return actions[b];
+}
+
+void frmQel::setToolEnabled(ToolButton b, bool on)
+{
+    toolButtons[b]->setEnabled(on && provided_.contains(buttonAction(b)));
 }
 
 void frmQel::buildCurtain()
@@ -1346,6 +1355,14 @@ void frmQel::showTabCaptions(int count)
     }
 }
 
+void frmQel::showTabs()
+{
+    applyTabsFont();
+    const QScopedValueRollback<bool> quiet(settingTabs_, true);
+    showTabCaptions(std::clamp<int>(np().NumberOfSheets, 1, MaxSheets));
+    tabQel->bar()->setCurrentIndex(np().CurrentSheet);
+}
+
 void frmQel::refreshFromModel()
 {
     const NotePad &n = np();
@@ -1357,6 +1374,8 @@ void frmQel::refreshFromModel()
     mnu2INIBottomItem->setChecked(n.NotePadsAtBottom);
     mnu2INIBottomItem->setEnabled(n.ShowNotePads);
     mnuTopItem->setChecked(n.AlwaysOnTop);
+    // Every NotePad shown anew (loaded, created, restored, reset) brings its own setting.
+    applyAlwaysOnTop(n.AlwaysOnTop);
     mnuSaveItem->setChecked(n.UnsavedChanges);
 
     applyTabsFont();

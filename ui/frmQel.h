@@ -106,6 +106,7 @@ public:
     void setBusy(bool busy) override;
     // The first count sheets' captions on the tab strip, which keeps no more tabs than that.
     void showTabCaptions(int count) override;
+    void showTabs() override;
 
     // Hooks of the tray and quit sequence; by default hiding is not offered and closing saves.
     std::function<void()> systemTray;
@@ -215,6 +216,7 @@ private:
     void setSelectionCommands(bool on);
     void setEnabledIfProvided(QAction *a, bool on);
     void setToolEnabled(ToolButton b, bool on);
+    QAction *buttonAction(ToolButton b) const;
     void toggleToolBarSetting(QAction *item);
     void applySheetLook(EditorBox *box, const Sheet &s);
     void applyTabsFont();
