@@ -202,6 +202,7 @@ bool LoadNotePad(Session &session, QString &path, StorageView &view)
 
     // Fresh start: a NotePad of defaults, saved at once.
     ApplyDefaultSettings(session, true);
+    view.clearFindTexts();
     view.refreshFromModel();
     view.showCurrentSheet();
     view.setMainCaption(MainWindowCaption(session, path));

@@ -32,6 +32,8 @@ public:
     virtual void setDefaultPointer() {}
     // Close the find window when it is open (untick cmdFind and mnuFindItem, hide frmTrova).
     virtual void closeFindWindow() {}
+    // Empty the find window's search and replacement texts (for a NotePad of defaults).
+    virtual void clearFindTexts() {}
     // Put the current sheet's Text and Selection into its editor box.
     virtual void showCurrentSheet() {}
     virtual void setMainCaption(const QString &) {}

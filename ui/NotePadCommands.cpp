@@ -311,6 +311,7 @@ void NotePadCommands::createNew()
             main_.setCaption(MainWindowCaption(ses, ses.currentNotePadPath()));
             ses.SheetDisplayPending = true;
             ApplyDefaultSettings(ses, true);
+            main_.clearFindTexts();
             ses.notepad.NotePadPassword.clear();
             ses.PasswordSeed = 0;
             main_.refreshFromModel();

@@ -50,6 +50,11 @@ public:
     void setHourglass() override;
     void setDefaultPointer() override { setPointer(Pointer::Default); }
     void closeFindWindow() override;
+    void clearFindTexts() override
+    {
+        if (findTextsClear)
+            findTextsClear();
+    }
     void showCurrentSheet() override { showCurrentSheetText(); }
     void setMainCaption(const QString &caption) override { setCaption(caption); }
     void syncEditorToModel() override;
@@ -63,6 +68,7 @@ public:
 
     // Hooks for the windows that come later.
     std::function<void()> findWindowClose;
+    std::function<void()> findTextsClear;
     std::function<void()> refreshTrayTip; // each activation
     std::function<void()> windowRestored; // brought back from minimised by the user
     std::function<void()> endProgramHook; // tray icon removal before the program ends

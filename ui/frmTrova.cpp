@@ -520,6 +520,10 @@ void installFindWindow(frmQel &main)
     main.provideCommand(main.mnuNextItem, [w] { w->cmdTrova_Click(); });
     main.mnuNextItem->setEnabled(false);
     main.findWindowClose = [w] { w->closeWindow(); };
+    main.findTextsClear = [w] {
+        w->txtTrova->setText(QString());
+        w->txtSostituisci->setText(QString());
+    };
 }
 
 } // namespace qel

@@ -8,6 +8,8 @@
 #include "tests/scheduler/EntryBuilder.h"
 #include "ui/AlwaysOnTop.h"
 #include "ui/ClipboardHistory.h"
+#include "ui/NotePadCommands.h"
+#include "ui/frmTrova.h"
 #include "ui/windows/frmOpzioni.h"
 
 #include <QAction>
@@ -115,6 +117,8 @@ private slots:
                           [this] { w->mnuTopItem->setChecked(alwaysOnTopCommand(session())); });
         w->mnuTopItem->setEnabled(true);
         o = installOptionsWindow(*w, session(), services(), pickers, QStringLiteral("demo\r\n"));
+        installNotePadCommands(*w);
+        installFindWindow(*w);
         showMainWindow();
     }
     void cleanup()
@@ -576,6 +580,26 @@ private slots:
         QVERIFY(reload().AlwaysOnTop);
         // Another NotePad brings its own setting.
         show(notePadOf(1, 0));
+        QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
+    }
+
+    // A new NotePad starts from defaults also for the find texts and Always on Top.
+    void aNewNotePadStartsFromDefaults()
+    {
+        NotePad n = notePadOf(2, 0);
+        n.AlwaysOnTop = true;
+        show(n);
+        auto *find = w->findChild<frmTrova *>();
+        QVERIFY(find);
+        find->txtTrova->setText(QStringLiteral("needle"));
+        find->txtSostituisci->setText(QStringLiteral("pin"));
+        fakes->dialogs.inputs.enqueue(QStringLiteral("Fresh"));
+        w->mnuNewItem->trigger();
+        QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Fresh.ini"));
+        QCOMPARE(np().NumberOfSheets, 7);
+        QVERIFY(find->txtTrova->text().isEmpty());
+        QVERIFY(find->txtSostituisci->text().isEmpty());
+        QVERIFY(!w->mnuTopItem->isChecked());
         QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
     }
 
