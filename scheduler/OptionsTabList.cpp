@@ -52,6 +52,7 @@ OptionsTabList OptionsTabList::of(const NotePad &n)
         Sheet &s = t.WorkingSheets[size_t(i)];
         if (i < t.count_) {
             s = n.Sheets[size_t(i)];
+            t.origin_[size_t(i)] = i;
             continue;
         }
         s = current;
@@ -81,8 +82,11 @@ bool OptionsTabList::add(int focused)
     if (count_ >= MaxSheets)
         return false;
     const int a = focused < 0 || focused > count_ ? 0 : focused;
-    for (int i = count_; i > a; --i)
+    for (int i = count_; i > a; --i) {
         WorkingSheets[size_t(i)] = WorkingSheets[size_t(i - 1)];
+        origin_[size_t(i)] = origin_[size_t(i - 1)];
+    }
+    origin_[size_t(a)] = -1;
     Sheet &s = WorkingSheets[size_t(a)];
     s.Caption = QStringLiteral("-");
     s.Text.clear();
@@ -169,8 +173,11 @@ int OptionsTabList::remove(QList<int> selected)
     }
     for (auto it = keys.crbegin(); it != keys.crend(); ++it) {
         const int k = *it;
-        for (int i = k; i < Slots - 1; ++i)
+        for (int i = k; i < Slots - 1; ++i) {
             WorkingSheets[size_t(i)] = WorkingSheets[size_t(i + 1)];
+            origin_[size_t(i)] = origin_[size_t(i + 1)];
+        }
+        origin_[Slots - 1] = -1;
         --count_;
         const int gone = k + 1;
         const auto down = [gone](int s) { return s == gone ? 0 : s > gone ? s - 1 : s; };
@@ -197,6 +204,7 @@ bool OptionsTabList::shift(int a, int d)
         return false;
     const int b = a + d;
     std::swap(WorkingSheets[size_t(a)], WorkingSheets[size_t(b)]);
+    std::swap(origin_[size_t(a)], origin_[size_t(b)]);
     const int m = a + 1, o = b + 1;
     const auto exchange = [m, o](int k) { return k == m ? o : k == o ? m : k; };
     renumberAlarms(WorkingAlarmLists, exchange);
@@ -212,10 +220,24 @@ bool OptionsTabList::shift(int a, int d)
 void OptionsTabList::writeBack(NotePad &n) const
 {
     const int count = std::max(count_, 1);
-    n.NumberOfSheets = qint16(count);
     n.CurrentSheet = std::clamp(WorkingCurrentSheet, 0, count - 1);
+    // The clipboard history may have added to a sheet while the window was open: each sheet
+    // that came from the NotePad takes its text and selection as they are now.
+    std::array<Sheet, MaxSheets> sheets;
+    for (int i = 0; i < count; ++i) {
+        Sheet &s = sheets[size_t(i)];
+        s = WorkingSheets[size_t(i)];
+        const int from = origin_[size_t(i)];
+        if (from >= 0 && from < n.NumberOfSheets) {
+            const Sheet &now = n.Sheets[size_t(from)];
+            s.Text = now.Text;
+            s.SelStart = now.SelStart;
+            s.SelLength = now.SelLength;
+        }
+    }
+    n.NumberOfSheets = qint16(count);
     for (int i = 0; i < count; ++i)
-        n.Sheets[size_t(i)] = WorkingSheets[size_t(i)];
+        n.Sheets[size_t(i)] = sheets[size_t(i)];
     n.AlarmLists = WorkingAlarmLists;
     n.StartingTab = qint16(std::clamp(startingTab, 0, count));
     n.Tab = qint16(std::clamp(historyTab, 0, count));

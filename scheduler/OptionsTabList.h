@@ -54,6 +54,12 @@ public:
 
 private:
     int count_ = 0;
+    // The NotePad sheet each slot came from, -1 for a tab added here.
+    std::array<int, Slots> origin_ = [] {
+        std::array<int, Slots> a;
+        a.fill(-1);
+        return a;
+    }();
 };
 
 } // namespace qel

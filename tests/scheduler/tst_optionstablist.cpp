@@ -73,6 +73,7 @@ private slots:
     void currentSheetStaysInRange();
     void shiftFollowsSheets_data();
     void shiftFollowsSheets();
+    void textsAddedMeanwhileKept();
     void randomSequence();
 };
 
@@ -284,6 +285,27 @@ void TestOptionsTabList::shiftFollowsSheets()
     QCOMPARE(n.Sheets[size_t(n.CurrentSheet)].Text, QStringLiteral("S3"));
     QVERIFY(!t.shift(0, -1));
     QVERIFY(!t.shift(4, 1));
+}
+
+// The clipboard history writes into the NotePad while the window is open; OK keeps what it wrote,
+// in the sheet it wrote to, wherever the copy moved that sheet.
+void TestOptionsTabList::textsAddedMeanwhileKept()
+{
+    NotePad n = notePad(4, 0);
+    OptionsTabList t = OptionsTabList::of(n);
+    QVERIFY(t.shift(1, 1)); // S2 goes third
+    QVERIFY(t.add(0));
+    t.remove({4}); // S4
+    n.Sheets[1].Text += QStringLiteral(" and a capture");
+    n.Sheets[1].SelStart = 2;
+    n.Sheets[1].SelLength = 14;
+    t.writeBack(n);
+    QCOMPARE(n.NumberOfSheets, 4);
+    const QStringList expected{"", "S1", "S3", "S2 and a capture"};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(n.Sheets[size_t(i)].Text, expected[i]);
+    QCOMPARE(n.Sheets[3].SelStart, 2);
+    QCOMPARE(n.Sheets[3].SelLength, 14);
 }
 
 // Any sequence of operations: every reference names the same sheet as before or none when that

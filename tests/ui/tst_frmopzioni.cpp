@@ -97,11 +97,15 @@ class TestFrmOpzioni : public QObject, MainWindowFixture {
         if (!rows.contains(focused))
             o->lstTabs->item(focused)->setSelected(false);
     }
+    // The NotePad file as the reader finds it; a file it refuses fails the test.
     NotePad reload()
     {
         QFile f(session().currentNotePadPath());
         f.open(QIODevice::ReadOnly);
-        return readNotePad(f.readAll(), {}).notepad;
+        const ReadResult r = readNotePad(f.readAll(), {});
+        if (!r.ok)
+            QTest::qFail("the NotePad file was refused", __FILE__, __LINE__);
+        return r.notepad;
     }
 
 private slots:
@@ -583,6 +587,25 @@ private slots:
         QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
     }
 
+    // A text captured while the window is open stays in the history sheet after OK.
+    void captureWhileOpen()
+    {
+        NotePad n = notePadOf(3, 0);
+        n.Tab = 3;
+        n.Bottom = true;
+        show(n);
+        QTimer::singleShot(0, o, [this] {
+            o->Shifta(+1); // the first sheet goes second
+            fakes->clipboard.content = QStringLiteral("copied meanwhile");
+            captureClipboardInto(*w);
+            o->cmdOK_Click();
+        });
+        o->run(0);
+        QVERIFY(np().Sheets[2].Text.endsWith(QStringLiteral("copied meanwhile")));
+        QCOMPARE(np().Sheets[1].Text, QStringLiteral("text 1"));
+        QCOMPARE(np().CurrentSheet, 1);
+    }
+
     // A new NotePad starts from defaults also for the find texts and Always on Top.
     void aNewNotePadStartsFromDefaults()
     {
@@ -627,7 +650,11 @@ private slots:
         QCOMPARE(fakes->sound.beeps, 0);
         w->storeCurrentSheet();
         QVERIFY(w->saveNotePad());
-        const NotePad r = reload();
+        // Read back by the program itself.
+        np() = NotePad();
+        QString path = session().currentNotePadPath();
+        QVERIFY(LoadNotePad(session(), path, *w));
+        const NotePad &r = np();
         QCOMPARE(r.Sheets[2].Text, QStringLiteral("first\r\n==\r\nsecond"));
         QCOMPARE(r.Tab, 3);
         QCOMPARE(r.Separator, QStringLiteral("\r\n==\r\n"));
