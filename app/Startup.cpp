@@ -1,4 +1,4 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
 #include "CompanionFiles.h"
 #include "notepad/Session.h"

@@ -5,7 +5,7 @@
 #include "platform/fake/Fakes.h"
 #include "scheduler/AlarmEntry.h"
 #include "tests/scheduler/EntryBuilder.h"
-#include "ui/frmQel.h"
+#include "ui/main/frmQel.h"
 #include "ui/windows/frmOpzioni.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // default NotePad and with a maximal one.
 #include "notepad/Storage.h"
 #include "platform/fake/Fakes.h"
-#include "ui/frmQel.h"
+#include "ui/main/frmQel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

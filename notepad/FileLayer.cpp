@@ -1,4 +1,4 @@
-#include "FileLayer.h"
+#include "notepad/FileLayer.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // the saver and the periodic tick are doing, and the flags the windows consult.
 #pragma once
 
-#include "NotePad.h"
+#include "notepad/NotePad.h"
 
 #include <QSize>
 #include <QString>

@@ -1,8 +1,8 @@
 // Loading and saving the open NotePad, with progress, questions and the backup rotation.
-#include "Storage.h"
+#include "notepad/Storage.h"
 
-#include "Cipher.h"
-#include "FileLayer.h"
+#include "notepad/Cipher.h"
+#include "notepad/FileLayer.h"
 
 #include "platform/Services.h"
 

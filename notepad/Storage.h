@@ -2,8 +2,8 @@
 // their messages, and the default settings.
 #pragma once
 
-#include "NotePad.h"
-#include "Session.h"
+#include "notepad/NotePad.h"
+#include "notepad/Session.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,12 +2,13 @@
 // tests install fakes. The core reaches the desktop only through these pointers.
 #pragma once
 
-#include "Clipboard.h"
-#include "Clock.h"
-#include "Dialogs.h"
-#include "PasswordPrompt.h"
-#include "Shell.h"
-#include "Sound.h"
+#include "platform/Clipboard.h"
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
+#include "platform/PasswordPrompt.h"
+#include "platform/Shell.h"
+#include "platform/Sound.h"
 
 namespace qel {
 
@@ -18,6 +19,7 @@ struct Services {
     Sound *sound = nullptr;
     Shell *shell = nullptr;
     PasswordPrompt *passwordPrompt = nullptr;
+    DesktopTraits desktop;
 };
 
 inline Services &services()

@@ -1,4 +1,4 @@
-#include "ClipboardCapture.h"
+#include "scheduler/ClipboardCapture.h"
 
 #include "platform/Locale.h"
 #include "platform/Services.h"

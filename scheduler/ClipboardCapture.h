@@ -3,7 +3,7 @@
 // limit. The periodic tick runs the capture once per tick while the history is on.
 #pragma once
 
-#include "PeriodicTick.h"
+#include "scheduler/PeriodicTick.h"
 
 #include "notepad/Session.h"
 

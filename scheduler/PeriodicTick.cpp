@@ -1,7 +1,7 @@
-#include "PeriodicTick.h"
+#include "scheduler/PeriodicTick.h"
 
-#include "AlarmEntry.h"
-#include "Schedule.h"
+#include "scheduler/AlarmEntry.h"
+#include "scheduler/Schedule.h"
 
 #include "platform/Services.h"
 

@@ -11,7 +11,7 @@
 //     tmrAlarm.start();   // in the window's load; TickTimer tmrAlarm{tick} is a member
 #pragma once
 
-#include "MinuteStamp.h"
+#include "scheduler/MinuteStamp.h"
 
 #include "notepad/Session.h"
 

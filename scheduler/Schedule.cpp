@@ -1,4 +1,4 @@
-#include "Schedule.h"
+#include "scheduler/Schedule.h"
 
 #include "platform/Services.h"
 

@@ -3,8 +3,8 @@
 // list before the settings window accepts it. Stateless; each caller reads the clock once.
 #pragma once
 
-#include "AlarmEntry.h"
-#include "MinuteStamp.h"
+#include "scheduler/AlarmEntry.h"
+#include "scheduler/MinuteStamp.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "FindReplace.h"
+#include "texttools/FindReplace.h"
 
-#include "TextCommon.h"
 #include "platform/Services.h"
+#include "texttools/TextCommon.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Justify.h"
+#include "texttools/Justify.h"
 
 #include "notepad/NotePad.h"
 #include "platform/Services.h"

@@ -1,7 +1,7 @@
 // Re-breaking selected text into lines of a given width, padded with spaces to end at the width.
 #pragma once
 
-#include "TextCommon.h"
+#include "texttools/TextCommon.h"
 
 #include <optional>
 

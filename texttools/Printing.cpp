@@ -1,7 +1,7 @@
-#include "Printing.h"
+#include "texttools/Printing.h"
 
-#include "TextCommon.h"
 #include "platform/Services.h"
+#include "texttools/TextCommon.h"
 
 namespace qel {
 

@@ -1,4 +1,4 @@
-#include "SortLines.h"
+#include "texttools/SortLines.h"
 
 #include "platform/Services.h"
 

@@ -1,7 +1,7 @@
 // Sorting the lines that a selection touches.
 #pragma once
 
-#include "TextCommon.h"
+#include "texttools/TextCommon.h"
 
 #include <optional>
 

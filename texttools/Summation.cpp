@@ -1,4 +1,4 @@
-#include "Summation.h"
+#include "texttools/Summation.h"
 
 #include "platform/Locale.h"
 #include "platform/Services.h"

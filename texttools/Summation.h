@@ -1,7 +1,7 @@
 // Summing the numbers that stand in the selected columns of every line.
 #pragma once
 
-#include "TextCommon.h"
+#include "texttools/TextCommon.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 // Fakes of the platform services for tests: scripted answers, recorded calls, a settable clock.
 #pragma once
 
-#include "../Services.h"
+#include "platform/Services.h"
 
 #include <QList>
 #include <QQueue>
@@ -55,7 +55,9 @@ class FakeClipboard final : public Clipboard {
 public:
     QString content;
     int writes = 0;
+    bool hiddenReads = true;
     QString text() const override { return content; }
+    bool readsWhileHidden() const override { return hiddenReads; }
     void setText(const QString &t) override
     {
         content = t;
@@ -107,7 +109,7 @@ struct FakeServices {
 
     FakeServices() : saved(services())
     {
-        services() = {&dialogs, &clock, &clipboard, &sound, &shell, &password};
+        services() = {&dialogs, &clock, &clipboard, &sound, &shell, &password, {}};
     }
     ~FakeServices() { services() = saved; }
     FakeServices(const FakeServices &) = delete;

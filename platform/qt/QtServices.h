@@ -1,7 +1,7 @@
 // The desktop's own implementations of the platform services (Qt Widgets).
 #pragma once
 
-#include "../Services.h"
+#include "platform/Services.h"
 
 class QWidget;
 

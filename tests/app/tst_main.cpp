@@ -2,7 +2,7 @@
 #include "app/Startup.h"
 #include "notepad/Session.h"
 #include "platform/fake/Fakes.h"
-#include "ui/frmQel.h"
+#include "ui/main/frmQel.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Loading and saving NotePad files: the paths of LoadNotePad, the backup rotation, failed saves
 // and the default settings.
-#include "Fixtures.h"
+#include "tests/notepad/Fixtures.h"
 
 #include "notepad/Cipher.h"
 #include "notepad/FileLayer.h"

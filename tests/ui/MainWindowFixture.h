@@ -3,7 +3,7 @@
 
 #include "platform/Locale.h"
 #include "platform/fake/Fakes.h"
-#include "ui/frmQel.h"
+#include "ui/main/frmQel.h"
 
 #include <QTemporaryDir>
 

@@ -1,9 +1,9 @@
 // The clipboard history in the main window: the tick's capture reaching the editor box, the
 // sheet on screen left alone, the self-copy test with the real focus, the huge-text question.
-#include "MainWindowFixture.h"
 #include "scheduler/ClipboardCapture.h"
 #include "scheduler/PeriodicTick.h"
-#include "ui/ClipboardHistory.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/commands/ClipboardHistory.h"
 
 #include <QTabBar>
 #include <QtTest>

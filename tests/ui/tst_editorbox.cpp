@@ -1,6 +1,6 @@
 // The editor box adapter: CR LF on our side, offsets counting CR LF as two, the length limit.
 #include "platform/fake/Fakes.h"
-#include "ui/EditorBox.h"
+#include "ui/main/EditorBox.h"
 
 #include <QMimeData>
 #include <QtTest>

@@ -1,6 +1,6 @@
 // The About window, its address tool tips, and the help commands with their topic viewer.
-#include "MainWindowFixture.h"
-#include "ui/frmInfo.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/windows/frmInfo.h"
 
 #include <QAction>
 #include <QFile>

@@ -6,11 +6,11 @@
 #include "platform/fake/FakePickers.h"
 #include "scheduler/AlarmEntry.h"
 #include "tests/scheduler/EntryBuilder.h"
-#include "ui/AlwaysOnTop.h"
-#include "ui/ClipboardHistory.h"
-#include "ui/NotePadCommands.h"
-#include "ui/frmTrova.h"
+#include "ui/commands/AlwaysOnTop.h"
+#include "ui/commands/ClipboardHistory.h"
+#include "ui/commands/NotePadCommands.h"
 #include "ui/windows/frmOpzioni.h"
+#include "ui/windows/frmTrova.h"
 
 #include <QAction>
 #include <QComboBox>

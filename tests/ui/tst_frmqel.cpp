@@ -1,5 +1,5 @@
 // The main window on the offscreen platform: the sheet switch, menu states, editing commands.
-#include "MainWindowFixture.h"
+#include "tests/ui/MainWindowFixture.h"
 
 #include <QFile>
 #include <QMenu>

@@ -1,6 +1,6 @@
 // The statistics window: its table and file facts, Copy, Refresh and the header highlight.
-#include "MainWindowFixture.h"
-#include "ui/frmStat.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/windows/frmStat.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The find window wired into the main window, on the offscreen platform.
-#include "MainWindowFixture.h"
+#include "tests/ui/MainWindowFixture.h"
 #include "texttools/FindReplace.h"
-#include "ui/frmTrova.h"
+#include "ui/windows/frmTrova.h"
 
 #include <QCheckBox>
 #include <QFile>

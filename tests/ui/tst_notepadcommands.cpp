@@ -1,8 +1,8 @@
 // The NotePad commands of the main window: switching to a listed NotePad, New and Save As.
-#include "MainWindowFixture.h"
 #include "notepad/Cipher.h"
-#include "ui/NotePadCommands.h"
-#include "ui/frmFiles.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/commands/NotePadCommands.h"
+#include "ui/windows/frmFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 #include "notepad/Session.h"
 #include "notepad/Storage.h"
 #include "platform/fake/Fakes.h"
-#include "ui/TrayController.h"
-#include "ui/frmPassWord.h"
+#include "ui/commands/TrayController.h"
+#include "ui/windows/frmPassWord.h"
 
 #include <QGroupBox>
 #include <QLabel>

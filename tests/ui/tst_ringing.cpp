@@ -1,13 +1,13 @@
 // Ringing an alarm on the offscreen platform: the entry's upkeep, the message window's texts, the
 // repeat window and the delayed copies, through the tick's ring hook.
-#include "MainWindowFixture.h"
 #include "tests/scheduler/EntryBuilder.h"
+#include "tests/ui/MainWindowFixture.h"
 
 #include "scheduler/PeriodicTick.h"
 #include "scheduler/Schedule.h"
-#include "ui/Ringing.h"
-#include "ui/frmDelay.h"
-#include "ui/frmMessaggio.h"
+#include "ui/commands/Ringing.h"
+#include "ui/windows/frmDelay.h"
+#include "ui/windows/frmMessaggio.h"
 
 #include <QComboBox>
 #include <QFile>

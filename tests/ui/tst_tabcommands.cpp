@@ -1,8 +1,8 @@
 // The tab commands: adding, removing, renaming and shifting sheets, and the sheet references that
 // have to follow them (clipboard history, starting tab, alarm entries of both lists).
-#include "MainWindowFixture.h"
 #include "tests/scheduler/EntryBuilder.h"
-#include "ui/TabCommands.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/commands/TabCommands.h"
 
 #include <QPushButton>
 #include <QTabBar>

@@ -1,7 +1,7 @@
 // The text-tool commands in the main window: sorting, justifying, column sums and their window.
-#include "MainWindowFixture.h"
-#include "ui/TextToolCommands.h"
-#include "ui/frmSomma.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/commands/TextToolCommands.h"
+#include "ui/windows/frmSomma.h"
 
 #include <QFile>
 #include <QLabel>

@@ -5,10 +5,10 @@
 #include "platform/Pickers.h"
 #include "platform/Services.h"
 #include "scheduler/AlarmEntry.h"
-#include "ui/EditorBox.h"
-#include "ui/MainView.h"
-#include "ui/TabCommands.h"
-#include "ui/frmStat.h"
+#include "ui/commands/TabCommands.h"
+#include "ui/main/EditorBox.h"
+#include "ui/main/MainView.h"
+#include "ui/windows/WindowPlace.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
-#include "NotePadCommands.h"
+#include "ui/commands/NotePadCommands.h"
 
-#include "frmFiles.h"
-#include "frmQel.h"
 #include "notepad/Session.h"
 #include "notepad/Storage.h"
 #include "platform/Services.h"
+#include "ui/main/frmQel.h"
+#include "ui/windows/frmFiles.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "frmInfo.h"
+#include "ui/windows/frmInfo.h"
 
-#include "frmQel.h"
-#include "frmStat.h"
 #include "notepad/Session.h"
 #include "platform/Services.h"
+#include "ui/main/frmQel.h"
+#include "ui/windows/WindowPlace.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "frmPassWord.h"
+#include "ui/windows/frmPassWord.h"
 
-#include "AlwaysOnTop.h"
-#include "MainWindowLogic.h"
-#include "TrayController.h"
 #include "notepad/Cipher.h"
 #include "notepad/Session.h"
 #include "platform/Services.h"
+#include "ui/commands/AlwaysOnTop.h"
+#include "ui/commands/TrayController.h"
+#include "ui/main/MainWindowLogic.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
-#include "frmQel.h"
+#include "ui/main/frmQel.h"
 
-#include "AlwaysOnTop.h"
 #include "platform/Locale.h"
 #include "platform/Services.h"
+#include "ui/commands/AlwaysOnTop.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -510,6 +510,17 @@ void frmQel::buildMenus()
     mnuProgramSettingsItem[1] = addItem(program, QString());
     program->addSeparator();
     mnuOnTopItem = addItem(program, QStringLiteral("Alwa&ys On Top"), {}, true);
+    if (!services().desktop.keepsOnTop) {
+        const QString ignored =
+            QStringLiteral("This Desktop Decides Itself Which Windows Stay on Top: It Ignores "
+                           "\"Always on Top\".");
+        for (QAction *a : {mnuTopItem, mnuOnTopItem}) {
+            a->setToolTip(ignored);
+            a->setStatusTip(ignored);
+        }
+        mnuFile->setToolTipsVisible(true);
+        program->setToolTipsVisible(true);
+    }
     mnuPopUp->addMenu(mnuPopUp2);
     mnuPopUp->addSeparator();
     QMenu *props = mnuPopUp->addMenu(QStringLiteral("&NotePad Properties"));
@@ -924,8 +935,12 @@ void frmQel::storeWindowPosition()
     const QRect outer = frameGeometry();
     const int tx = session().TwipsPerPixelX, ty = session().TwipsPerPixelY;
     MainWindowPos &p = np().QelPos;
-    p.Left = double(outer.x()) * tx;
-    p.Top = double(outer.y()) * ty;
+    // Where the compositor places windows itself, the place it reports is not the window's: the
+    // NotePad keeps its own, so it still opens there on a desktop that honours it.
+    if (services().desktop.placesWindows) {
+        p.Left = double(outer.x()) * tx;
+        p.Top = double(outer.y()) * ty;
+    }
     p.Width = double(outer.width()) * tx;
     p.Height = double(outer.height()) * ty;
 }

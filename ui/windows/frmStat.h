@@ -14,14 +14,6 @@ class QTimer;
 namespace qel {
 
 class frmQel;
-struct WindowPos;
-
-// A secondary window's place kept in the NotePad, in twips: placeWindow puts it there (over the
-// middle of owner while the NotePad has none), kept on the desktop; storeWindowPlace notes it.
-void placeWindow(QWidget &window, const WindowPos &place, const QWidget &owner);
-// Where placeWindow puts the window, already sized, keeping at least `kept` of it on the desktop.
-QPoint windowPlace(const QWidget &window, const WindowPos &place, const QWidget &owner, QSize kept);
-void storeWindowPlace(const QWidget &window, WindowPos &place);
 
 class frmStat : public QDialog {
     Q_OBJECT

@@ -1,6 +1,6 @@
-#include "SessionEnd.h"
+#include "ui/commands/SessionEnd.h"
 
-#include "TrayController.h"
+#include "ui/commands/TrayController.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>

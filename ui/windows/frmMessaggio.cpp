@@ -1,8 +1,8 @@
-#include "frmMessaggio.h"
+#include "ui/windows/frmMessaggio.h"
 
-#include "AlwaysOnTop.h"
-#include "frmDelay.h"
-#include "frmQel.h"
+#include "ui/commands/AlwaysOnTop.h"
+#include "ui/main/frmQel.h"
+#include "ui/windows/frmDelay.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,11 +1,11 @@
-#include "frmTrova.h"
+#include "ui/windows/frmTrova.h"
 
-#include "EditorBox.h"
-#include "frmQel.h"
-#include "frmStat.h"
 #include "notepad/Session.h"
 #include "platform/Services.h"
 #include "texttools/FindReplace.h"
+#include "ui/main/EditorBox.h"
+#include "ui/main/frmQel.h"
+#include "ui/windows/WindowPlace.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

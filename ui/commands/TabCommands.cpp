@@ -1,10 +1,10 @@
-#include "TabCommands.h"
+#include "ui/commands/TabCommands.h"
 
-#include "frmQel.h"
 #include "notepad/NotePad.h"
 #include "notepad/Session.h"
 #include "platform/Services.h"
 #include "scheduler/AlarmEntry.h"
+#include "ui/main/frmQel.h"
 
 #include <QAction>
 #include <QPushButton>

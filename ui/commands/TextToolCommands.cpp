@@ -1,12 +1,12 @@
-#include "TextToolCommands.h"
+#include "ui/commands/TextToolCommands.h"
 
-#include "frmQel.h"
-#include "frmSomma.h"
 #include "notepad/Session.h"
 #include "platform/Services.h"
 #include "texttools/Justify.h"
 #include "texttools/SortLines.h"
 #include "texttools/Summation.h"
+#include "ui/main/frmQel.h"
+#include "ui/windows/frmSomma.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "TrayController.h"
+#include "ui/commands/TrayController.h"
 
 #include "notepad/Session.h"
 #include "platform/Services.h"

@@ -1,5 +1,6 @@
 #include "app/Startup.h"
-#include "ui/frmQel.h"
+#include "platform/Desktop.h"
+#include "ui/main/frmQel.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char *argv[])
 {
+    qel::chooseQpaPlatformFromEnvironment(argc, argv);
     QApplication app(argc, argv);
     QStringList args = app.arguments();
     if (!args.isEmpty())

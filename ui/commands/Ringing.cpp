@@ -1,8 +1,8 @@
-#include "Ringing.h"
+#include "ui/commands/Ringing.h"
 
-#include "frmDelay.h"
-#include "frmMessaggio.h"
-#include "frmQel.h"
+#include "ui/main/frmQel.h"
+#include "ui/windows/frmDelay.h"
+#include "ui/windows/frmMessaggio.h"
 
 #include "notepad/Session.h"
 #include "platform/Services.h"

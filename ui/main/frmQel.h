@@ -2,11 +2,11 @@
 // editor boxes, and the curtain that covers the window while a NotePad loads or saves.
 #pragma once
 
-#include "EditorBox.h"
-#include "MainView.h"
-#include "MainWindowLogic.h"
 #include "notepad/Session.h"
 #include "notepad/Storage.h"
+#include "ui/main/EditorBox.h"
+#include "ui/main/MainView.h"
+#include "ui/main/MainWindowLogic.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "frmDelay.h"
+#include "ui/windows/frmDelay.h"
 
 #include "platform/Services.h"
 

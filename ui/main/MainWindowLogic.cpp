@@ -1,4 +1,4 @@
-#include "MainWindowLogic.h"
+#include "ui/main/MainWindowLogic.h"
 
 #include "platform/Locale.h"
 

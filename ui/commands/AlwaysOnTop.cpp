@@ -1,4 +1,4 @@
-#include "AlwaysOnTop.h"
+#include "ui/commands/AlwaysOnTop.h"
 
 #include "notepad/Session.h"
 

@@ -1,4 +1,4 @@
-#include "EditorBox.h"
+#include "ui/main/EditorBox.h"
 
 #include "platform/Services.h"
 

@@ -1,7 +1,8 @@
-#include "ClipboardHistory.h"
+#include "ui/commands/ClipboardHistory.h"
 
-#include "frmQel.h"
+#include "ui/main/frmQel.h"
 
+#include "platform/Services.h"
 #include "scheduler/ClipboardCapture.h"
 
 namespace qel {
@@ -69,10 +70,22 @@ CaptureResult captureClipboardInto(frmQel &main)
     return clipboardCapture().run(view);
 }
 
+bool noteFocusOnlyClipboard(const NotePad &np, Services &sv, bool alreadySaid)
+{
+    if (alreadySaid || np.Tab == 0 || !sv.clipboard || sv.clipboard->readsWhileHidden())
+        return alreadySaid;
+    sv.dialogs->message(FocusOnlyClipboardText, WarningTitle, MsgIcon::Information, MsgButtons::Ok,
+                        0);
+    return true;
+}
+
 void installClipboardHistory(frmQel &main, PeriodicTick &tick)
 {
     clipboardCapture().HugeClipboardWarning = true;
-    tick.hooks.captureClipboard = [&main] { return captureClipboardInto(main); };
+    tick.hooks.captureClipboard = [&main, said = false]() mutable {
+        said = noteFocusOnlyClipboard(session().notepad, services(), said);
+        return captureClipboardInto(main);
+    };
 }
 
 } // namespace qel

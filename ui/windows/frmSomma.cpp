@@ -1,4 +1,4 @@
-#include "frmSomma.h"
+#include "ui/windows/frmSomma.h"
 
 #include "notepad/Session.h"
 #include "texttools/Summation.h"

@@ -1,4 +1,4 @@
-#include "frmFiles.h"
+#include "ui/windows/frmFiles.h"
 
 #include "notepad/Session.h"
 #include "notepad/Win1252.h"

@@ -1,0 +1,20 @@
+// Where the secondary windows open and how their places are noted in the NotePad.
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+
+class QWidget;
+
+namespace qel {
+
+struct WindowPos;
+
+// A secondary window's place kept in the NotePad, in twips: placeWindow puts it there (over the
+// middle of owner while the NotePad has none), kept on the desktop; storeWindowPlace notes it.
+void placeWindow(QWidget &window, const WindowPos &place, const QWidget &owner);
+// Where placeWindow puts the window, already sized, keeping at least `kept` of it on the desktop.
+QPoint windowPlace(const QWidget &window, const WindowPos &place, const QWidget &owner, QSize kept);
+void storeWindowPlace(const QWidget &window, WindowPos &place);
+
+} // namespace qel
