@@ -13,6 +13,7 @@
 #include "ui/windows/frmTrova.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -475,6 +476,27 @@ private slots:
         // A cancelled dialog changes nothing.
         o->cmdBackColour_Click();
         QCOMPARE(o->copy.WorkingSheets[0].BackColor, 0x00FFFF);
+    }
+
+    // A font the desktop lacks and the system colours stay as they are unless the user picks.
+    void unknownFontAndSystemColours()
+    {
+        NotePad n = notePadOf(1, 0);
+        n.Sheets[0].FontName = QStringLiteral("No Such Font Here");
+        show(n);
+        o->Opening(0);
+        o->showPage(1);
+        o->cmdFont_Click();
+        QCOMPARE(pickers.fontInitials.last().name, QStringLiteral("No Such Font Here"));
+        o->cmdBackColour_Click();
+        const QColor base = QApplication::palette().color(QPalette::Active, QPalette::Base);
+        QCOMPARE(pickers.colourInitials.last(),
+                 qint32(base.red() | (base.green() << 8) | (base.blue() << 16)));
+        o->cmdOK_Click();
+        const NotePad r = reload();
+        QCOMPARE(r.Sheets[0].FontName, QStringLiteral("No Such Font Here"));
+        QCOMPARE(r.Sheets[0].BackColor, SystemWindowBackground);
+        QCOMPARE(r.Sheets[0].FontColor, SystemWindowText);
     }
 
     void maxLength_data()
