@@ -1,6 +1,8 @@
+// The program's entry point: the application object, then the start-up sequence (Main).
+#include "app/Runtime.h"
 #include "app/Startup.h"
 #include "platform/Desktop.h"
-#include "ui/main/frmQel.h"
+#include "ui/main/MainView.h"
 
 #include <QApplication>
 
@@ -15,10 +17,11 @@ int main(int argc, char *argv[])
         args.removeFirst();
     if (qEnvironmentVariableIsSet("QEL_EXIT_AT_FIRST_ACTIVATION")) {
         // For measuring start-up: end, saving nothing, once the window is first activated.
-        qel::frmQel *w = qel::StartQel(args.join(QLatin1Char(' ')));
+        static qel::Runtime rt;
+        qel::MainView *w = qel::StartQel(rt, args.join(QLatin1Char(' ')));
         if (!w)
             return 1;
-        QObject::connect(w, &qel::frmQel::activated, [] { std::_Exit(0); });
+        w->whenActivated(&app, [] { std::_Exit(0); });
         return app.exec();
     }
     return qel::Main(args.join(QLatin1Char(' ')));

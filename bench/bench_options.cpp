@@ -1,5 +1,6 @@
 // The Options window on the largest NotePad (64 sheets of 65,534 characters, both alarm lists
 // full): opening it, OK with the write-back and the save, and a font given to all 64 tabs.
+#include "app/Runtime.h"
 #include "notepad/Storage.h"
 #include "platform/fake/FakePickers.h"
 #include "platform/fake/Fakes.h"
@@ -33,6 +34,7 @@ QString fullText()
 // window installed.
 struct Largest {
     fake::FakeServices fakes;
+    Runtime rt;
     fake::FakePickers pickers;
     QTemporaryDir home;
     std::unique_ptr<frmQel> w;
@@ -40,11 +42,11 @@ struct Largest {
 
     Largest()
     {
-        Session &s = session();
-        s = Session();
+        rt.services = fakes;
+        Session &s = rt.session;
         s.ProgramDirectory = home.path();
         s.CurrentNotePadFile = QStringLiteral("Bench.ini");
-        ApplyDefaultSettings(s, true);
+        ApplyDefaultSettings(s, fakes, true);
         NotePad &n = s.notepad;
         n.NumberOfSheets = MaxSheets;
         const QString text = fullText();
@@ -61,10 +63,9 @@ struct Largest {
                 list.append(e.text());
             }
         n.Tab = 10;
-        w = std::make_unique<frmQel>();
-        w->saveNotePadHook = [this] { SaveNotePad(session(), *w); };
-        o = installOptionsWindow(*w, s, services(), pickers, QStringLiteral("demo"));
-        w->Load();
+        w = std::make_unique<frmQel>(rt.store(), rt.search);
+        o = installOptionsWindow(*w, s, rt.services, pickers, QStringLiteral("demo"));
+        w->Load(false, false);
         w->refreshFromModel();
         w->show();
         w->Activate();
@@ -98,7 +99,7 @@ void BM_OptionsOkAndSave(benchmark::State &state)
         state.ResumeTiming();
         l.o->cmdOK_Click();
     }
-    if (!session().LastSaveOK || session().notepad.UnsavedChanges)
+    if (!l.rt.session.LastSaveOK || l.rt.session.notepad.UnsavedChanges)
         state.SkipWithError("the NotePad was not saved");
 }
 BENCHMARK(BM_OptionsOkAndSave)->Unit(benchmark::kMillisecond);

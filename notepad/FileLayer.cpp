@@ -30,12 +30,6 @@ QString describe(const std::error_code &ec)
     return QString::fromLocal8Bit(ec.message());
 }
 
-FileLayer *&installed()
-{
-    static FileLayer *layer = nullptr;
-    return layer;
-}
-
 } // namespace
 
 bool FileLayer::exists(const QString &path)
@@ -122,17 +116,6 @@ void FileLayer::remove(const QString &path)
 {
     std::error_code ec;
     std::filesystem::remove(fsPath(path), ec);
-}
-
-FileLayer &fileLayer()
-{
-    static FileLayer real;
-    return installed() ? *installed() : real;
-}
-
-void setFileLayer(FileLayer *layer)
-{
-    installed() = layer;
 }
 
 } // namespace qel

@@ -1,5 +1,6 @@
-// The program's one set of platform services. The application installs the real ones at start;
-// tests install fakes. The core reaches the desktop only through these pointers.
+// The platform services. The owner of the run-time state holds the program's set, filled with the
+// desktop's implementations at start; tests fill theirs with fakes. The core reaches the desktop
+// only through these pointers, handed to it by reference.
 #pragma once
 
 #include "platform/Clipboard.h"
@@ -21,11 +22,5 @@ struct Services {
     PasswordPrompt *passwordPrompt = nullptr;
     DesktopTraits desktop;
 };
-
-inline Services &services()
-{
-    static Services s;
-    return s;
-}
 
 } // namespace qel

@@ -23,6 +23,8 @@
 
 namespace qel {
 
+struct Services;
+
 enum class CaptureResult {
     Done,        // carried on normally
     SwitchedOff, // the user chose to switch the clipboard history off: the tick ends here
@@ -47,7 +49,7 @@ public:
         std::function<void(QString &entry, int list)> ring;
     };
 
-    explicit PeriodicTick(Session &session = qel::session()) : session_(session) {}
+    PeriodicTick(Session &session, Services &services) : session_(session), services_(services) {}
 
     Hooks hooks;
 
@@ -65,6 +67,7 @@ private:
     void setLastCheck(MinuteSerial serial);
 
     Session &session_;
+    Services &services_;
     // The stored stamp we last wrote and the minute it stands for, since a stored stamp alone
     // may name two minutes.
     qint64 knownStored_ = -1;

@@ -97,21 +97,16 @@ public:
     }
 };
 
-// Installs a full set of fakes for the lifetime of a test and restores the previous set after.
-struct FakeServices {
+// A full set of fakes, usable wherever the services are asked for.
+struct FakeServices : Services {
     FakeDialogs dialogs;
     FakeClock clock;
     FakeClipboard clipboard;
     FakeSound sound;
     FakeShell shell;
     FakePasswordPrompt password;
-    Services saved;
 
-    FakeServices() : saved(services())
-    {
-        services() = {&dialogs, &clock, &clipboard, &sound, &shell, &password, {}};
-    }
-    ~FakeServices() { services() = saved; }
+    FakeServices() : Services{&dialogs, &clock, &clipboard, &sound, &shell, &password, {}} {}
     FakeServices(const FakeServices &) = delete;
     FakeServices &operator=(const FakeServices &) = delete;
 };

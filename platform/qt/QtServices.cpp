@@ -148,7 +148,7 @@ bool QtShell::open(const QString &fileOrProgram, const QString &arguments, QStri
     return false;
 }
 
-void installQtServices()
+void installQtServices(Services &s)
 {
     static SystemClock clock;
     static QtDialogs dialogs;
@@ -163,7 +163,6 @@ void installQtServices()
     }
     static QtSound sound;
     static QtShell shell;
-    auto &s = services();
     s.clock = &clock;
     s.dialogs = &dialogs;
     s.clipboard = clipboard;

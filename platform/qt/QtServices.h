@@ -33,6 +33,6 @@ public:
 };
 
 // Installs the desktop services (except the password prompt, which the password window provides).
-void installQtServices();
+void installQtServices(Services &services);
 
 } // namespace qel

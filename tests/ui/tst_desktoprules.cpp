@@ -15,8 +15,7 @@ private slots:
     {
         startServices();
         newSession();
-        w = std::make_unique<frmQel>();
-        w->saveNotePadHook = [] {};
+        makeMainWindow();
         showMainWindow();
     }
     void cleanup() { endSession(); }
@@ -36,12 +35,12 @@ private slots:
         QCOMPARE(np.QelPos.Width, double(w->frameGeometry().width()) * session().TwipsPerPixelX);
 
         WindowPos stats{4500, 6000};
-        storeWindowPlace(*w, stats);
+        storeWindowPlace(session(), services().desktop, *w, stats);
         QCOMPARE(stats.Left, 4500.0);
         QCOMPARE(stats.Top, 6000.0);
 
         services().desktop.placesWindows = true;
-        storeWindowPlace(*w, stats);
+        storeWindowPlace(session(), services().desktop, *w, stats);
         QCOMPARE(stats.Left, double(w->frameGeometry().x()) * session().TwipsPerPixelX);
     }
 
@@ -51,7 +50,7 @@ private slots:
         QVERIFY(!w->action(Cmd::mnuTopItem)->toolTip().contains(QLatin1String("Ignores")));
         w.reset();
         services().desktop.keepsOnTop = false;
-        w = std::make_unique<frmQel>();
+        makeMainWindow();
         for (Cmd c : {Cmd::mnuTopItem, Cmd::mnuOnTopItem})
             QVERIFY(w->action(c)->toolTip().contains(QLatin1String("Ignores \"Always on Top\"")));
     }

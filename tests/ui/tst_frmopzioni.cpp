@@ -46,7 +46,7 @@ NotePad notePadOf(int count, int current)
 {
     Session s;
     s.TwipsPerPixelX = s.TwipsPerPixelY = 15;
-    ApplyDefaultSettings(s, true);
+    ApplyDefaultSettings(s, Services{}, true);
     NotePad n = s.notepad;
     n.NumberOfSheets = qint16(count);
     n.CurrentSheet = current;
@@ -55,6 +55,11 @@ NotePad notePadOf(int count, int current)
         n.Sheets[size_t(i)].Text = QStringLiteral("text %1").arg(i + 1);
     }
     return n;
+}
+
+bool onTop(const QWidget *window)
+{
+    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
 } // namespace
@@ -88,7 +93,7 @@ class TestFrmOpzioni : public QObject, MainWindowFixture {
         w->showTabs();
         w->showCurrentSheetText();
         w->tabQel_Click();
-        SaveNotePad(session(), *w);
+        SaveNotePad(store(), *w);
     }
     void select(const QList<int> &rows, int focused)
     {
@@ -116,14 +121,14 @@ private slots:
         pickers = fake::FakePickers();
         Session &s = newSession();
         s.notepad = notePadOf(1, 0);
-        w = std::make_unique<frmQel>();
-        w->saveNotePadHook = [this] { SaveNotePad(session(), *w); };
-        w->provideCommand(w->mnuTopItem,
-                          [this] { w->mnuTopItem->setChecked(alwaysOnTopCommand(session())); });
+        makeMainWindow();
+        w->provideCommand(w->mnuTopItem, [this] {
+            w->mnuTopItem->setChecked(alwaysOnTopCommand(session(), w->windowFlags()));
+        });
         w->mnuTopItem->setEnabled(true);
         o = installOptionsWindow(*w, session(), services(), pickers, QStringLiteral("demo\r\n"));
-        installNotePadCommands(*w);
-        installFindWindow(*w);
+        installNotePadCommands(*w, session(), services());
+        installFindWindow(*w, session(), services(), rt->search);
         showMainWindow();
     }
     void cleanup()
@@ -323,7 +328,7 @@ private slots:
         o->cmdQuit_Click();
         QCOMPARE(np(), before);
         QCOMPARE(w->tabQel->bar()->count(), 3);
-        QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
+        QVERIFY(!onTop(w.get()));
     }
 
     void emptyListRefusedByOk()
@@ -570,7 +575,7 @@ private slots:
         n.LastBackup = 9;
         n.OptionsPos = {3000, 3000};
         show(n);
-        QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(onTop(w.get()));
         o->Opening(0);
         fakes->dialogs.answers.enqueue(MsgAnswer::No);
         o->cmdDefault_Click();
@@ -586,7 +591,7 @@ private slots:
         QCOMPARE(np().Sheets[19].FontName, QStringLiteral("Courier New"));
         QCOMPARE(np().NumberOfBackups, 6);
         QVERIFY(!np().AlwaysOnTop && !w->mnuTopItem->isChecked());
-        QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
+        QVERIFY(!onTop(w.get()));
         QCOMPARE(w->currentBox()->text(), QStringLiteral("text 5"));
         QCOMPARE(w->currentBox()->font().pointSizeF(), 9.0);
         QCOMPARE(reload().Sheets[19].FontName, QStringLiteral("Courier New"));
@@ -601,12 +606,12 @@ private slots:
         o->chkOnTop->setChecked(true);
         o->cmdOK_Click();
         QVERIFY(np().AlwaysOnTop && w->mnuTopItem->isChecked());
-        QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
-        QVERIFY(o->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(onTop(w.get()));
+        QVERIFY(onTop(o));
         QVERIFY(reload().AlwaysOnTop);
         // Another NotePad brings its own setting.
         show(notePadOf(1, 0));
-        QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
+        QVERIFY(!onTop(w.get()));
     }
 
     // A text captured while the window is open stays in the history sheet after OK.
@@ -619,7 +624,7 @@ private slots:
         QTimer::singleShot(0, o, [this] {
             o->Shifta(+1); // the first sheet goes second
             fakes->clipboard.content = QStringLiteral("copied meanwhile");
-            captureClipboardInto(*w);
+            captureClipboardInto(*w, session(), rt->capture);
             o->cmdOK_Click();
         });
         o->run(0);
@@ -645,7 +650,7 @@ private slots:
         QVERIFY(find->txtTrova->text().isEmpty());
         QVERIFY(find->txtSostituisci->text().isEmpty());
         QVERIFY(!w->mnuTopItem->isChecked());
-        QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
+        QVERIFY(!onTop(w.get()));
     }
 
     // As a user would: history on into sheet 3 with a separator, two texts copied, saved and
@@ -665,9 +670,9 @@ private slots:
         QCOMPARE(np().Tab, 3);
         np().Sheets[2].Text.clear();
         fakes->clipboard.content = QStringLiteral("first");
-        captureClipboardInto(*w);
+        captureClipboardInto(*w, session(), rt->capture);
         fakes->clipboard.content = QStringLiteral("second");
-        captureClipboardInto(*w);
+        captureClipboardInto(*w, session(), rt->capture);
         QCOMPARE(np().Sheets[2].Text, QStringLiteral("first\r\n==\r\nsecond"));
         QCOMPARE(fakes->sound.beeps, 0);
         w->storeCurrentSheet();
@@ -675,7 +680,7 @@ private slots:
         // Read back by the program itself.
         np() = NotePad();
         QString path = session().currentNotePadPath();
-        QVERIFY(LoadNotePad(session(), path, *w));
+        QCOMPARE(LoadNotePad(store(), path, *w), LoadOutcome::Loaded);
         const NotePad &r = np();
         QCOMPARE(r.Sheets[2].Text, QStringLiteral("first\r\n==\r\nsecond"));
         QCOMPARE(r.Tab, 3);

@@ -101,9 +101,8 @@ private slots:
         writeNotePadFile(QStringLiteral("Beta.ini"), notePadWith(QStringLiteral("beta")));
         s.notepad = notePadWith(QStringLiteral("alpha"));
         bootWrites = 0;
-        w = std::make_unique<frmQel>();
-        w->saveNotePadHook = [this] { SaveNotePad(session(), *w); };
-        installNotePadCommands(*w, [this] { ++bootWrites; });
+        makeMainWindow();
+        installNotePadCommands(*w, session(), services(), [this] { ++bootWrites; });
         showMainWindow();
         w->setUnsavedChanges(false);
     }

@@ -60,9 +60,8 @@ private slots:
         np.Sheets[0].Text = QStringLiteral("b\r\na");
         np.Sheets[0].FontName = QStringLiteral("Courier New");
         np.Sheets[0].FontSize = 9;
-        w = std::make_unique<frmQel>();
-        w->saveNotePadHook = [] { session().notepad.UnsavedChanges = false; };
-        installTextToolCommands(*w);
+        makeMainWindow();
+        installTextToolCommands(*w, session(), services());
         showMainWindow();
     }
     void cleanup() { endSession(); }

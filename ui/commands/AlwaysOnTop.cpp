@@ -1,6 +1,7 @@
 #include "ui/commands/AlwaysOnTop.h"
 
 #include "notepad/Session.h"
+#include "ui/main/WindowFlags.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -52,12 +53,12 @@ void applyAlwaysOnTop(bool on)
     }
 }
 
-bool alwaysOnTopCommand(Session &session)
+bool alwaysOnTopCommand(Session &session, const WindowFlags &flags)
 {
     const bool on = !session.notepad.AlwaysOnTop;
     session.notepad.AlwaysOnTop = on;
     applyAlwaysOnTop(on);
-    if (!session.SheetDisplayPending)
+    if (!flags.SheetDisplayPending)
         session.notepad.UnsavedChanges = true;
     return on;
 }

@@ -1,7 +1,7 @@
 // Always on Top for the program's windows, and the main window's size limits.
 //
-// Wiring into frmQel:
-//   - mnuTopItem and mnuOnTopItem: mnuTopItem->setChecked(alwaysOnTopCommand(session()));
+// Wiring:
+//   - mnuTopItem (app/Main.cpp): its check mark is alwaysOnTopCommand(session, windowFlags()).
 //   - after a NotePad was loaded or the defaults applied: applyAlwaysOnTop(notepad.AlwaysOnTop),
 //     and for a window created later: setStaysOnTop(window, notepad.AlwaysOnTop).
 //   - frmMessaggio's constructor: markAlwaysTopmost(this) (frmPassWord does it itself).
@@ -15,6 +15,7 @@ class QWidget;
 namespace qel {
 
 struct Session;
+struct WindowFlags;
 
 // Sets or clears the topmost state without moving, resizing, hiding or activating the window.
 void setStaysOnTop(QWidget *window, bool on);
@@ -25,7 +26,7 @@ bool isAlwaysTopmost(const QWidget *window);
 void applyAlwaysOnTop(bool on);
 // The Always on Top command: toggles the setting, applies it and returns the new state. It is a
 // change of the NotePad unless a freshly loaded NotePad is still being put on the window.
-bool alwaysOnTopCommand(Session &session);
+bool alwaysOnTopCommand(Session &session, const WindowFlags &flags);
 
 // Limits the outer size of window to the sizes the user may drag it between (pixels, frame
 // included).

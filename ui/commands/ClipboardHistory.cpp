@@ -1,6 +1,7 @@
 #include "ui/commands/ClipboardHistory.h"
 
-#include "ui/main/frmQel.h"
+#include "ui/main/EditorBox.h"
+#include "ui/main/MainView.h"
 
 #include "platform/Services.h"
 #include "scheduler/ClipboardCapture.h"
@@ -11,25 +12,27 @@ namespace {
 
 class MainClipboardView final : public ClipboardView {
 public:
-    explicit MainClipboardView(frmQel &main) : main_(main) {}
+    MainClipboardView(MainView &main, Session &session) : main_(main), session_(session) {}
 
     QString editorText() const override
     {
         return pending() ? current().Text : main_.currentBox()->text();
     }
     bool editorHasFocus() const override { return main_.currentBox()->hasFocus(); }
+    bool windowShown() const override { return main_.windowFlags().MainWindowShown; }
     bool isBusy() const override { return main_.isBusy(); }
     void setBusy(bool busy) override { main_.setBusy(busy); }
     void bringToFront() override
     {
-        if (!session().MainWindowShown && main_.systemTray) {
-            main_.systemTray(); // out of the tray
+        if (!main_.windowFlags().MainWindowShown && main_.hooks().systemTray) {
+            main_.hooks().systemTray(); // out of the tray
             return;
         }
-        main_.setWindowState(main_.windowState() & ~Qt::WindowMinimized);
-        main_.show();
-        main_.raise();
-        main_.activateWindow();
+        QWidget *w = main_.widget();
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        w->show();
+        w->raise();
+        w->activateWindow();
     }
     void storeCurrentSheet() override
     {
@@ -46,28 +49,26 @@ public:
         EditorBox *box = main_.currentBox();
         box->setText(s.Text);
         box->setSelection(s.SelStart, s.SelLength);
-        main_.mnuUndoItem->setEnabled(false); // the box's undo went with its old text
+        main_.action(Cmd::mnuUndoItem)->setEnabled(false); // the box's undo went with its old text
     }
     void setUnsavedChanges() override { main_.setUnsavedChanges(true); }
 
 private:
     // A NotePad was loaded but its sheet is not in the box yet: the box still holds the text of
     // the one before, which must not reach the new NotePad.
-    static bool pending() { return session().SheetDisplayPending; }
-    static const Sheet &current()
-    {
-        return session().notepad.Sheets[session().notepad.CurrentSheet];
-    }
+    bool pending() const { return main_.windowFlags().SheetDisplayPending; }
+    const Sheet &current() const { return session_.notepad.Sheets[session_.notepad.CurrentSheet]; }
 
-    frmQel &main_;
+    MainView &main_;
+    Session &session_;
 };
 
 } // namespace
 
-CaptureResult captureClipboardInto(frmQel &main)
+CaptureResult captureClipboardInto(MainView &main, Session &session, ClipboardCapture &capture)
 {
-    MainClipboardView view(main);
-    return clipboardCapture().run(view);
+    MainClipboardView view(main, session);
+    return capture.run(view);
 }
 
 bool noteFocusOnlyClipboard(const NotePad &np, Services &sv, bool alreadySaid)
@@ -77,15 +78,6 @@ bool noteFocusOnlyClipboard(const NotePad &np, Services &sv, bool alreadySaid)
     sv.dialogs->message(FocusOnlyClipboardText, WarningTitle, MsgIcon::Information, MsgButtons::Ok,
                         0);
     return true;
-}
-
-void installClipboardHistory(frmQel &main, PeriodicTick &tick)
-{
-    clipboardCapture().HugeClipboardWarning = true;
-    tick.hooks.captureClipboard = [&main, said = false]() mutable {
-        said = noteFocusOnlyClipboard(session().notepad, services(), said);
-        return captureClipboardInto(main);
-    };
 }
 
 } // namespace qel

@@ -6,9 +6,11 @@
 
 namespace qel {
 
-class frmQel;
+class ClipboardCapture;
+class MainView;
 struct NotePad;
 struct Services;
+struct Session;
 
 // Where the desktop shows the clipboard only to the focused window, the history records only what
 // is copied while Qel's window is active: said once a run, when the history is on.
@@ -18,10 +20,8 @@ inline const QString FocusOnlyClipboardText = QStringLiteral(
 // Shows that message when it is due and returns whether it has been said.
 bool noteFocusOnlyClipboard(const NotePad &np, Services &services, bool alreadySaid);
 
-// One capture for the tick, reading and updating the main window's editor box.
-CaptureResult captureClipboardInto(frmQel &main);
-
-// Makes the tick capture the clipboard into main. Run once, before main's Load handler.
-void installClipboardHistory(frmQel &main, PeriodicTick &tick);
+// One capture for the tick, reading and updating the main window's editor box. Start-up sets the
+// tick's captureClipboard hook to it.
+CaptureResult captureClipboardInto(MainView &main, Session &session, ClipboardCapture &capture);
 
 } // namespace qel

@@ -1,9 +1,11 @@
 #include "ui/commands/NotePadCommands.h"
 
+#include "notepad/NotePadName.h"
 #include "notepad/Session.h"
 #include "notepad/Storage.h"
 #include "platform/Services.h"
-#include "ui/main/frmQel.h"
+#include "ui/main/EditorBox.h"
+#include "ui/main/MainView.h"
 #include "ui/windows/frmFiles.h"
 
 #include <QAction>
@@ -22,27 +24,18 @@ const QString CrLf = QStringLiteral("\r\n");
 const QString SavingCaption = QStringLiteral("Saving Current NotePad...");
 constexpr int MaxNameLength = 64;
 
-void warn(const QString &text)
+void warn(const Services &services, const QString &text)
 {
-    services().dialogs->message(text, WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
-}
-
-// Characters that would make the name a path, or that no desktop accepts in a file name.
-bool isPlainFileName(const QString &name)
-{
-    if (name.startsWith(QLatin1Char('.')) || name.contains(QLatin1String("..")))
-        return false;
-    for (const QChar c : name)
-        if (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c))
-            return false;
-    return true;
+    services.dialogs->message(text, WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
 }
 
 class NotePadCommands : public QObject {
 public:
-    NotePadCommands(frmQel &main, std::function<void()> writeBootFile)
-        : QObject(&main), main_(main), writeBootFile_(std::move(writeBootFile)),
-          files_(new frmFiles(&main))
+    NotePadCommands(MainView &main, Session &session, Services &services,
+                    std::function<void()> writeBootFile)
+        : QObject(main.widget()), main_(main), session_(session), services_(services),
+          writeBootFile_(std::move(writeBootFile)),
+          files_(new frmFiles(session, services, main.widget()))
     {
     }
 
@@ -55,7 +48,7 @@ private:
     bool openFromBrowser(const QString &name);
     bool restoreFromBrowser(const QString &name);
     bool deleteFromBrowser(const QString &name);
-    void loadFailed(const QString &name, const QString &plainText);
+    void loadFailed(LoadOutcome outcome, const QString &name, const QString &plainText);
     std::optional<QString> askName(const QString &title, const QString &prompt);
     void curtainDown();
     void finish();
@@ -65,13 +58,15 @@ private:
             writeBootFile_();
     }
     // A save that failed while the NotePad still holds changes: leaving it would lose them.
-    static bool changesAtRisk()
+    bool changesAtRisk() const
     {
-        const Session &s = session();
+        const Session &s = session_;
         return !s.LastSaveOK && s.notepad.UnsavedChanges;
     }
 
-    frmQel &main_;
+    MainView &main_;
+    Session &session_;
+    Services &services_;
     std::function<void()> writeBootFile_;
     frmFiles *files_ = nullptr;
 };
@@ -80,13 +75,13 @@ enum BrowserUse { OpenUse, RestoreUse, DeleteUse };
 
 std::optional<QString> NotePadCommands::askName(const QString &title, const QString &prompt)
 {
-    const Session &ses = session();
+    const Session &ses = session_;
     const QPoint corner = main_.currentBox()->mapToGlobal(QPoint(2, 2));
-    const std::optional<QString> answer = services().dialogs->input(
+    const std::optional<QString> answer = services_.dialogs->input(
         prompt, title, QString(), corner.x() * ses.TwipsPerPixelX, corner.y() * ses.TwipsPerPixelY);
     if (!answer)
         return std::nullopt;
-    return NotePadFileFromAnswer(*answer);
+    return NotePadFileFromAnswer(session_, services_, *answer);
 }
 
 void NotePadCommands::curtainDown()
@@ -100,27 +95,27 @@ void NotePadCommands::finish()
 {
     main_.Activate();
     main_.Resize();
-    main_.setUnsavedChanges(session().notepad.UnsavedChanges);
+    main_.setUnsavedChanges(session_.notepad.UnsavedChanges);
     main_.setBusy(false);
     main_.rollCurtainUp();
 }
 
 void NotePadCommands::openListed(int i)
 {
-    QAction *item = main_.mnuLoadItem[size_t(i)];
+    QAction *item = main_.action(Cmd::mnuLoadItem, i);
     if (!item->isEnabled() || main_.isBusy())
         return;
     const QStringList names = main_.flsINI();
     if (i >= names.size())
         return;
     const QString name = names[i];
-    Session &ses = session();
+    Session &ses = session_;
 
     main_.setBusy(true);
     curtainDown();
     item->setEnabled(false);
     main_.storeCurrentSheet();
-    SaveNotePad(ses, main_);
+    main_.saveNotePad();
     if (changesAtRisk()) {
         // The save has told why; the NotePad stays open with its changes.
         item->setEnabled(true);
@@ -128,15 +123,16 @@ void NotePadCommands::openListed(int i)
         return;
     }
 
-    QString path = ses.ProgramDirectory + QLatin1Char('/') + name;
-    if (LoadNotePad(ses, path, main_)) {
+    const LoadOutcome loaded = main_.loadNotePad(ses.ProgramDirectory + QLatin1Char('/') + name);
+    if (loaded == LoadOutcome::Loaded) {
         ses.CurrentNotePadFile = name;
         bootFile();
         main_.INIShow();
-    } else if (path == QLatin1String("NO!")) {
-        main_.show();
-        loadFailed(name, QStringLiteral("The Selected NotePad Is CORRUPTED.") + CrLf + CrLf +
-                             QStringLiteral("Press <OK> to Open the Previous One."));
+    } else if (loaded != LoadOutcome::Ended) {
+        main_.widget()->show();
+        loadFailed(loaded, name,
+                   QStringLiteral("The Selected NotePad Is CORRUPTED.") + CrLf + CrLf +
+                       QStringLiteral("Press <OK> to Open the Previous One."));
         // The loader left the open NotePad untouched, so it is not read again: reading it again
         // would only ask for its password once more, and a cancel there would replace it.
         item->setEnabled(true);
@@ -148,27 +144,28 @@ void NotePadCommands::openListed(int i)
     finish();
 }
 
-void NotePadCommands::loadFailed(const QString &name, const QString &plainText)
+void NotePadCommands::loadFailed(LoadOutcome outcome, const QString &name, const QString &plainText)
 {
-    const Session &ses = session();
+    const Session &ses = session_;
     // The prompt's outcome alone misses a wrong password; the file's title line tells it.
-    bool encrypted = ses.PasswordCancelled;
+    bool encrypted = outcome == LoadOutcome::Cancelled;
     if (!encrypted) {
         QFile f(ses.ProgramDirectory + QLatin1Char('/') + name);
         if (f.open(QIODevice::ReadOnly))
             encrypted = readNotePad(f.read(64 * 1024), [] { return std::nullopt; }).encrypted;
     }
-    warn(encrypted ? QStringLiteral("The PassWord Is INCORRECT Or The Selected NotePad Is "
-                                    "CORRUPTED.") +
-                         CrLf + CrLf + QStringLiteral("Press <OK> to Open the Previous One.")
-                   : plainText);
+    warn(services_, encrypted
+                        ? QStringLiteral("The PassWord Is INCORRECT Or The Selected NotePad Is "
+                                         "CORRUPTED.") +
+                              CrLf + CrLf + QStringLiteral("Press <OK> to Open the Previous One.")
+                        : plainText);
 }
 
 void NotePadCommands::browse(int use)
 {
     if (main_.isBusy())
         return;
-    Session &ses = session();
+    Session &ses = session_;
     NotePad &np = ses.notepad;
     main_.setBusy(true);
     WindowPos *pos = nullptr;
@@ -185,7 +182,7 @@ void NotePadCommands::browse(int use)
     case RestoreUse:
         main_.storeCurrentSheet();
         if (np.UnsavedChanges)
-            SaveNotePad(ses, main_);
+            main_.saveNotePad();
         pos = &np.RestorePos;
         files_->prepare(QStringLiteral("Qel - Restore a Backup File"), QStringLiteral("&Restore"),
                         QStringLiteral("Show the &List of Backups"),
@@ -219,21 +216,22 @@ void NotePadCommands::browse(int use)
 
 bool NotePadCommands::openFromBrowser(const QString &name)
 {
-    Session &ses = session();
+    Session &ses = session_;
     files_->accept();
     // It is open already; reading it again could only end the program on a cancelled password.
     if (name.compare(ses.CurrentNotePadFile, Qt::CaseInsensitive) == 0)
         return false;
     main_.storeCurrentSheet();
     curtainDown();
-    SaveNotePad(ses, main_);
+    main_.saveNotePad();
     if (!changesAtRisk()) {
-        QString path = ses.ProgramDirectory + QLatin1Char('/') + name;
-        if (LoadNotePad(ses, path, main_)) {
+        const LoadOutcome loaded =
+            main_.loadNotePad(ses.ProgramDirectory + QLatin1Char('/') + name);
+        if (loaded == LoadOutcome::Loaded) {
             ses.CurrentNotePadFile = name;
             bootFile();
-        } else if (path == QLatin1String("NO!")) {
-            loadFailed(name, QStringLiteral("The Selected NotePad Is CORRUPTED."));
+        } else if (loaded != LoadOutcome::Ended) {
+            loadFailed(loaded, name, QStringLiteral("The Selected NotePad Is CORRUPTED."));
         }
     }
     main_.rollCurtainUp();
@@ -242,27 +240,29 @@ bool NotePadCommands::openFromBrowser(const QString &name)
 
 bool NotePadCommands::restoreFromBrowser(const QString &name)
 {
-    if (services().dialogs->message(
+    if (services_.dialogs->message(
             QStringLiteral("The Selected Backup File Will OVERWRITE the Current NotePad.") + CrLf +
                 CrLf + QStringLiteral("Do You Want to Continue?"),
             WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1) != MsgAnswer::Yes)
         return false;
-    Session &ses = session();
+    Session &ses = session_;
     files_->accept();
     main_.setCurtainCaption(QStringLiteral("Restoring NotePad..."));
     main_.setProgressValue(0);
     main_.rollCurtainDown();
-    QString path = ses.ProgramDirectory + QLatin1Char('/') + name;
+    const QString path = ses.ProgramDirectory + QLatin1Char('/') + name;
     // The backup's own place in the rotation is an older one: taking it over would make the
     // next saves overwrite backups newer than the restored one.
     const qint16 lastBackup = ses.notepad.LastBackup;
-    if (LoadNotePad(ses, path, main_)) {
+    const LoadOutcome loaded = main_.loadNotePad(path);
+    if (loaded == LoadOutcome::Loaded) {
         // Written under the current name by the next save.
         ses.notepad.UnsavedChanges = true;
         ses.notepad.LastBackup = lastBackup;
-    } else if (path == QLatin1String("NO!")) {
-        loadFailed(name, QStringLiteral("The Selected Backup File Is CORRUPTED.") + CrLf + CrLf +
-                             QStringLiteral("Press <OK> to Open the Previous NotePad."));
+    } else if (loaded != LoadOutcome::Ended) {
+        loadFailed(loaded, name,
+                   QStringLiteral("The Selected Backup File Is CORRUPTED.") + CrLf + CrLf +
+                       QStringLiteral("Press <OK> to Open the Previous NotePad."));
     }
     main_.rollCurtainUp();
     return false;
@@ -270,12 +270,12 @@ bool NotePadCommands::restoreFromBrowser(const QString &name)
 
 bool NotePadCommands::deleteFromBrowser(const QString &name)
 {
-    Session &ses = session();
+    Session &ses = session_;
     if (name.compare(ses.CurrentNotePadFile, Qt::CaseInsensitive) == 0) {
-        warn(QStringLiteral("You Can NOT Delete the Current CotePad."));
+        warn(services_, QStringLiteral("You Can NOT Delete the Current CotePad."));
         return false;
     }
-    if (services().dialogs->message(
+    if (services_.dialogs->message(
             QStringLiteral("The Selected NotePad (and Its Backup Files) Will Be Definitively "
                            "DELETED.") +
                 CrLf + CrLf + QStringLiteral("Do You Want to Continue?"),
@@ -300,24 +300,25 @@ void NotePadCommands::createNew()
                 QStringLiteral("Insert the Name of the New NotePad (Max 64 Chars):"));
     if (!name || main_.isBusy())
         return;
-    Session &ses = session();
+    Session &ses = session_;
     main_.setBusy(true);
     curtainDown();
-    if (!Esiste(*name)) {
+    if (!Esiste(session_, services_, *name)) {
         main_.storeCurrentSheet();
-        SaveNotePad(ses, main_);
+        main_.saveNotePad();
         if (!changesAtRisk()) {
             ses.CurrentNotePadFile = *name;
             main_.setCaption(MainWindowCaption(ses, ses.currentNotePadPath()));
-            ses.SheetDisplayPending = true;
-            ApplyDefaultSettings(ses, true);
-            main_.clearFindTexts();
+            main_.windowFlags().SheetDisplayPending = true;
+            ApplyDefaultSettings(ses, services_, true);
+            if (main_.hooks().findTextsClear)
+                main_.hooks().findTextsClear();
             ses.notepad.NotePadPassword.clear();
             ses.PasswordSeed = 0;
             main_.refreshFromModel();
             main_.Activate();
             main_.Resize();
-            SaveNotePad(ses, main_);
+            main_.saveNotePad();
             bootFile();
         }
     }
@@ -331,15 +332,16 @@ void NotePadCommands::saveAs()
     const std::optional<QString> name =
         askName(QStringLiteral("Qel - Save Current NotePad As"),
                 QStringLiteral("Insert the New Name for This NotePad (Max 64 Chars):"));
-    if (!name || main_.isBusy() || Esiste(*name))
+    if (!name || main_.isBusy() || Esiste(session_, services_, *name))
         return;
-    Session &ses = session();
+    Session &ses = session_;
     main_.setBusy(true);
     main_.storeCurrentSheet();
     const QString previous = ses.CurrentNotePadFile;
     ses.CurrentNotePadFile = *name;
     curtainDown();
-    if (SaveNotePad(ses, main_) && ses.LastSaveOK)
+    main_.saveNotePad();
+    if (ses.LastSaveOK)
         bootFile();
     else
         ses.CurrentNotePadFile = previous; // nothing was written under the new name
@@ -349,23 +351,25 @@ void NotePadCommands::saveAs()
 
 } // namespace
 
-std::optional<QString> NotePadFileFromAnswer(const QString &answer)
+std::optional<QString> NotePadFileFromAnswer(const Session &session, const Services &services,
+                                             const QString &answer)
 {
     QString name = answer;
     if (name.isEmpty())
         return std::nullopt;
     if (name.size() > MaxNameLength) {
-        if (services().sound)
-            services().sound->beep();
+        if (services.sound)
+            services.sound->beep();
         name.truncate(MaxNameLength);
     }
-    if (!isPlainFileName(name)) {
-        warn(QStringLiteral("The Name ") + Quote + name + Quote +
-             QStringLiteral(" Can NOT Be Used for a NotePad.") + CrLf + CrLf +
-             QStringLiteral("NotePads Are Kept Only in the Directory ") + Quote +
-             QDir::toNativeSeparators(session().ProgramDirectory) + Quote +
-             QStringLiteral(": Type a Name without a Path, without a Leading Dot and without ") +
-             QStringLiteral("Any of the Characters / \\ : * ? \" < > |."));
+    if (!isNotePadName(name)) {
+        warn(services, QStringLiteral("The Name ") + Quote + name + Quote +
+                           QStringLiteral(" Can NOT Be Used for a NotePad.") + CrLf + CrLf +
+                           QStringLiteral("NotePads Are Kept Only in the Directory ") + Quote +
+                           QDir::toNativeSeparators(session.ProgramDirectory) + Quote +
+                           QStringLiteral(
+                               ": Type a Name without a Path, without a Leading Dot and without ") +
+                           QStringLiteral("Any of the Characters / \\ : * ? \" < > |."));
         return std::nullopt;
     }
     if (!name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive))
@@ -373,35 +377,36 @@ std::optional<QString> NotePadFileFromAnswer(const QString &answer)
     return name;
 }
 
-bool Esiste(const QString &fileName)
+bool Esiste(const Session &session, const Services &services, const QString &fileName)
 {
-    const QFileInfo info(session().ProgramDirectory + QLatin1Char('/') + fileName);
+    const QFileInfo info(session.ProgramDirectory + QLatin1Char('/') + fileName);
     if (!info.exists() || info.size() <= 0)
         return false;
-    return services().dialogs->message(QStringLiteral("The NotePad ") + Quote + fileName + Quote +
-                                           QStringLiteral(" Already Esists.") + CrLf + CrLf +
-                                           QStringLiteral("Do You Want to OVERWRITE It?"),
-                                       WarningTitle, MsgIcon::Question, MsgButtons::YesNo,
-                                       1) != MsgAnswer::Yes;
+    return services.dialogs->message(QStringLiteral("The NotePad ") + Quote + fileName + Quote +
+                                         QStringLiteral(" Already Esists.") + CrLf + CrLf +
+                                         QStringLiteral("Do You Want to OVERWRITE It?"),
+                                     WarningTitle, MsgIcon::Question, MsgButtons::YesNo,
+                                     1) != MsgAnswer::Yes;
 }
 
-void installNotePadCommands(frmQel &main, std::function<void()> writeBootFile)
+void installNotePadCommands(MainView &main, Session &session, Services &services,
+                            std::function<void()> writeBootFile)
 {
-    auto *commands = new NotePadCommands(main, std::move(writeBootFile));
+    auto *commands = new NotePadCommands(main, session, services, std::move(writeBootFile));
     for (int i = 0; i < 8; ++i)
-        main.provideCommand(main.mnuLoadItem[size_t(i)],
-                            [commands, i] { commands->openListed(i); });
-    main.provideCommand(main.mnuNewItem, [commands] { commands->createNew(); });
-    main.provideCommand(main.mnuSaveAsItem, [commands] { commands->saveAs(); });
-    main.provideCommand(main.mnuLoad9Item, [commands] { commands->browse(OpenUse); });
-    main.provideCommand(main.mnuRestoreItem, [commands] { commands->browse(RestoreUse); });
-    main.provideCommand(main.mnuKillItem, [commands] { commands->browse(DeleteUse); });
-    main.mnuNewItem->setEnabled(true);
-    main.mnuSaveAsItem->setEnabled(true);
+        main.provideCommand(
+            Cmd::mnuLoadItem, [commands, i] { commands->openListed(i); }, i);
+    main.provideCommand(Cmd::mnuNewItem, [commands] { commands->createNew(); });
+    main.provideCommand(Cmd::mnuSaveAsItem, [commands] { commands->saveAs(); });
+    main.provideCommand(Cmd::mnuLoad9Item, [commands] { commands->browse(OpenUse); });
+    main.provideCommand(Cmd::mnuRestoreItem, [commands] { commands->browse(RestoreUse); });
+    main.provideCommand(Cmd::mnuKillItem, [commands] { commands->browse(DeleteUse); });
+    main.action(Cmd::mnuNewItem)->setEnabled(true);
+    main.action(Cmd::mnuSaveAsItem)->setEnabled(true);
     // A NotePad button hands its focus on to the tab strip, as the toolbar's buttons do.
-    for (QPushButton *b : main.optINI)
-        if (b && main.tabQel)
-            b->setFocusProxy(main.tabQel->bar());
+    for (int i = 0; i < 8; ++i)
+        if (QPushButton *b = main.notePadButton(i))
+            b->setFocusProxy(main.tabBar());
 }
 
 } // namespace qel

@@ -10,21 +10,25 @@
 
 namespace qel {
 
-class frmQel;
+class MainView;
+struct Services;
+struct Session;
 
 // Provides mnuLoadItem(0..7) (and so the NotePad buttons optINI), mnuLoad9Item, mnuNewItem,
 // mnuSaveAsItem, mnuRestoreItem and mnuKillItem.
 // writeBootFile records the current NotePad for the next start (the program passes
 // WriteBootFile). Call once, before Load.
-void installNotePadCommands(frmQel &main, std::function<void()> writeBootFile = {});
+void installNotePadCommands(MainView &main, Session &session, Services &services,
+                            std::function<void()> writeBootFile = {});
 
 // A NotePad name as typed, made into a file name of the program directory: nothing when the
 // answer is empty; cut to 64 characters with a beep; ".ini" appended unless present. A name
-// that would leave the directory or hide the file is refused with a warning (nothing returned).
-std::optional<QString> NotePadFileFromAnswer(const QString &answer);
+// that isNotePadName refuses gets a warning (nothing returned).
+std::optional<QString> NotePadFileFromAnswer(const Session &session, const Services &services,
+                                             const QString &answer);
 
 // True when fileName (in the program directory) may not be used: it exists, is not empty and
 // the user did not agree to overwrite it.
-bool Esiste(const QString &fileName);
+bool Esiste(const Session &session, const Services &services, const QString &fileName);
 
 } // namespace qel

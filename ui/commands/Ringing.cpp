@@ -1,6 +1,7 @@
 #include "ui/commands/Ringing.h"
 
-#include "ui/main/frmQel.h"
+#include "ui/main/EditorBox.h"
+#include "ui/main/MainView.h"
 #include "ui/windows/frmDelay.h"
 #include "ui/windows/frmMessaggio.h"
 
@@ -31,9 +32,9 @@ const QString CrLf = QStringLiteral("\r\n");
 constexpr int DelayedRepeatLimit = 2000;
 constexpr int SummaryMax = 64;
 
-void warn(const QString &text)
+void warn(const Services &services, const QString &text)
 {
-    services().dialogs->message(text, WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
+    services.dialogs->message(text, WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
 }
 
 // Centred on the screen, kept on it.
@@ -65,9 +66,9 @@ FileCommand splitFileCommand(const QString &file)
     return {file, QString()};
 }
 
-Ringing::Ringing(frmQel &main, Session &session)
-    : QObject(&main), main_(main), session_(session), delay_(new frmDelay),
-      messaggio_(new frmMessaggio(*delay_, &main))
+Ringing::Ringing(MainView &main, Session &session, Services &services)
+    : QObject(main.widget()), main_(main), session_(session), services_(services),
+      delay_(new frmDelay(services)), messaggio_(new frmMessaggio(*delay_, main.widget()))
 {
     // The repeat window stands over the message window and goes with it.
     delay_->setParent(messaggio_, delay_->windowFlags());
@@ -75,16 +76,17 @@ Ringing::Ringing(frmQel &main, Session &session)
 
 void Ringing::bringMainToFront()
 {
-    if (!session_.MainWindowShown && main_.systemTray) {
-        main_.systemTray(); // back from the tray
+    if (!main_.windowFlags().MainWindowShown && main_.hooks().systemTray) {
+        main_.hooks().systemTray(); // back from the tray
         return;
     }
-    if (main_.isMinimized())
-        main_.showNormal();
+    QWidget *w = main_.widget();
+    if (w->isMinimized())
+        w->showNormal();
     else
-        main_.show();
-    main_.raise();
-    main_.activateWindow();
+        w->show();
+    w->raise();
+    w->activateWindow();
 }
 
 void Ringing::Suona(QString &entry, int list)
@@ -94,19 +96,20 @@ void Ringing::Suona(QString &entry, int list)
     // activated while the alarm rings (brought to the front, focus back from the message
     // window); it would let a nested tick sweep and ring again. So it waits meanwhile.
     const bool wasBusy = main_.isBusy();
-    const bool wasSuppressed = session_.SuppressActivation;
+    WindowFlags &flags = main_.windowFlags();
+    const bool wasSuppressed = flags.SuppressActivation;
     main_.setBusy(true);
-    session_.SuppressActivation = true;
+    flags.SuppressActivation = true;
     struct EndBusy {
-        frmQel &w;
-        Session &s;
+        MainView &w;
+        WindowFlags &f;
         bool busy, suppressed;
         ~EndBusy()
         {
-            s.SuppressActivation = suppressed;
+            f.SuppressActivation = suppressed;
             w.setBusy(busy);
         }
-    } endBusy{main_, session_, wasBusy, wasSuppressed};
+    } endBusy{main_, flags, wasBusy, wasSuppressed};
 
     NotePad &np = session_.notepad;
     const QString rung = entry;
@@ -121,7 +124,7 @@ void Ringing::Suona(QString &entry, int list)
             e.setCols(1, u"OFF    ");
         const QChar unit = e.repeatUnit();
         if (unit.isDigit() && unit.digitValue() > 0)
-            Prossimo(e);
+            Prossimo(services_, e);
         entry = e.text();
     }
 
@@ -140,8 +143,8 @@ void Ringing::Suona(QString &entry, int list)
                 program = local;
         }
         QString error;
-        if (!services().shell || !services().shell->open(program, command.parameters, &error))
-            warn(CanNotStartFileText + command.program);
+        if (!services_.shell || !services_.shell->open(program, command.parameters, &error))
+            warn(services_, CanNotStartFileText + command.program);
     }
 
     // Pending events (the started program's window, painting) run once.
@@ -158,7 +161,7 @@ void Ringing::Suona(QString &entry, int list)
             const QString caption = np.Sheets[sheet - 1].Caption;
             summary += QLatin1Char('(') + caption + QLatin1Char(')');
             messaggio_->setMessageText(CrLf + QStringLiteral("Show Tab: ") + caption);
-            QTabBar *bar = main_.tabQel->bar();
+            QTabBar *bar = main_.tabBar();
             if (bar->currentIndex() == sheet - 1)
                 main_.tabQel_Click();
             else
@@ -181,8 +184,8 @@ void Ringing::Suona(QString &entry, int list)
 
     // No repeat unless asked for.
     delay_->setUnit(0);
-    if (services().sound)
-        services().sound->beep();
+    if (services_.sound)
+        services_.sound->beep();
 
     // The message window, and the delayed copy that Repeat asks for.
     std::optional<AlarmEntry> copy;
@@ -207,12 +210,12 @@ void Ringing::Suona(QString &entry, int list)
 
         const int unit = delay_->unit();
         if (unit > 0) {
-            const QDateTime now = services().clock->now();
+            const QDateTime now = services_.clock->now();
             AlarmEntry d(AlarmEntry::datePart(now) + e.text().mid(45));
             d.setCols(
                 77, QStringLiteral("%1%2").arg(delay_->count(), 4, 10, QLatin1Char('0')).arg(unit));
             const AlarmEntry unmoved = d;
-            Prossimo(d, Present::of(now));
+            Prossimo(services_, d, Present::of(now));
             if (d != unmoved) {
                 d.setCols(77, u"0000N");
                 d.setCols(60, u"       ");
@@ -243,18 +246,9 @@ void Ringing::Suona(QString &entry, int list)
 
     // The activation held back while the alarm rang runs now, when the main window has the focus
     // back: its menus follow what changed meanwhile.
-    session_.SuppressActivation = wasSuppressed;
-    if (!wasBusy && !wasSuppressed && main_.isActiveWindow())
+    flags.SuppressActivation = wasSuppressed;
+    if (!wasBusy && !wasSuppressed && main_.widget()->isActiveWindow())
         main_.Activate();
-}
-
-void installRinging(frmQel &main, PeriodicTick &tick)
-{
-    QPointer<Ringing> ringing = new Ringing(main, session());
-    tick.hooks.ring = [ringing](QString &entry, int list) {
-        if (ringing)
-            ringing->Suona(entry, list);
-    };
 }
 
 } // namespace qel

@@ -1,8 +1,7 @@
-// Ringing an alarm (Suona): the entry's counter and next occurrence, its file started, its sheet
-// shown, the beep, the message window and the delayed copy that Repeat asks for.
+// Ringing an alarm (Suona, "it rings"): the entry's counter and next occurrence, its file started,
+// its sheet shown, the beep, the message window and the delayed copy that Repeat asks for.
 //
-// Wiring: installRinging(main, tick) once after the main window exists; it makes the tick's
-// ring hook call Suona.
+// Wiring (app/Main.cpp): one Ringing over the main window; the tick's ring hook calls Suona.
 #pragma once
 
 #include <QObject>
@@ -12,8 +11,8 @@ namespace qel {
 
 class frmDelay;
 class frmMessaggio;
-class frmQel;
-class PeriodicTick;
+class MainView;
+struct Services;
 struct Session;
 
 inline const QString CanNotStartFileText =
@@ -29,7 +28,7 @@ FileCommand splitFileCommand(const QString &file);
 class Ringing : public QObject {
     Q_OBJECT
 public:
-    Ringing(frmQel &main, Session &session);
+    Ringing(MainView &main, Session &session, Services &services);
 
     // Rings one due entry. `entry` is rewritten in place (counter, OFF, next occurrence); a
     // DelayedList entry is removed from its list or replaced by its new delayed copy.
@@ -41,12 +40,11 @@ public:
 private:
     void bringMainToFront();
 
-    frmQel &main_;
+    MainView &main_;
     Session &session_;
+    Services &services_;
     frmDelay *delay_;
     frmMessaggio *messaggio_;
 };
-
-void installRinging(frmQel &main, PeriodicTick &tick);
 
 } // namespace qel

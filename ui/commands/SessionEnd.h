@@ -2,8 +2,8 @@
 // commit data), the program is asked to terminate (SIGTERM, SIGINT, SIGHUP), or the event loop
 // is left by any path other than the quit sequence. Each saves, removes the tray icon and ends.
 //
-// Wiring: installSessionEndHandlers(tray, this) in frmQel once its TrayController exists; the
-// handlers live as long as context.
+// Wiring: start-up calls installSessionEndHandlers(controller, mainWindow) once the
+// TrayController exists; the handlers live as long as context.
 #pragma once
 
 class QObject;

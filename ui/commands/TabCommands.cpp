@@ -1,10 +1,13 @@
 #include "ui/commands/TabCommands.h"
 
+#include "texttools/FindReplace.h"
+
 #include "notepad/NotePad.h"
 #include "notepad/Session.h"
 #include "platform/Services.h"
 #include "scheduler/AlarmEntry.h"
-#include "ui/main/frmQel.h"
+#include "ui/main/EditorBox.h"
+#include "ui/main/MainView.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -169,14 +172,13 @@ namespace {
 const QString RemoveTitle = QStringLiteral("Qel - Remove the Selected Tab");
 const QString RenamePrompt = QStringLiteral("Insert New Caption (Max 64 Chars):");
 
-NotePad &np()
-{
-    return session().notepad;
-}
-
 class TabCommands : public QObject {
 public:
-    explicit TabCommands(frmQel &main) : QObject(&main), main_(main) {}
+    TabCommands(MainView &main, Session &session, Services &services, SearchState &search)
+        : QObject(main.widget()), main_(main), session_(session), services_(services),
+          search_(search)
+    {
+    }
 
     void add();
     void remove();
@@ -186,8 +188,12 @@ public:
 private:
     void showTabs();
     void switchToCurrent();
+    NotePad &np() const { return session_.notepad; }
 
-    frmQel &main_;
+    MainView &main_;
+    Session &session_;
+    Services &services_;
+    SearchState &search_;
 };
 
 // Tab count and captions from the model, the current sheet's tab selected; the strip's own change
@@ -195,7 +201,7 @@ private:
 void TabCommands::showTabs()
 {
     const NotePad &n = np();
-    QTabBar *bar = main_.tabQel->bar();
+    QTabBar *bar = main_.tabBar();
     const QSignalBlocker block(bar);
     main_.showTabCaptions(n.NumberOfSheets);
     bar->setCurrentIndex(n.CurrentSheet);
@@ -207,10 +213,10 @@ void TabCommands::switchToCurrent()
     main_.showCurrentSheetText();
     main_.tabQel_Click();
     // The box holds another text now; nothing of the last edit is left to undo.
-    main_.mnuUndoItem->setEnabled(false);
+    main_.action(Cmd::mnuUndoItem)->setEnabled(false);
     main_.setUnsavedChanges(true);
     // A running Find Next cycle remembers its first match by sheet number, which may have moved.
-    main_.SearchRestart = true;
+    search_.SearchRestart = true;
 }
 
 void TabCommands::add()
@@ -231,7 +237,7 @@ void TabCommands::remove()
     const QString warning = RemoveWarning(np());
     if (!warning.isEmpty()) {
         const BusyScope busy(main_);
-        const MsgAnswer answer = services().dialogs->message(
+        const MsgAnswer answer = services_.dialogs->message(
             warning + CrLf + CrLf + QStringLiteral("Do You Want to Continue?"), RemoveTitle,
             MsgIcon::Question, MsgButtons::YesNo, 1);
         if (answer != MsgAnswer::Yes)
@@ -251,16 +257,16 @@ void TabCommands::rename()
     NotePad &n = np();
     const int sheet = n.CurrentSheet;
     const QPoint corner = main_.currentBox()->mapToGlobal(QPoint(2, 2));
-    const Session &ses = session();
+    const Session &ses = session_;
     const std::optional<QString> answer =
-        services().dialogs->input(RenamePrompt, RenameTitle(sheet), n.Sheets[sheet].Caption,
-                                  corner.x() * ses.TwipsPerPixelX, corner.y() * ses.TwipsPerPixelY);
+        services_.dialogs->input(RenamePrompt, RenameTitle(sheet), n.Sheets[sheet].Caption,
+                                 corner.x() * ses.TwipsPerPixelX, corner.y() * ses.TwipsPerPixelY);
     if (!answer)
         return;
     bool tooLong = false;
     const std::optional<QString> caption = RenameCaption(*answer, &tooLong);
     if (tooLong)
-        services().sound->beep();
+        services_.sound->beep();
     if (!caption)
         return;
     // The sheet may have changed under the input box; the answer belongs to the one asked about.
@@ -275,14 +281,14 @@ void TabCommands::shift(int direction)
 {
     if (main_.isBusy())
         return;
-    QPushButton *button = main_.toolButtons[direction < 0 ? cmdSX : cmdDX];
+    QPushButton *button = main_.toolButton(direction < 0 ? cmdSX : cmdDX);
     button->setDown(true);
     main_.storeCurrentSheet();
     main_.setBusy(true);
     if (Sposta(np(), direction))
         switchToCurrent();
     else
-        services().sound->beep();
+        services_.sound->beep();
     button->setDown(false);
     main_.setBusy(false);
     main_.Arrange();
@@ -291,16 +297,16 @@ void TabCommands::shift(int direction)
 
 } // namespace
 
-void installTabCommands(frmQel &main)
+void installTabCommands(MainView &main, Session &session, Services &services, SearchState &search)
 {
-    auto *tabs = new TabCommands(main);
-    main.provideCommand(main.mnuAddItem, [tabs] { tabs->add(); });
-    main.provideCommand(main.mnuRemoveItem, [tabs] { tabs->remove(); });
-    main.provideCommand(main.mnuRenameTabItem, [tabs] { tabs->rename(); });
-    main.provideCommand(main.mnuSXItem, [tabs] { tabs->shift(-1); });
-    main.provideCommand(main.mnuDXItem, [tabs] { tabs->shift(+1); });
-    main.provideCommand(main.mnuPSXItem, [&main] { main.mnuSXItem->trigger(); });
-    main.provideCommand(main.mnuPDXItem, [&main] { main.mnuDXItem->trigger(); });
+    auto *tabs = new TabCommands(main, session, services, search);
+    main.provideCommand(Cmd::mnuAddItem, [tabs] { tabs->add(); });
+    main.provideCommand(Cmd::mnuRemoveItem, [tabs] { tabs->remove(); });
+    main.provideCommand(Cmd::mnuRenameTabItem, [tabs] { tabs->rename(); });
+    main.provideCommand(Cmd::mnuSXItem, [tabs] { tabs->shift(-1); });
+    main.provideCommand(Cmd::mnuDXItem, [tabs] { tabs->shift(+1); });
+    main.provideCommand(Cmd::mnuPSXItem, [&main] { main.action(Cmd::mnuSXItem)->trigger(); });
+    main.provideCommand(Cmd::mnuPDXItem, [&main] { main.action(Cmd::mnuDXItem)->trigger(); });
     main.Arrange();
 }
 

@@ -10,7 +10,10 @@
 namespace qel {
 
 struct NotePad;
-class frmQel;
+class MainView;
+struct SearchState;
+struct Services;
+struct Session;
 
 // Sheet numbers in the NotePad (clipboard Tab, StartingTab, the show field of every alarm entry
 // of both lists) count from 1, 0 meaning none. Every function below expects the current sheet's
@@ -38,6 +41,7 @@ std::optional<QString> RenameCaption(const QString &answer, bool *tooLong = null
 
 // Provides mnuAddItem, mnuRemoveItem, mnuRenameTabItem, mnuSXItem, mnuDXItem, mnuPSXItem and
 // mnuPDXItem (and so cmdSX, cmdDX). Call once, before Load.
-void installTabCommands(frmQel &main);
+// search: a running Find Next cycle restarts after a command moved the sheets.
+void installTabCommands(MainView &main, Session &session, Services &services, SearchState &search);
 
 } // namespace qel

@@ -5,7 +5,8 @@
 #include "texttools/Justify.h"
 #include "texttools/SortLines.h"
 #include "texttools/Summation.h"
-#include "ui/main/frmQel.h"
+#include "ui/main/EditorBox.h"
+#include "ui/main/MainView.h"
 #include "ui/windows/frmSomma.h"
 
 #include <QAction>
@@ -49,7 +50,11 @@ void applyChange(EditorBox *box, const QString &old, const TextChange &change)
 
 class TextTools : public QObject {
 public:
-    explicit TextTools(frmQel &main) : QObject(&main), main_(main), somma_(new frmSomma(&main)) {}
+    TextTools(MainView &main, Session &session, Services &services)
+        : QObject(main.widget()), main_(main), session_(session), services_(services),
+          somma_(new frmSomma(session, main.widget()))
+    {
+    }
 
     void sortLines(bool ascending);
     void justify();
@@ -58,7 +63,9 @@ public:
 private:
     void finish(EditorBox *box);
 
-    frmQel &main_;
+    MainView &main_;
+    Session &session_;
+    Services &services_;
     frmSomma *somma_;
     int justifyWidth_ = DefaultJustifyWidth; // the last width used, for this run only
 };
@@ -67,53 +74,54 @@ void TextTools::finish(EditorBox *box)
 {
     // The selection commands come back whatever the tool did; its change is not one for Undo.
     main_.Movesi();
-    main_.mnuUndoItem->setEnabled(false);
+    main_.action(Cmd::mnuUndoItem)->setEnabled(false);
     box->setFocus();
 }
 
 void TextTools::sortLines(bool ascending)
 {
-    (ascending ? main_.mnuSortItem : main_.mnuTrosItem)->setEnabled(false);
-    main_.toolButtons[ascending ? cmdSort : cmdTros]->setEnabled(false);
+    (ascending ? main_.action(Cmd::mnuSortItem) : main_.action(Cmd::mnuTrosItem))
+        ->setEnabled(false);
+    main_.toolButton(ascending ? cmdSort : cmdTros)->setEnabled(false);
     BusyScope busy(main_);
     // The stored text is the baseline: only a sort that really moves a line marks a change.
     main_.storeCurrentSheet();
     EditorBox *box = main_.currentBox();
     const QString text = box->text();
-    const NotePad &np = session().notepad;
-    main_.setPointer(frmQel::Pointer::Busy);
-    if (const auto change = SortLines(text, box->selStart(), box->selLength(), ascending,
+    const NotePad &np = session_.notepad;
+    main_.setPointer(MainView::Pointer::Busy);
+    if (const auto change = SortLines(services_, text, box->selStart(), box->selLength(), ascending,
                                       np.Sheets[np.CurrentSheet].SortCases))
         applyChange(box, text, *change);
-    main_.setPointer(frmQel::Pointer::Default);
+    main_.setPointer(MainView::Pointer::Default);
     finish(box);
 }
 
 void TextTools::justify()
 {
-    if (main_.isBusy() || !main_.mnuJustifyItem->isEnabled())
+    if (main_.isBusy() || !main_.action(Cmd::mnuJustifyItem)->isEnabled())
         return;
     BusyScope busy(main_);
     EditorBox *box = main_.currentBox();
     const QPoint corner = box->mapToGlobal(QPoint(2, 2));
-    const Session &ses = session();
+    const Session &ses = session_;
     const std::optional<QString> answer =
-        services().dialogs->input(JustifyPrompt, JustifyTitle, QString::number(justifyWidth_),
-                                  corner.x() * ses.TwipsPerPixelX, corner.y() * ses.TwipsPerPixelY);
+        services_.dialogs->input(JustifyPrompt, JustifyTitle, QString::number(justifyWidth_),
+                                 corner.x() * ses.TwipsPerPixelX, corner.y() * ses.TwipsPerPixelY);
     if (!answer)
         return;
-    const std::optional<int> width = JustifyWidthFromAnswer(*answer);
+    const std::optional<int> width = JustifyWidthFromAnswer(services_, *answer);
     if (!width)
         return;
     justifyWidth_ = *width;
 
-    main_.mnuJustifyItem->setEnabled(false);
+    main_.action(Cmd::mnuJustifyItem)->setEnabled(false);
     main_.storeCurrentSheet();
     const QString text = box->text();
-    main_.setPointer(frmQel::Pointer::Busy);
-    if (const auto change = Justify(text, box->selStart(), box->selLength(), *width))
+    main_.setPointer(MainView::Pointer::Busy);
+    if (const auto change = Justify(services_, text, box->selStart(), box->selLength(), *width))
         applyChange(box, text, *change);
-    main_.setPointer(frmQel::Pointer::Default);
+    main_.setPointer(MainView::Pointer::Default);
     finish(box);
 }
 
@@ -124,9 +132,9 @@ void TextTools::summation()
     BusyScope busy(main_);
     main_.storeCurrentSheet();
     EditorBox *box = main_.currentBox();
-    if (const auto result = SumColumns(box->text(), box->selStart(), box->selLength())) {
-        if (services().sound)
-            services().sound->beep();
+    if (const auto result = SumColumns(services_, box->text(), box->selStart(), box->selLength())) {
+        if (services_.sound)
+            services_.sound->beep();
         somma_->fill(*result);
         somma_->Dimensiona();
         somma_->exec();
@@ -136,13 +144,13 @@ void TextTools::summation()
 
 } // namespace
 
-void installTextToolCommands(frmQel &main)
+void installTextToolCommands(MainView &main, Session &session, Services &services)
 {
-    auto *tools = new TextTools(main);
-    main.provideCommand(main.mnuSortItem, [tools] { tools->sortLines(true); });
-    main.provideCommand(main.mnuTrosItem, [tools] { tools->sortLines(false); });
-    main.provideCommand(main.mnuJustifyItem, [tools] { tools->justify(); });
-    main.provideCommand(main.mnuSommaItem, [tools] { tools->summation(); });
+    auto *tools = new TextTools(main, session, services);
+    main.provideCommand(Cmd::mnuSortItem, [tools] { tools->sortLines(true); });
+    main.provideCommand(Cmd::mnuTrosItem, [tools] { tools->sortLines(false); });
+    main.provideCommand(Cmd::mnuJustifyItem, [tools] { tools->justify(); });
+    main.provideCommand(Cmd::mnuSommaItem, [tools] { tools->summation(); });
 }
 
 } // namespace qel

@@ -4,10 +4,12 @@
 
 namespace qel {
 
-class frmQel;
+class MainView;
+struct Services;
+struct Session;
 
 // Provides mnuSortItem, mnuTrosItem (and so cmdSort, cmdTros), mnuJustifyItem and mnuSommaItem;
 // creates the summation results window as a child of the main window. Call once, before Load.
-void installTextToolCommands(frmQel &main);
+void installTextToolCommands(MainView &main, Session &session, Services &services);
 
 } // namespace qel

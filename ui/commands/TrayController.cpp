@@ -3,6 +3,7 @@
 #include "notepad/Session.h"
 #include "platform/Services.h"
 #include "platform/qt/QtTray.h"
+#include "ui/main/WindowFlags.h"
 
 #include <QGuiApplication>
 
@@ -14,11 +15,11 @@ namespace {
 
 const QString SavingText = QStringLiteral("Saving Current NotePad...");
 
-bool ask(const QString &text)
+bool ask(const Services &services, const QString &text)
 {
     // Cancel is the default button: a stray Enter must not quit.
-    return services().dialogs->message(text, WarningTitle, MsgIcon::Question, MsgButtons::OkCancel,
-                                       1) == MsgAnswer::Ok;
+    return services.dialogs->message(text, WarningTitle, MsgIcon::Question, MsgButtons::OkCancel,
+                                     1) == MsgAnswer::Ok;
 }
 
 } // namespace
@@ -36,8 +37,9 @@ std::unique_ptr<Tray> makeDesktopTray()
                                     QIcon(QStringLiteral(":/icons/6.png")));
 }
 
-TrayController::TrayController(MainWindowHost &host, Tray &tray, Session &session)
-    : host_(host), tray_(tray), session_(session)
+TrayController::TrayController(MainWindowHost &host, Tray &tray, Session &session,
+                               Services &services, WindowFlags &flags)
+    : host_(host), tray_(tray), session_(session), services_(services), flags_(flags)
 {
     // The program lives on in the tray when its last window closes; only the quit sequence or
     // the end of the desktop session ends it.
@@ -54,7 +56,7 @@ TrayController::~TrayController()
 void TrayController::addIcon()
 {
     tray_.add(TrayPicture::Shown, trayTip(host_.windowCaption()));
-    session_.MainWindowShown = true;
+    flags_.MainWindowShown = true;
 }
 
 void TrayController::refreshTip()
@@ -66,7 +68,7 @@ void TrayController::rebuildIcon()
 {
     // Brings the icon back after the notification area itself was restarted.
     tray_.remove();
-    tray_.add(session_.MainWindowShown ? TrayPicture::Shown : TrayPicture::Hidden,
+    tray_.add(flags_.MainWindowShown ? TrayPicture::Shown : TrayPicture::Hidden,
               trayTip(host_.windowCaption()));
 }
 
@@ -88,10 +90,10 @@ QString TrayController::hideToolTip() const
 
 void TrayController::SystemTray()
 {
-    if (session_.MainWindowShown) {
+    if (flags_.MainWindowShown) {
         if (host_.findChecked())
             host_.setFindWindowVisible(false);
-        session_.MainWindowShown = false;
+        flags_.MainWindowShown = false;
         tray_.setPicture(TrayPicture::Hidden);
         if (hidesIntoTray())
             host_.hideWindow();
@@ -110,11 +112,11 @@ void TrayController::SystemTray()
 
 void TrayController::windowRestored()
 {
-    if (session_.MainWindowShown)
+    if (flags_.MainWindowShown)
         return;
     if (host_.findChecked())
         host_.setFindWindowVisible(true);
-    session_.MainWindowShown = true;
+    flags_.MainWindowShown = true;
     tray_.setPicture(TrayPicture::Shown);
 }
 
@@ -165,12 +167,13 @@ bool TrayController::closeRequested()
         session_.QuitRequested = false;
         return false;
     };
-    if (session_.notepad.ConfirmQuit && !ask(QStringLiteral("Quit \"%1\"?").arg(QuitCaption)))
+    if (session_.notepad.ConfirmQuit &&
+        !ask(services_, QStringLiteral("Quit \"%1\"?").arg(QuitCaption)))
         return abandon();
 
     host_.rollCurtainDown(SavingText);
     if (!host_.saveNotePad() &&
-        !ask(QStringLiteral("Do You Want to Quit \"%1\" Anyway?").arg(QuitCaption))) {
+        !ask(services_, QStringLiteral("Do You Want to Quit \"%1\" Anyway?").arg(QuitCaption))) {
         host_.rollCurtainUp();
         return abandon();
     }

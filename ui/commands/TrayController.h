@@ -1,16 +1,16 @@
 // The tray icon, hiding and showing the main window, the busy state and the quit sequence.
 //
-// Wiring into frmQel:
-//   - frmQel implements MainWindowHost and owns a TrayController built with makeDesktopTray().
-//   - Load handler: tray.addIcon() unless the start is help-only.
-//   - Activate handler: tray.refreshTip(); while restoring from a minimised state without a tray,
-//     call tray.windowRestored() from changeEvent (the user may restore it from the task bar).
-//   - mnuHideItem, cmdHide: tray.SystemTray(); their tool tip is tray.hideToolTip().
-//   - mnuExitItem, cmdExit: tray.quitCommand().
-//   - closeEvent: event->setAccepted(tray.closeRequested()).
-//   - The periodic tick: tray.rebuildIcon() every RebuildTrayIcon minutes.
-//   - The fatal end of the loader: tray.Chiudi().
-//   - installSessionEndHandlers(tray) once, after the window exists (SessionEnd.h).
+// Wiring (app/Main.cpp), through the main window's hooks (MainWindowHooks):
+//   - start-up builds the MainWindowHost over the main window and one TrayController with
+//     makeDesktopTray(), and calls addIcon() after the Load handler unless the start is help-only.
+//   - refreshTrayTip (each activation): refreshTip(); windowRestored (changeEvent, the user
+//     restored the window from the task bar): windowRestored().
+//   - systemTray (mnuHideItem, cmdHide): SystemTray(); cmdHide's tool tip is hideToolTip().
+//   - quitCommand (mnuExitItem, cmdExit): quitCommand().
+//   - closeHandler (closeEvent): event->setAccepted(closeRequested()).
+//   - The periodic tick's rebuildTrayIcon hook: rebuildIcon().
+//   - endProgramHook (the fatal end of the loader): Chiudi() while saving is enabled.
+//   - installSessionEndHandlers(controller, window) once (SessionEnd.h).
 #pragma once
 
 #include "platform/Tray.h"
@@ -21,7 +21,9 @@
 
 namespace qel {
 
+struct Services;
 struct Session;
+struct WindowFlags;
 
 // What the tray and the quit sequence need of the main window.
 class MainWindowHost {
@@ -42,7 +44,7 @@ public:
     virtual void storeEditorText() = 0;
     // SaveNotePad; returns LastSaveOK.
     virtual bool saveNotePad() = 0;
-    // lblLoading's text, the bar at 0, the curtain rolled down; returns once it is down.
+    // The curtain's caption, its bar at 0, the curtain rolled down; returns once it is down.
     virtual void rollCurtainDown(const QString &text) = 0;
     virtual void rollCurtainUp() = 0; // back to its rest height
     virtual void setExitChecked(bool checked) = 0;
@@ -61,7 +63,8 @@ std::unique_ptr<Tray> makeDesktopTray();
 
 class TrayController {
 public:
-    TrayController(MainWindowHost &host, Tray &tray, Session &session);
+    TrayController(MainWindowHost &host, Tray &tray, Session &session, Services &services,
+                   WindowFlags &flags);
     ~TrayController();
     TrayController(const TrayController &) = delete;
     TrayController &operator=(const TrayController &) = delete;
@@ -69,7 +72,7 @@ public:
     void addIcon();
     void refreshTip();
     void rebuildIcon();
-    void Chiudi();
+    void Chiudi(); // "close": the tray icon goes
 
     // Whether hiding puts the window into the tray; else it is minimised, so it is never lost.
     bool hidesIntoTray() const;
@@ -97,6 +100,8 @@ private:
     MainWindowHost &host_;
     Tray &tray_;
     Session &session_;
+    Services &services_;
+    WindowFlags &flags_;
     bool handlingTrayEvent_ = false;
     bool ended_ = false;
 };

@@ -12,10 +12,10 @@ namespace qel {
 
 namespace {
 
-void beep()
+void beep(const Services &services)
 {
-    if (services().sound)
-        services().sound->beep();
+    if (services.sound)
+        services.sound->beep();
 }
 
 int crlfLength(const QString &widgetText)
@@ -25,7 +25,8 @@ int crlfLength(const QString &widgetText)
 
 } // namespace
 
-EditorBox::EditorBox(bool wrap, QWidget *parent) : QPlainTextEdit(parent)
+EditorBox::EditorBox(bool wrap, Services &services, QWidget *parent)
+    : QPlainTextEdit(parent), services_(services)
 {
     setLineWrapMode(wrap ? WidgetWidth : NoWrap);
     setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
@@ -146,7 +147,7 @@ int EditorBox::replaceSelection(const QString &crlfText)
     bool cut = false;
     const QString piece = fitting(toWidgetText(crlfText), &cut);
     if (cut)
-        beep();
+        beep(services_);
     QTextCursor c = textCursor();
     c.insertText(piece);
     setTextCursor(c);
@@ -162,7 +163,7 @@ void EditorBox::keyPressEvent(QKeyEvent *e)
     if (typing) {
         const int need = enter ? 2 : int(e->text().size());
         if (need > room()) {
-            beep();
+            beep(services_);
             e->accept();
             emit userInput();
             return;
@@ -212,7 +213,7 @@ void EditorBox::inputMethodEvent(QInputMethodEvent *e)
         bool cut = false;
         const QString piece = fitting(toWidgetText(e->commitString()), &cut);
         if (cut) {
-            beep();
+            beep(services_);
             QInputMethodEvent fitted(e->preeditString(), e->attributes());
             fitted.setCommitString(piece, e->replacementStart(), e->replacementLength());
             QPlainTextEdit::inputMethodEvent(&fitted);

@@ -9,12 +9,14 @@
 
 namespace qel {
 
+struct Services;
+
 class EditorBox : public QPlainTextEdit {
     Q_OBJECT
 public:
     static constexpr int MaxChars = MaxSheetText;
 
-    EditorBox(bool wrap, QWidget *parent = nullptr);
+    EditorBox(bool wrap, Services &services, QWidget *parent = nullptr);
 
     QString text() const;
     void setText(const QString &crlfText); // clears the undo history
@@ -55,6 +57,7 @@ protected:
 private:
     int room() const; // characters that still fit in place of the selection
     QString fitting(const QString &widgetText, bool *cut) const;
+    Services &services_;
 };
 
 } // namespace qel

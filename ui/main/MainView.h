@@ -4,16 +4,39 @@
 // the main window's own header.
 #pragma once
 
+#include "notepad/Storage.h"
+#include "ui/main/MainWindowLogic.h"
+#include "ui/main/WindowFlags.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class QAction;
+class QCloseEvent;
+class QObject;
+class QPushButton;
+class QTabBar;
 class QWidget;
 
 namespace qel {
 
 class EditorBox;
+struct SearchState;
+
+// What the tray, the quit sequence and the find window provide to the main window; start-up sets
+// them once. Unset: hiding is not offered and closing saves.
+struct MainWindowHooks {
+    std::function<void()> systemTray;  // hides into the tray, or comes back out of it
+    std::function<void()> quitCommand; // the Exit command's quit sequence
+    std::function<void(QCloseEvent *)> closeHandler;
+    std::function<void()> refreshTrayTip; // each activation
+    std::function<void()> windowRestored; // brought back from minimised by the user
+    std::function<void()> endProgramHook; // tray icon removal before the program ends
+    std::function<void()> findWindowClose;
+    std::function<void()> findTextsClear; // a NotePad of defaults has no search
+};
 
 // Every command of the menus, the main toolbar and the tab pop-up, named after its menu item.
 // The numbered ones take an index (mnuLoadItem 0..7, mnuHelpItem 0..3, mnuCloseItem 0..1,
@@ -143,7 +166,34 @@ public:
     // stays disabled whatever the model says.
     virtual QAction *action(Cmd cmd, int index = 0) const = 0;
     virtual void provideCommand(Cmd cmd, std::function<void()> run, int index = 0) = 0;
+
+    // The Load handler, run once by start-up before the first NotePad is loaded: a help-only
+    // start enables no saving, a hidden start goes to the tray at the first activation.
+    virtual void Load(bool helpOnlyStart, bool startHidden) = 0;
+    // The window's own flags: activation, the pending sheet display, shown or in the tray.
+    virtual WindowFlags &windowFlags() = 0;
+    virtual MainWindowHooks &hooks() = 0;
+    // The activation handling, as the window runs it when it becomes active; run is called after
+    // each activation handling that ran to its end, while context lives.
+    virtual void Activate() = 0;
+    virtual void whenActivated(QObject *context, std::function<void()> run) = 0;
+    // The caption that names the open NotePad.
+    virtual void setCaption(const QString &caption) = 0;
+    // Loads path with this window showing the load; see LoadNotePad.
+    virtual LoadOutcome loadNotePad(const QString &path) = 0;
+    // The NotePad files of the program directory, as the hidden file list shows them.
+    virtual QStringList flsINI() const = 0;
+
+    // Controls the commands work with: the sheet tabs, a toolbar button, an editor box (0 with
+    // word wrap, 1 without), a NotePad button (0..7).
+    virtual QTabBar *tabBar() const = 0;
+    virtual QPushButton *toolButton(ToolButton b) const = 0;
+    virtual EditorBox *box(int i) const = 0;
+    virtual QPushButton *notePadButton(int i) const = 0;
 };
+
+// The main window, made once by start-up over the state it shows and saves (which outlives it).
+MainView *createMainWindow(const StorageContext &store, SearchState &search);
 
 // Keeps the main window busy while a command runs and gives back the state it found.
 class BusyScope {

@@ -1,5 +1,7 @@
 #include "ui/main/frmQel.h"
 
+#include "texttools/FindReplace.h"
+
 #include "platform/Locale.h"
 #include "platform/Services.h"
 #include "ui/commands/AlwaysOnTop.h"
@@ -31,11 +33,6 @@ namespace qel {
 void resourcesLinked();
 
 namespace {
-
-NotePad &np()
-{
-    return session().notepad;
-}
 
 const QString Quote = QStringLiteral("\"");
 // "&x" draws as x, "&&" as "&".
@@ -215,7 +212,9 @@ void TabStrip::paintEvent(QPaintEvent *)
 
 // ---- frmQel -----------------------------------------------------------------------------------
 
-frmQel::frmQel(QWidget *parent) : QMainWindow(parent)
+frmQel::frmQel(const StorageContext &store, SearchState &search, QWidget *parent)
+    : QMainWindow(parent), session_(store.session), services_(store.services), files_(store.files),
+      search_(search)
 {
     resourcesLinked();
     installFontSubstitutes();
@@ -232,8 +231,13 @@ frmQel::frmQel(QWidget *parent) : QMainWindow(parent)
     buildToolBar();
     buildCurtain();
     setPointer(Pointer::StartUp);
-    session().SheetDisplayPending = true;
+    flags_.SheetDisplayPending = true;
     resize(552, 401);
+}
+
+MainView *createMainWindow(const StorageContext &store, SearchState &search)
+{
+    return new frmQel(store, search);
 }
 
 frmQel::~frmQel()
@@ -262,9 +266,7 @@ void frmQel::provideCommand(QAction *action, std::function<void()> run)
 
 bool frmQel::saveNotePad()
 {
-    if (!saveNotePadHook)
-        return false;
-    saveNotePadHook();
+    SaveNotePad(store(), *this);
     return !np().UnsavedChanges;
 }
 
@@ -510,7 +512,7 @@ void frmQel::buildMenus()
     mnuProgramSettingsItem[1] = addItem(program, QString());
     program->addSeparator();
     mnuOnTopItem = addItem(program, QStringLiteral("Alwa&ys On Top"), {}, true);
-    if (!services().desktop.keepsOnTop) {
+    if (!services_.desktop.keepsOnTop) {
         const QString ignored =
             QStringLiteral("This Desktop Decides Itself Which Windows Stay on Top: It Ignores "
                            "\"Always on Top\".");
@@ -555,14 +557,14 @@ void frmQel::buildMenus()
     // The commands of this window.
     provideCommand(mnuSaveItem, [this] { mnuSaveItem_Click(); });
     provideCommand(mnuExitItem, [this] {
-        if (quitCommand)
-            quitCommand();
+        if (hooks_.quitCommand)
+            hooks_.quitCommand();
         else
             close();
     });
     provideCommand(mnuHideItem, [this] {
-        if (systemTray)
-            systemTray();
+        if (hooks_.systemTray)
+            hooks_.systemTray();
         else
             showMinimized();
     });
@@ -641,7 +643,7 @@ void frmQel::buildTabsAndBoxes()
     tabQel->bar()->installEventFilter(this);
     connect(tabQel->bar(), &QTabBar::currentChanged, this, &frmQel::onTabChanged);
     for (int i = 0; i < 2; ++i) {
-        EditorBox *box = new EditorBox(i == 0, surface);
+        EditorBox *box = new EditorBox(i == 0, services_, surface);
         box->setFont(fontOf(QStringLiteral("Courier New"), 9, {}));
         box->hide();
         txtQel[i] = box;
@@ -654,7 +656,7 @@ void frmQel::buildTabsAndBoxes()
                 Movesi();
         });
         connect(box, &EditorBox::userInput, this, [this] {
-            SearchRestart = true;
+            search_.SearchRestart = true;
             Movesi();
         });
         connect(box, &EditorBox::focusLost, this, [this, box] {
@@ -824,16 +826,33 @@ void frmQel::processEvents()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void frmQel::setHourglass()
+void frmQel::workStarted()
 {
     if (pointer_ == Pointer::Default)
         setPointer(Pointer::Busy);
 }
 
-void frmQel::closeFindWindow()
+void frmQel::loadStarting()
 {
-    if (findWindowClose)
-        findWindowClose();
+    flags_.SheetDisplayPending = true;
+    if (hooks_.findWindowClose)
+        hooks_.findWindowClose();
+}
+
+void frmQel::loadFinished()
+{
+    flags_.SkipNextActivation = false;
+    flags_.SuppressActivation = false;
+}
+
+LoadOutcome frmQel::loadNotePad(const QString &path)
+{
+    return LoadNotePad(store(), path, *this);
+}
+
+QTabBar *frmQel::tabBar() const
+{
+    return tabQel->bar();
 }
 
 void frmQel::syncEditorToModel()
@@ -849,8 +868,8 @@ void frmQel::backupMade()
 
 void frmQel::endProgram()
 {
-    if (endProgramHook)
-        endProgramHook();
+    if (hooks_.endProgramHook)
+        hooks_.endProgramHook();
     std::exit(0);
 }
 
@@ -933,11 +952,11 @@ void frmQel::storeCurrentSheet()
 void frmQel::storeWindowPosition()
 {
     const QRect outer = frameGeometry();
-    const int tx = session().TwipsPerPixelX, ty = session().TwipsPerPixelY;
+    const int tx = session_.TwipsPerPixelX, ty = session_.TwipsPerPixelY;
     MainWindowPos &p = np().QelPos;
     // Where the compositor places windows itself, the place it reports is not the window's: the
     // NotePad keeps its own, so it still opens there on a desktop that honours it.
-    if (services().desktop.placesWindows) {
+    if (services_.desktop.placesWindows) {
         p.Left = double(outer.x()) * tx;
         p.Top = double(outer.y()) * ty;
     }
@@ -948,8 +967,7 @@ void frmQel::storeWindowPosition()
 void frmQel::applyWindowPosition()
 {
     const MainWindowPos &p = np().QelPos;
-    const int tx = std::max(1, session().TwipsPerPixelX),
-              ty = std::max(1, session().TwipsPerPixelY);
+    const int tx = std::max(1, session_.TwipsPerPixelX), ty = std::max(1, session_.TwipsPerPixelY);
     if (p.Width <= 0 || p.Height <= 0)
         return;
     const QSize frame = frameGeometry().size() - geometry().size();
@@ -1074,8 +1092,8 @@ void frmQel::updateFindAvailable()
 {
     const bool any = anySheetHasText();
     setFindAvailable(any);
-    if (!any && findWindowClose)
-        findWindowClose();
+    if (!any && hooks_.findWindowClose)
+        hooks_.findWindowClose();
 }
 
 void frmQel::onEditorChange()
@@ -1088,15 +1106,15 @@ void frmQel::onEditorChange()
             setEnabledIfProvided(mnuUndoItem, true);
         }
     }
-    SearchRestart = true;
+    search_.SearchRestart = true;
     const bool empty = box->textLength() == 0;
     if (findAvailable_ && empty) {
         bool other = false;
         for (int i = 0; i < np().NumberOfSheets && !other; ++i)
             other = i != np().CurrentSheet && !np().Sheets[i].Text.isEmpty();
         setFindAvailable(other);
-        if (!other && findWindowClose)
-            findWindowClose();
+        if (!other && hooks_.findWindowClose)
+            hooks_.findWindowClose();
     } else if (!findAvailable_ && !empty) {
         setFindAvailable(true);
     }
@@ -1116,8 +1134,8 @@ void frmQel::mnuCopyItem_Click()
 {
     EditorBox *box = currentBox();
     box->setFocus();
-    if (box->selLength() > 0 && services().clipboard)
-        services().clipboard->setText(box->selectedText());
+    if (box->selLength() > 0 && services_.clipboard)
+        services_.clipboard->setText(box->selectedText());
     setEnabledIfProvided(mnuPasteItem, true);
 }
 
@@ -1126,8 +1144,8 @@ void frmQel::mnuCutItem_Click()
     EditorBox *box = currentBox();
     box->setFocus();
     if (box->selLength() > 0) {
-        if (services().clipboard)
-            services().clipboard->setText(box->selectedText());
+        if (services_.clipboard)
+            services_.clipboard->setText(box->selectedText());
         box->replaceSelection(QString());
     }
     setEnabledIfProvided(mnuPasteItem, true);
@@ -1137,8 +1155,8 @@ void frmQel::mnuPasteItem_Click()
 {
     EditorBox *box = currentBox();
     box->setFocus();
-    if (services().clipboard)
-        box->replaceSelection(services().clipboard->text());
+    if (services_.clipboard)
+        box->replaceSelection(services_.clipboard->text());
 }
 
 void frmQel::mnuDeleteItem_Click()
@@ -1185,22 +1203,22 @@ void insertAndSelect(EditorBox *box, const QString &text)
     box->setSelection(start, inserted);
 }
 
-QDateTime now()
+QDateTime now(const Services &services)
 {
-    return services().clock ? services().clock->now() : QDateTime::currentDateTime();
+    return services.clock ? services.clock->now() : QDateTime::currentDateTime();
 }
 
 } // namespace
 
 void frmQel::mnuDateItem_Click()
 {
-    insertAndSelect(currentBox(), Locale::shortDate(now().date()));
+    insertAndSelect(currentBox(), Locale::shortDate(now(services_).date()));
     mnuUndoItem->setEnabled(false);
 }
 
 void frmQel::mnuDateRevItem_Click()
 {
-    const QDate d = now().date();
+    const QDate d = now(services_).date();
     const QString sep = dateSeparator();
     insertAndSelect(currentBox(), QStringLiteral("%1%2%3%4%5")
                                       .arg(d.year(), 4, 10, QLatin1Char('0'))
@@ -1222,7 +1240,7 @@ void frmQel::mnuTimeItem_Click()
             format.insert(m + 2, sep + QStringLiteral("ss"));
         }
     }
-    insertAndSelect(currentBox(), Locale::current().toString(now().time(), format));
+    insertAndSelect(currentBox(), Locale::current().toString(now(services_).time(), format));
     mnuUndoItem->setEnabled(false);
 }
 
@@ -1230,7 +1248,7 @@ void frmQel::mnuSaveItem_Click()
 {
     mnuSaveItem->setChecked(np().UnsavedChanges);
     if (!np().UnsavedChanges &&
-        services().dialogs->message(
+        services_.dialogs->message(
             QStringLiteral("There Are NO Changes from the Last (Auto)Saving.\r\n\r\nDo You Want "
                            "to Save the NotePad Anyway?"),
             WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1) != MsgAnswer::Yes)
@@ -1403,7 +1421,7 @@ void frmQel::refreshFromModel()
 
 QStringList frmQel::flsINI() const
 {
-    QDir dir(session().ProgramDirectory);
+    QDir dir(session_.ProgramDirectory);
     return dir.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
@@ -1419,11 +1437,10 @@ int frmQel::BottoniINI()
         ManyNotePadsWarned = true;
         const QString text =
             QStringLiteral("There Are %1 NotePads in the Current Directory (").arg(k) + Quote +
-            QDir::toNativeSeparators(session().ProgramDirectory) + Quote +
+            QDir::toNativeSeparators(session_.ProgramDirectory) + Quote +
             QStringLiteral(").\r\n\r\nQel Will Show in the ToolBar Only the First 8 of Them.");
-        const auto warn = [text] {
-            services().dialogs->message(text, WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok,
-                                        0);
+        const auto warn = [this, text] {
+            services_.dialogs->message(text, WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
         };
         // A modal box must not open in the middle of the window's own layout.
         if (inResize_)
@@ -1450,7 +1467,7 @@ void frmQel::INIShow()
         optINI[i]->setVisible(S);
         mnuLoadItem[i]->setVisible(true);
         const bool current =
-            names[i].compare(session().CurrentNotePadFile, Qt::CaseInsensitive) == 0;
+            names[i].compare(session_.CurrentNotePadFile, Qt::CaseInsensitive) == 0;
         setEnabledIfProvided(mnuLoadItem[i], !current);
         optINI[i]->setChecked(current);
     }
@@ -1488,8 +1505,8 @@ void frmQel::Resize()
     in.notePadButtons = n.ShowNotePads ? BottoniINI() : 0;
     const LayoutResult r = computeLayout(in);
 
-    session().MinTrackSize = r.MinTrackSize;
-    session().MaxTrackSize = r.MaxTrackSize;
+    flags_.MinTrackSize = r.MinTrackSize;
+    flags_.MaxTrackSize = r.MaxTrackSize;
     if (isWindow())
         applyTrackSizes(this, r.MinTrackSize, r.MaxTrackSize);
     if (fraMenu->height() == curtainRest_)
@@ -1501,7 +1518,7 @@ void frmQel::Resize()
                             std::max(0, r.curtainWidth - 80), 16);
 
     tabQel->setGeometry(r.tabQel);
-    const int left = int(roundHalfEven(105.0 / std::max(1, session().TwipsPerPixelX)));
+    const int left = int(roundHalfEven(105.0 / std::max(1, session_.TwipsPerPixelX)));
     for (EditorBox *box : txtQel) {
         box->setGeometry(left, r.editor.top(), r.editor.width(), r.editor.height());
         box->raise();
@@ -1541,14 +1558,14 @@ void frmQel::Bottoni(int)
 
 // ---- events -----------------------------------------------------------------------------------
 
-void frmQel::Load()
+void frmQel::Load(bool helpOnlyStart, bool startHidden)
 {
     mnuPopUp->menuAction()->setVisible(false);
     TabPressPending = false;
-    const QString upper = session().CommandLine.trimmed().toUpper();
-    if (!upper.contains(QLatin1String("/?")) && !upper.contains(QLatin1String("/H"))) {
-        session().SavingEnabled = true;
-        session().MainWindowShown = true;
+    startHidden_ = startHidden;
+    if (!helpOnlyStart) {
+        session_.SavingEnabled = true;
+        flags_.MainWindowShown = true;
     }
     // The clean-up of leftover "~*.tmp" files is left out: the files there may be other
     // programs' own, and saving never leaves such files behind.
@@ -1556,14 +1573,14 @@ void frmQel::Load()
 
 void frmQel::Activate()
 {
-    Session &ses = session();
-    if (ses.SuppressActivation)
+    Session &ses = session_;
+    if (flags_.SuppressActivation)
         return;
-    if (ses.SkipNextActivation) {
-        ses.SkipNextActivation = false;
+    if (flags_.SkipNextActivation) {
+        flags_.SkipNextActivation = false;
         return;
     }
-    if (ses.SheetDisplayPending) {
+    if (flags_.SheetDisplayPending) {
         showCurrentSheetText();
         if (tabQel->bar()->currentIndex() != np().CurrentSheet) {
             settingTabs_ = true;
@@ -1571,13 +1588,13 @@ void frmQel::Activate()
             settingTabs_ = false;
         }
         tabQel_Click();
-        ses.SheetDisplayPending = false;
+        flags_.SheetDisplayPending = false;
     }
     setFindAvailable(anySheetHasText());
     if (!firstActivationDone_ && frameGeometry().size() - geometry().size() != assumedFrame_)
         applyWindowPosition(); // the window's frame is known only now
     setEnabledIfProvided(mnuPasteItem,
-                         services().clipboard && !services().clipboard->text().isEmpty());
+                         services_.clipboard && !services_.clipboard->text().isEmpty());
     Movesi();
     const bool active = alarmsActive(np());
     mnuAlarmItem->setChecked(active);
@@ -1590,17 +1607,16 @@ void frmQel::Activate()
         mnuRestoreItem,
         !dir.entryList({ses.CurrentNotePadFile + QStringLiteral(".Backup-??.log")}, QDir::Files)
              .isEmpty());
-    if (refreshTrayTip)
-        refreshTrayTip();
+    if (hooks_.refreshTrayTip)
+        hooks_.refreshTrayTip();
     INIShow();
     Arrange();
     setBusy(false);
     // Only the first activation hides for "/M"; the start-up pointer is not a safe marker, as
     // the save of a freshly created NotePad already restores the default one.
-    if (!firstActivationDone_ &&
-        ses.CommandLine.trimmed().toUpper().contains(QLatin1String("/M"))) {
-        if (systemTray)
-            systemTray();
+    if (!firstActivationDone_ && startHidden_) {
+        if (hooks_.systemTray)
+            hooks_.systemTray();
     }
     setPointer(Pointer::Default);
     currentBox()->setFocus();
@@ -1613,16 +1629,16 @@ void frmQel::changeEvent(QEvent *e)
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
         Activate();
-    if (e->type() == QEvent::WindowStateChange && windowRestored &&
+    if (e->type() == QEvent::WindowStateChange && hooks_.windowRestored &&
         (static_cast<QWindowStateChangeEvent *>(e)->oldState() & Qt::WindowMinimized) &&
         !(windowState() & Qt::WindowMinimized))
-        windowRestored();
+        hooks_.windowRestored();
 }
 
 void frmQel::closeEvent(QCloseEvent *e)
 {
-    if (closeHandler) {
-        closeHandler(e);
+    if (hooks_.closeHandler) {
+        hooks_.closeHandler(e);
         return;
     }
     // Until the tray and the full quit sequence exist, closing saves and ends.
@@ -1639,11 +1655,10 @@ void frmQel::resizeEvent(QResizeEvent *e)
 void frmQel::tabMouse(QEvent *e)
 {
     auto *me = static_cast<QMouseEvent *>(e);
-    Session &ses = session();
     if (e->type() == QEvent::MouseButtonPress) {
         tabQel->bar()->setFocus();
         if (me->button() == Qt::LeftButton) {
-            ses.SuppressActivation = true;
+            flags_.SuppressActivation = true;
             TabPressPending = true;
             currentBox()->setEnabled(false);
         } else if (me->button() == Qt::RightButton) {
@@ -1659,8 +1674,8 @@ void frmQel::tabMouse(QEvent *e)
     // Release
     if (me->button() == Qt::LeftButton)
         currentBox()->setEnabled(true);
-    if (ses.SuppressActivation) {
-        ses.SuppressActivation = false;
+    if (flags_.SuppressActivation) {
+        flags_.SuppressActivation = false;
         const int sel = tabQel->bar()->currentIndex();
         if (sel >= 0 && np().Sheets[sel].ScrollBarX != np().Sheets[np().CurrentSheet].ScrollBarX) {
             TabPressPending = false;
@@ -1696,7 +1711,7 @@ bool frmQel::eventFilter(QObject *watched, QEvent *e)
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease: tabMouse(e); break;
         case QEvent::FocusIn:
-            if (session().JustLoaded)
+            if (session_.JustLoaded)
                 QTimer::singleShot(0, this, [this] {
                     if (currentBox()->isVisible() && currentBox()->isEnabled())
                         currentBox()->setFocus();

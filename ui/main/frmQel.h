@@ -4,9 +4,11 @@
 
 #include "notepad/Session.h"
 #include "notepad/Storage.h"
+#include "ui/main/Appearance.h"
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
 #include "ui/main/MainWindowLogic.h"
+#include "ui/main/WindowFlags.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -26,52 +28,50 @@ class QTimer;
 namespace qel {
 
 class TabStrip;
+struct SearchState;
 
 class frmQel : public QMainWindow, public StorageView, public MainView {
     Q_OBJECT
 public:
-    explicit frmQel(QWidget *parent = nullptr);
+    // The window keeps references to the state it shows and saves; their owner outlives it.
+    frmQel(const StorageContext &store, SearchState &search, QWidget *parent = nullptr);
     ~frmQel() override;
 
-    // The Load handler: run once by start-up, before the first NotePad is loaded.
-    void Load();
+    // The Load handler: run once by start-up, before the first NotePad is loaded. A help-only
+    // start ("/?", "/H") enables no saving; a hidden start ("/M") goes to the tray at the first
+    // activation.
+    void Load(bool helpOnlyStart = false, bool startHidden = false) override;
 
     // Shows the open NotePad: tab captions and font, toolbar settings, check marks. Sheets are put
     // into the editor box by the next activation (SheetDisplayPending).
     void refreshFromModel() override; // also MainView's
-    void setCaption(const QString &caption);
+    void setCaption(const QString &caption) override;
 
     // What loading and saving show on this window.
-    void setLoadingCaption(const QString &text) override { setCurtainCaption(text); }
+    void setProgressCaption(const QString &text) override { setCurtainCaption(text); }
     void setProgressMaximum(qint64 maximum) override;
     void setProgressValue(qint64 value) override; // StorageView's and MainView's
     void showProgress() override;
     void processEvents() override;
-    void setHourglass() override;
-    void setDefaultPointer() override { setPointer(Pointer::Default); }
-    void closeFindWindow() override;
+    void workStarted() override;
+    void workEnded() override { setPointer(Pointer::Default); }
+    void loadStarting() override;
+    void loadFinished() override;
     void clearFindTexts() override
     {
-        if (findTextsClear)
-            findTextsClear();
+        if (hooks_.findTextsClear)
+            hooks_.findTextsClear();
     }
     void showCurrentSheet() override { showCurrentSheetText(); }
-    void setMainCaption(const QString &caption) override { setCaption(caption); }
+    void setNotePadCaption(const QString &caption) override { setCaption(caption); }
     void syncEditorToModel() override;
     void backupMade() override;
     void saved() override
     {
         Resize();
-        setUnsavedChanges(session().notepad.UnsavedChanges);
+        setUnsavedChanges(session_.notepad.UnsavedChanges);
     }
     void endProgram() override;
-
-    // Hooks for the windows that come later.
-    std::function<void()> findWindowClose;
-    std::function<void()> findTextsClear;
-    std::function<void()> refreshTrayTip; // each activation
-    std::function<void()> windowRestored; // brought back from minimised by the user
-    std::function<void()> endProgramHook; // tray icon removal before the program ends
 
     // The sheet switch (Click handler of tabQel).
     void tabQel_Click() override;
@@ -114,12 +114,13 @@ public:
     void showTabCaptions(int count) override;
     void showTabs() override;
 
-    // Hooks of the tray and quit sequence; by default hiding is not offered and closing saves.
-    std::function<void()> systemTray;
-    std::function<void()> quitCommand;
-    std::function<void(QCloseEvent *)> closeHandler;
-    // Saving, provided by start-up: SaveNotePad with this window as its view.
-    std::function<void()> saveNotePadHook;
+    WindowFlags &windowFlags() override { return flags_; }
+    MainWindowHooks &hooks() override { return hooks_; }
+    LoadOutcome loadNotePad(const QString &path) override;
+    QTabBar *tabBar() const override;
+    QPushButton *toolButton(ToolButton b) const override { return toolButtons[size_t(b)]; }
+    EditorBox *box(int i) const override { return txtQel[size_t(i)]; }
+    QPushButton *notePadButton(int i) const override { return optINI[size_t(i)]; }
 
     // Commands whose windows come later stay disabled until someone provides them.
     void provideCommand(QAction *action, std::function<void()> run);
@@ -177,7 +178,6 @@ public:
     // Run-time flags of the window.
     bool TabPressPending = false;
     bool ManyNotePadsWarned = false;
-    bool SearchRestart = false;
     int CaseCycle = 0;
 
     // Commands of the Edit and Tools menus.
@@ -195,10 +195,14 @@ public:
     void mnuHScrollBarItem_Click();
 
     // The activation handling (also run by tests).
-    void Activate();
+    void Activate() override;
+    void whenActivated(QObject *context, std::function<void()> run) override
+    {
+        connect(this, &frmQel::activated, context, std::move(run));
+    }
 
     // The NotePad files of the program directory, as the hidden file list shows them.
-    QStringList flsINI() const;
+    QStringList flsINI() const override;
 
     // The date separator of the user's short date format.
     static QString dateSeparator();
@@ -213,6 +217,9 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    NotePad &np() const { return session_.notepad; }
+    StorageContext store() const { return {session_, services_, files_}; }
+
     void buildMenus();
     void buildToolBar();
     void buildTabsAndBoxes();
@@ -231,10 +238,17 @@ private:
     void tabMouse(QEvent *e);
     void onTabChanged(int index);
 
+    Session &session_;
+    Services &services_;
+    FileLayer &files_;
+    SearchState &search_;
+    WindowFlags flags_;
+    MainWindowHooks hooks_;
     Pointer pointer_ = Pointer::StartUp;
     bool switching_ = false;   // inside the sheet switch: the boxes' change handling waits
     bool settingTabs_ = false; // filling the tab strip
     bool firstActivationDone_ = false;
+    bool startHidden_ = false;
     QSet<QAction *> provided_;
     QHash<QAction *, std::function<void()>> commands_;
     int curtainRest_ = 10;
@@ -260,10 +274,5 @@ protected:
 private:
     QTabBar *bar_;
 };
-
-// Maps a stored colour to a screen colour, system colours through the desktop's palette.
-QColor toQColor(qint32 colour, const QPalette &palette);
-// Installs the fallbacks for font names that the desktop may lack.
-void installFontSubstitutes();
 
 } // namespace qel

@@ -12,9 +12,9 @@
 
 namespace qel {
 
-QPoint windowPlace(const QWidget &window, const WindowPos &place, const QWidget &owner, QSize kept)
+QPoint windowPlace(const Session &s, const QWidget &window, const WindowPos &place,
+                   const QWidget &owner, QSize kept)
 {
-    const Session &s = session();
     const double tx = std::max(1, s.TwipsPerPixelX), ty = std::max(1, s.TwipsPerPixelY);
     const QScreen *screen = owner.screen() ? owner.screen() : QGuiApplication::primaryScreen();
     const QRect desk = screen ? screen->virtualGeometry() : QRect(0, 0, 1920, 1080);
@@ -30,19 +30,20 @@ QPoint windowPlace(const QWidget &window, const WindowPos &place, const QWidget 
     return at;
 }
 
-void placeWindow(QWidget &window, const WindowPos &place, const QWidget &owner)
+void placeWindow(const Session &session, QWidget &window, const WindowPos &place,
+                 const QWidget &owner)
 {
     // Sized first, so that the whole window stays on the desktop.
     window.adjustSize();
-    window.move(windowPlace(window, place, owner, window.frameGeometry().size()));
+    window.move(windowPlace(session, window, place, owner, window.frameGeometry().size()));
 }
 
-void storeWindowPlace(const QWidget &window, WindowPos &place)
+void storeWindowPlace(const Session &s, const DesktopTraits &desktop, const QWidget &window,
+                      WindowPos &place)
 {
     // A compositor that places windows itself reports no place worth keeping.
-    if (!services().desktop.placesWindows)
+    if (!desktop.placesWindows)
         return;
-    const Session &s = session();
     const QPoint at = window.frameGeometry().topLeft();
     place = {double(at.x()) * s.TwipsPerPixelX, double(at.y()) * s.TwipsPerPixelY};
 }

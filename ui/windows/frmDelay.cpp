@@ -30,16 +30,16 @@ int leadingCount(const QString &text)
     return std::min(n, MaxCount);
 }
 
-void beep()
+void beep(const Services &services)
 {
-    if (services().sound)
-        services().sound->beep();
+    if (services.sound)
+        services.sound->beep();
 }
 
 } // namespace
 
-frmDelay::frmDelay(QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+frmDelay::frmDelay(Services &services, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), services_(services)
 {
     setObjectName(QStringLiteral("frmDelay"));
     setModal(true);
@@ -135,12 +135,12 @@ void frmDelay::cmdOK_Click()
 {
     if (count() <= 0) {
         txtDelay->setFocus();
-        beep();
+        beep(services_);
         return;
     }
     if (unit() <= 0) {
         cboDelay->setFocus();
-        beep();
+        beep(services_);
         return;
     }
     accept();

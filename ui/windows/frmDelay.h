@@ -13,6 +13,8 @@ class QScrollBar;
 
 namespace qel {
 
+struct Services;
+
 // Position n is the repeat unit digit n of an alarm line; 0 means no repeat.
 inline const QStringList DelayUnits = {QStringLiteral("[Never]"), QStringLiteral("Minutes"),
                                        QStringLiteral("Hours"),   QStringLiteral("Days"),
@@ -22,7 +24,7 @@ inline const QStringList DelayUnits = {QStringLiteral("[Never]"), QStringLiteral
 class frmDelay : public QDialog {
     Q_OBJECT
 public:
-    explicit frmDelay(QWidget *parent = nullptr);
+    explicit frmDelay(Services &services, QWidget *parent = nullptr);
 
     // Ringing role: "Minutes", a count of 5 and the label that asks "Within".
     void prepareForRinging();
@@ -53,6 +55,7 @@ private:
     void vscDelay_Change(int value);
 
     bool syncing_ = false; // the count and the bar are setting each other
+    Services &services_;
 };
 
 } // namespace qel

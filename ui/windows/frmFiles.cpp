@@ -37,15 +37,16 @@ QString dateText(const QDateTime &t)
     return t.toString(QStringLiteral("yyyy/MM/dd  HH:mm:ss"));
 }
 
-void beep()
+void beep(const Services &services)
 {
-    if (services().sound)
-        services().sound->beep();
+    if (services.sound)
+        services.sound->beep();
 }
 
 } // namespace
 
-frmFiles::frmFiles(QWidget *parent) : QDialog(parent)
+frmFiles::frmFiles(Session &session, Services &services, QWidget *parent)
+    : QDialog(parent), session_(session), services_(services)
 {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     setModal(true);
@@ -152,7 +153,7 @@ void frmFiles::refresh()
     const QSignalBlocker block(lstFiles);
     txtFiles->clear();
     lstFiles->clear();
-    const QDir dir(session().ProgramDirectory);
+    const QDir dir(session_.ProgramDirectory);
     const auto files = dir.entryInfoList({pattern_}, QDir::Files, QDir::Name);
     for (const QFileInfo &f : files)
         lstFiles->addItem(backups() ? backupLine(f.fileName(), f.lastModified())
@@ -193,9 +194,9 @@ void frmFiles::selectionChanged()
             b->setEnabled(false);
         return;
     }
-    QFile f(session().ProgramDirectory + QLatin1Char('/') + name);
+    QFile f(session_.ProgramDirectory + QLatin1Char('/') + name);
     if (!f.open(QIODevice::ReadOnly)) {
-        beep();
+        beep(services_);
         refresh();
         return;
     }
@@ -223,7 +224,7 @@ void frmFiles::moveSelection(int step)
     const int row = lstFiles->currentRow();
     const int next = row + step;
     if (row < 0 || next < 0 || next >= lstFiles->count()) {
-        beep();
+        beep(services_);
         return;
     }
     lstFiles->setCurrentRow(next);
@@ -233,7 +234,7 @@ void frmFiles::cmdOK_Click()
 {
     const QString name = selectedFile();
     if (name.isEmpty()) {
-        beep();
+        beep(services_);
         return;
     }
     // The action hides the window itself when it leaves it; after a deletion it stays open.

@@ -13,10 +13,14 @@ class QPushButton;
 
 namespace qel {
 
+struct Session;
+
+struct Services;
+
 class frmFiles : public QDialog {
     Q_OBJECT
 public:
-    explicit frmFiles(QWidget *parent = nullptr);
+    frmFiles(Session &session, Services &services, QWidget *parent = nullptr);
 
     // What the command sets before showing the window. pattern chooses the files.
     void prepare(const QString &caption, const QString &okCaption, const QString &listCaption,
@@ -52,6 +56,8 @@ private:
     void cmdOK_Click();
 
     QString pattern_;
+    Session &session_;
+    Services &services_;
 };
 
 } // namespace qel

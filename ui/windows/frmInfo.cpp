@@ -2,7 +2,8 @@
 
 #include "notepad/Session.h"
 #include "platform/Services.h"
-#include "ui/main/frmQel.h"
+#include "ui/main/EditorBox.h"
+#include "ui/main/MainView.h"
 #include "ui/windows/WindowPlace.h"
 
 #include <QAction>
@@ -36,9 +37,9 @@ const QString UsingHelpText = QStringLiteral(
     "topics that contain it; Enter shows the first of them.\nThe window stays open beside Qel; "
     "close it when you no longer need it.");
 
-QString clipboardText()
+QString clipboardText(const Services &services)
 {
-    return services().clipboard ? services().clipboard->text() : QString();
+    return services.clipboard ? services.clipboard->text() : QString();
 }
 
 } // namespace
@@ -81,9 +82,10 @@ QList<HelpTopic> parseHelpFile(const QString &content)
     return topics;
 }
 
-frmInfo::frmInfo(QWidget *parent, const QString &readMe)
+frmInfo::frmInfo(QWidget *parent, Session &session, Services &services, const QString &readMe)
     : QDialog(parent, Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+                          Qt::MSWindowsFixedSizeDialogHint),
+      session_(session), services_(services)
 {
     setWindowTitle(QStringLiteral("Qel - Informations About Qel"));
     setModal(true);
@@ -197,7 +199,7 @@ void frmInfo::setReadMe(const QString &text)
 
 QString frmInfo::toolTipText(QLabel *address) const
 {
-    const bool held = clipboardText() == address->text();
+    const bool held = clipboardText(services_) == address->text();
     if (address == lblURL)
         return held ? QStringLiteral(" Good! Now You Can Paste the URL of \n  the HomePage in Your "
                                      "WWW Browser. ")
@@ -232,7 +234,7 @@ void frmInfo::hideToolTip()
 void frmInfo::showEvent(QShowEvent *e)
 {
     if (parentWidget())
-        placeWindow(*this, session().notepad.AboutPos, *parentWidget());
+        placeWindow(session_, *this, session_.notepad.AboutPos, *parentWidget());
     QDialog::showEvent(e);
     hideToolTip();
     const QString text = txtReadMe->toPlainText();
@@ -266,7 +268,7 @@ void frmInfo::showEvent(QShowEvent *e)
 void frmInfo::done(int r)
 {
     if (isVisible())
-        storeWindowPlace(*this, session().notepad.AboutPos);
+        storeWindowPlace(session_, services_.desktop, *this, session_.notepad.AboutPos);
     QDialog::done(r);
 }
 
@@ -284,7 +286,7 @@ bool frmInfo::eventFilter(QObject *watched, QEvent *e)
         break;
     case QEvent::MouseButtonPress:
         if (address && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
-            if (Clipboard *cb = services().clipboard) {
+            if (Clipboard *cb = services_.clipboard) {
                 cb->clear();
                 cb->setText(address->text());
             }
@@ -385,11 +387,12 @@ void HelpViewer::filter(const QString &keyword)
                                       !topics_[i].text.contains(k, Qt::CaseInsensitive));
 }
 
-void installAboutWindow(frmQel &main, std::function<QString()> readMe)
+void installAboutWindow(MainView &main, Session &session, Services &services,
+                        std::function<QString()> readMe)
 {
-    auto *about = new frmInfo(&main, QString());
+    auto *about = new frmInfo(main.widget(), session, services, QString());
     // Start-up reads the read-me only after the commands are installed.
-    main.provideCommand(main.mnuAboutItem, [&main, about, readMe, loaded = false]() mutable {
+    main.provideCommand(Cmd::mnuAboutItem, [&main, about, readMe, loaded = false]() mutable {
         if (main.isBusy())
             return;
         if (!loaded && readMe) {
@@ -401,27 +404,29 @@ void installAboutWindow(frmQel &main, std::function<QString()> readMe)
         about->exec();
         main.setBusy(false);
     });
-    main.mnuAboutItem->setEnabled(true);
+    main.action(Cmd::mnuAboutItem)->setEnabled(true);
 
-    auto *viewer = new HelpViewer(&main);
+    auto *viewer = new HelpViewer(main.widget());
     const HelpViewer::Command commands[4] = {
         HelpViewer::Command::Contents, HelpViewer::Command::Search, HelpViewer::Command::UsingHelp,
         HelpViewer::Command::Context};
     for (int i = 0; i < 4; ++i) {
         const HelpViewer::Command command = commands[i];
-        main.provideCommand(main.mnuHelpItem[size_t(i)], [&main, viewer, command] {
-            Session &ses = session();
-            ses.SkipNextActivation = true;
-            viewer->run(ses.ProgramDirectory + QStringLiteral("/Qel.hlp"), command, 700);
-            // An always-on-top main window would cover the viewer.
-            if (main.mnuTopItem->isChecked() && main.systemTray)
-                main.systemTray();
-            else if (EditorBox *box = main.currentBox())
-                box->setFocus();
-        });
-        main.mnuHelpItem[size_t(i)]->setEnabled(true);
+        main.provideCommand(
+            Cmd::mnuHelpItem,
+            [&main, &session, viewer, command] {
+                main.windowFlags().SkipNextActivation = true;
+                viewer->run(session.ProgramDirectory + QStringLiteral("/Qel.hlp"), command, 700);
+                // An always-on-top main window would cover the viewer.
+                if (main.action(Cmd::mnuTopItem)->isChecked() && main.hooks().systemTray)
+                    main.hooks().systemTray();
+                else if (EditorBox *box = main.currentBox())
+                    box->setFocus();
+            },
+            i);
+        main.action(Cmd::mnuHelpItem, i)->setEnabled(true);
     }
-    main.toolButtons[cmdHelp]->setEnabled(true);
+    main.toolButton(cmdHelp)->setEnabled(true);
 }
 
 } // namespace qel

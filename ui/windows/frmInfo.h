@@ -17,7 +17,9 @@ class QPushButton;
 
 namespace qel {
 
-class frmQel;
+class MainView;
+struct Services;
+struct Session;
 
 // The addresses the About window offers to copy; settings of the build.
 #ifndef QEL_HOMEPAGE_URL
@@ -40,7 +42,7 @@ QList<HelpTopic> parseHelpFile(const QString &content);
 class frmInfo : public QDialog {
     Q_OBJECT
 public:
-    frmInfo(QWidget *parent, const QString &readMe);
+    frmInfo(QWidget *parent, Session &session, Services &services, const QString &readMe);
 
     // The read-me box's text; the next opening highlights its contents again.
     void setReadMe(const QString &text);
@@ -63,6 +65,8 @@ protected:
 private:
     void showToolTip(QLabel *address, const QPoint &globalPos);
     void hideToolTip();
+    Session &session_;
+    Services &services_;
     bool firstActivation_ = true;
 };
 
@@ -88,6 +92,7 @@ private:
 
 // Provides "Informations About Qel..." (F2), the four help commands and the toolbar's Help
 // button; readMe gives the text start-up read for the About window's box.
-void installAboutWindow(frmQel &main, std::function<QString()> readMe);
+void installAboutWindow(MainView &main, Session &session, Services &services,
+                        std::function<QString()> readMe);
 
 } // namespace qel

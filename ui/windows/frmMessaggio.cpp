@@ -1,7 +1,7 @@
 #include "ui/windows/frmMessaggio.h"
 
 #include "ui/commands/AlwaysOnTop.h"
-#include "ui/main/frmQel.h"
+#include "ui/main/Appearance.h"
 #include "ui/windows/frmDelay.h"
 
 #include <QApplication>

@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 #include "scheduler/AlarmEntry.h"
 #include "ui/commands/TabCommands.h"
+#include "ui/main/Appearance.h"
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
 #include "ui/windows/WindowPlace.h"
@@ -36,9 +37,6 @@
 #include <cmath>
 
 namespace qel {
-
-// Defined with the main window: a stored colour on the screen, system colours by the palette.
-QColor toQColor(qint32 colour, const QPalette &palette);
 
 namespace {
 
@@ -373,7 +371,7 @@ void frmOpzioni::buildClipBoardPage()
     });
     lblDivide = new QLabel(QStringLiteral("Separate &Entries with:"), fraClipBoard);
     for (int i = 0; i < 2; ++i) {
-        auto *box = new EditorBox(i == 0, fraClipBoard);
+        auto *box = new EditorBox(i == 0, services_, fraClipBoard);
         box->setFixedSize(330, 110);
         box->setVisible(i == 0);
         box->installEventFilter(this);
@@ -417,7 +415,7 @@ void frmOpzioni::run(int startCode)
     {
         const BusyScope busy(main_);
         Opening(startCode);
-        placeWindow(*this, session_.notepad.OptionsPos, *main_.widget());
+        placeWindow(session_, *this, session_.notepad.OptionsPos, *main_.widget());
         if (startCode > 0)
             QTimer::singleShot(0, this, [this, startCode] {
                 switch (startCode) {
@@ -927,7 +925,7 @@ void frmOpzioni::cmdQuit_Click()
 void frmOpzioni::finish(bool accepted)
 {
     if (isVisible())
-        storeWindowPlace(*this, session_.notepad.OptionsPos);
+        storeWindowPlace(session_, services_.desktop, *this, session_.notepad.OptionsPos);
     done(accepted ? Accepted : Rejected);
 }
 
@@ -941,7 +939,7 @@ void frmOpzioni::cmdDefault_Click()
     main_.setCurtainCaption(QStringLiteral("Restoring Default Settings..."));
     main_.setProgressValue(0);
     main_.rollCurtainDown();
-    ApplyDefaultSettings(session_, false);
+    ApplyDefaultSettings(session_, services_, false);
     // By default the window stands with its right edge one pixel past the screen's.
     const QScreen *screen = main_.widget()->screen();
     if (screen)

@@ -62,17 +62,17 @@ QStyle *passWordStyle()
     return style;
 }
 
-void warn(const QString &text)
+void warn(const Services &services, const QString &text)
 {
-    services().dialogs->message(text, WarningTitle, MsgIcon::Exclamation);
+    services.dialogs->message(text, WarningTitle, MsgIcon::Exclamation);
 }
 
 } // namespace
 
-frmPassWord::frmPassWord(Session &session, QWidget *parent)
+frmPassWord::frmPassWord(Session &session, Services &services, QWidget *parent)
     : QDialog(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
-      session_(session)
+      session_(session), services_(services)
 {
     setObjectName(QStringLiteral("frmPassWord"));
     setModal(true);
@@ -248,14 +248,14 @@ void frmPassWord::cmdOK_Click()
     NotePad &np = session_.notepad;
     // Exact comparisons: upper and lower case differ.
     if (!required && txtPassWord->text() != np.NotePadPassword) {
-        warn(QStringLiteral("The OLD PassWord in INCORRECT!"));
+        warn(services_, QStringLiteral("The OLD PassWord in INCORRECT!"));
         txtPassWord->setFocus();
         return;
     }
     const QString fresh = txtNewPassWord->text();
     if (txtReNewPassWord->text() != fresh ||
         (!fresh.isEmpty() && fresh.size() < MinPassWordLength)) {
-        warn(QStringLiteral("The NEW PassWord in INCORRECT!"));
+        warn(services_, QStringLiteral("The NEW PassWord in INCORRECT!"));
         txtNewPassWord->setFocus();
         return;
     }

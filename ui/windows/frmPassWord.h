@@ -1,9 +1,9 @@
 // The password window. Required mode asks for the password of an encrypted NotePad while it is
 // loaded; set mode sets, changes or removes the password of the current NotePad and saves it.
 //
-// Wiring into frmQel: create one frmPassWord(session()) at start-up and make it
-// services().passwordPrompt (the loader asks through it); mnuPassWordItem runs
-// passWord->SetPassWord(*this, this, <the visible editor box>).
+// Wiring (app/Main.cpp): start-up creates one frmPassWord with the session and the services and
+// makes it the services' passwordPrompt (the loader asks through it); mnuPassWordItem runs
+// SetPassWord over the main window's visible editor box.
 #pragma once
 
 #include "platform/PasswordPrompt.h"
@@ -19,6 +19,8 @@ class QPushButton;
 
 namespace qel {
 
+struct Services;
+
 struct Session;
 class MainWindowHost;
 
@@ -30,7 +32,7 @@ inline const QString SetPassWordCaption =
 class frmPassWord : public QDialog, public PasswordPrompt {
     Q_OBJECT
 public:
-    explicit frmPassWord(Session &session, QWidget *parent = nullptr);
+    frmPassWord(Session &session, Services &services, QWidget *parent = nullptr);
 
     // Required mode: the text typed, nothing when cancelled or confirmed empty. The loader sets
     // NotePadPassword and PasswordSeed from it.
@@ -69,6 +71,7 @@ private:
     Session &session_;
     MainWindowHost *host_ = nullptr; // during set mode
     std::optional<QString> typed_;   // required mode's answer
+    Services &services_;
 };
 
 } // namespace qel

@@ -55,9 +55,10 @@ void setSized(QLabel *l, const QString &text)
 
 } // namespace
 
-frmSomma::frmSomma(QWidget *parent)
+frmSomma::frmSomma(const Session &session, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      session_(session)
 {
     setWindowTitle(QStringLiteral("Qel - Summation Results"));
     setModal(true);
@@ -109,7 +110,7 @@ void frmSomma::Dimensiona()
 {
     for (QLabel *l : {lblFound, lblTrovati, lblTotal, lblMean, lblVariance})
         l->adjustSize();
-    const int twips = std::max(1, session().TwipsPerPixelX);
+    const int twips = std::max(1, session_.TwipsPerPixelX);
     // Halves to the even neighbour, like every other twips conversion.
     int width = int(std::nearbyint(double(BaseWidthTwips) / twips));
     lblTrovati->move(62 + lblFound->width(), FirstRowTop);

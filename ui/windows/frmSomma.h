@@ -8,12 +8,14 @@ class QPushButton;
 
 namespace qel {
 
+struct Session;
+
 struct SummationResult;
 
 class frmSomma : public QDialog {
     Q_OBJECT
 public:
-    explicit frmSomma(QWidget *parent = nullptr);
+    explicit frmSomma(const Session &session, QWidget *parent = nullptr);
 
     // Puts the figures into the labels; Dimensiona then fits the window to them.
     void fill(const SummationResult &r);
@@ -30,6 +32,9 @@ public:
     QLabel *lblMean;
     QLabel *lblVariance;
     QPushButton *cmdOK;
+
+private:
+    const Session &session_;
 };
 
 } // namespace qel

@@ -4,7 +4,8 @@
 #include "notepad/Session.h"
 #include "platform/Services.h"
 #include "texttools/Statistics.h"
-#include "ui/main/frmQel.h"
+#include "ui/main/EditorBox.h"
+#include "ui/main/MainView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,10 +47,10 @@ int boxOffset(const QString &table, int offset)
 
 } // namespace
 
-frmStat::frmStat(frmQel &main)
-    : QDialog(&main, Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::MSWindowsFixedSizeDialogHint),
-      main_(main)
+frmStat::frmStat(MainView &main, Session &session, Services &services)
+    : QDialog(main.widget(), Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::MSWindowsFixedSizeDialogHint),
+      main_(main), session_(session), services_(services)
 {
     setWindowTitle(QStringLiteral("Qel - Show Current NotePad Statistics"));
     setModal(true);
@@ -155,12 +156,12 @@ frmStat::frmStat(frmQel &main)
 
 void frmStat::Build()
 {
-    main_.setPointer(frmQel::Pointer::Busy);
+    main_.setPointer(MainView::Pointer::Busy);
     setCursor(Qt::WaitCursor);
     toggle_ = 0;
     txtStat->clear();
 
-    const Session &ses = session();
+    const Session &ses = session_;
     const Statistics st =
         buildStatistics(ses.notepad, readFileFacts(ses.ProgramDirectory, ses.CurrentNotePadFile));
     lblFileName->setText(st.fileName);
@@ -178,7 +179,7 @@ void frmStat::Build()
     tmrRefresh_Timer();
     followClipboard();
     unsetCursor();
-    main_.setPointer(frmQel::Pointer::Default);
+    main_.setPointer(MainView::Pointer::Default);
     if (txtStat->hasFocus())
         highlightHeader();
     else
@@ -194,22 +195,22 @@ void frmStat::cmdOK_Click()
 void frmStat::done(int r)
 {
     if (isVisible())
-        storeWindowPlace(*this, session().notepad.StatisticsPos);
+        storeWindowPlace(session_, services_.desktop, *this, session_.notepad.StatisticsPos);
     QDialog::done(r);
 }
 
 void frmStat::cmdRefresh_Click()
 {
-    if (!session().notepad.UnsavedChanges)
+    if (!session_.notepad.UnsavedChanges)
         return;
     main_.saveNotePad();
-    main_.setUnsavedChanges(session().notepad.UnsavedChanges);
+    main_.setUnsavedChanges(session_.notepad.UnsavedChanges);
     Build();
 }
 
 void frmStat::cmdCopy_Click()
 {
-    Clipboard &cb = *services().clipboard;
+    Clipboard &cb = *services_.clipboard;
     cb.clear();
     cb.setText(report_);
     cmdCopy->setEnabled(false);
@@ -217,18 +218,18 @@ void frmStat::cmdCopy_Click()
 
 void frmStat::tmrRefresh_Timer()
 {
-    cmdRefresh->setEnabled(session().notepad.UnsavedChanges);
+    cmdRefresh->setEnabled(session_.notepad.UnsavedChanges);
 }
 
 void frmStat::followClipboard()
 {
-    cmdCopy->setEnabled(services().clipboard->text() != report_);
+    cmdCopy->setEnabled(services_.clipboard->text() != report_);
 }
 
 void frmStat::highlightHeader()
 {
     const std::optional<TableRange> r =
-        headerHighlight(table_, session().notepad.CurrentSheet, toggle_);
+        headerHighlight(table_, session_.notepad.CurrentSheet, toggle_);
     if (!r)
         return;
     const int start = boxOffset(table_, r->start);
@@ -243,7 +244,7 @@ void frmStat::highlightHeader()
 
 void frmStat::showEvent(QShowEvent *e)
 {
-    placeWindow(*this, session().notepad.StatisticsPos, main_);
+    placeWindow(session_, *this, session_.notepad.StatisticsPos, *main_.widget());
     QDialog::showEvent(e);
     Build();
 }
@@ -267,10 +268,10 @@ bool frmStat::eventFilter(QObject *watched, QEvent *e)
     return QDialog::eventFilter(watched, e);
 }
 
-void installStatisticsWindow(frmQel &main)
+void installStatisticsWindow(MainView &main, Session &session, Services &services)
 {
-    auto *stat = new frmStat(main);
-    main.provideCommand(main.mnuStatItem, [&main, stat] {
+    auto *stat = new frmStat(main, session, services);
+    main.provideCommand(Cmd::mnuStatItem, [&main, stat] {
         if (main.isBusy())
             return;
         main.storeCurrentSheet();
@@ -278,7 +279,7 @@ void installStatisticsWindow(frmQel &main)
         stat->exec();
         main.setBusy(false);
     });
-    main.mnuStatItem->setEnabled(true);
+    main.action(Cmd::mnuStatItem)->setEnabled(true);
 }
 
 } // namespace qel

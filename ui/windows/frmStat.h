@@ -13,12 +13,14 @@ class QTimer;
 
 namespace qel {
 
-class frmQel;
+class MainView;
+struct Services;
+struct Session;
 
 class frmStat : public QDialog {
     Q_OBJECT
 public:
-    explicit frmStat(frmQel &main);
+    frmStat(MainView &main, Session &session, Services &services);
 
     // Builds everything from the stored sheets and the file; run on each activation.
     void Build();
@@ -49,13 +51,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
-    frmQel &main_;
+    MainView &main_;
+    Session &session_;
+    Services &services_;
     QString table_; // rows joined by CR LF; the box shows them with LF only
     QString report_;
     int toggle_ = 0;
 };
 
 // Provides the statistics command (Ctrl+I) of the main window.
-void installStatisticsWindow(frmQel &main);
+void installStatisticsWindow(MainView &main, Session &session, Services &services);
 
 } // namespace qel

@@ -4,7 +4,7 @@
 #include "platform/Services.h"
 #include "texttools/FindReplace.h"
 #include "ui/main/EditorBox.h"
-#include "ui/main/frmQel.h"
+#include "ui/main/MainView.h"
 #include "ui/windows/WindowPlace.h"
 
 #include <QCheckBox>
@@ -22,16 +22,11 @@ namespace qel {
 
 namespace {
 
-NotePad &np()
-{
-    return session().notepad;
-}
-
 // Holds back the plain notices of a command until the editor shows its result; questions still
 // go through at once.
 class HeldNotices final : public Dialogs {
 public:
-    HeldNotices() : inner_(services().dialogs) { services().dialogs = this; }
+    explicit HeldNotices(Dialogs *inner) : inner_(inner) {}
     ~HeldNotices() override { release(); }
     HeldNotices(const HeldNotices &) = delete;
     HeldNotices &operator=(const HeldNotices &) = delete;
@@ -53,8 +48,6 @@ public:
     // Shows what was held, in order.
     void release()
     {
-        if (services().dialogs == this)
-            services().dialogs = inner_;
         const auto held = std::exchange(held_, {});
         for (const Notice &n : held)
             if (inner_)
@@ -73,15 +66,16 @@ private:
 
 } // namespace
 
-frmTrova::frmTrova(frmQel &main)
-    : QDialog(&main, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main)
+frmTrova::frmTrova(MainView &main, Session &session, Services &services, SearchState &search)
+    : QDialog(main.widget(), Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
+      session_(session), services_(services), search_(search)
 {
     setObjectName(QStringLiteral("frmTrova"));
     setWindowTitle(QStringLiteral("Qel - Find & Replace a Text in the Sheets"));
     setModal(false);
 
-    txtTrova = new EditorBox(false, this);
-    txtSostituisci = new EditorBox(false, this);
+    txtTrova = new EditorBox(false, services_, this);
+    txtSostituisci = new EditorBox(false, services_, this);
     for (EditorBox *box : {txtTrova, txtSostituisci}) {
         box->setTabChangesFocus(true);
         box->setFixedHeight(56);
@@ -139,21 +133,21 @@ frmTrova::frmTrova(frmQel &main)
 
     // Replace follows the editor's selection also while the window is hidden: F3 reads it to
     // decide where to begin, and a stale state would step over a match at the caret.
-    for (EditorBox *box : main_.txtQel) {
+    for (EditorBox *box : {main_.box(0), main_.box(1)}) {
         connect(box, &QPlainTextEdit::selectionChanged, this, &frmTrova::refreshReplace);
         connect(box, &QPlainTextEdit::textChanged, this, &frmTrova::refreshReplace);
     }
-    connect(main_.tabQel->bar(), &QTabBar::currentChanged, this, &frmTrova::refreshReplace);
-    connect(&main_, &frmQel::activated, this, &frmTrova::refreshAllSheets);
+    connect(main_.tabBar(), &QTabBar::currentChanged, this, &frmTrova::refreshReplace);
+    main_.whenActivated(this, [this] { refreshAllSheets(); });
 
     // cmdFind is a push-style check box that stays down exactly while the window is open; its
     // own press and release would otherwise leave it up.
-    QPushButton *findButton = main_.toolButtons[cmdFind];
+    QPushButton *findButton = main_.toolButton(cmdFind);
     connect(findButton, &QPushButton::toggled, this, [this, findButton](bool down) {
         if (down != open_)
             findButton->setChecked(open_);
     });
-    main_.installEventFilter(this);
+    main_.widget()->installEventFilter(this);
 }
 
 QString frmTrova::findText() const
@@ -173,7 +167,7 @@ bool frmTrova::isOpen() const
 
 FindOptions frmTrova::options() const
 {
-    return FindOptions::of(np());
+    return FindOptions::of(session_.notepad);
 }
 
 bool frmTrova::selectionIsMatch() const
@@ -196,30 +190,30 @@ void frmTrova::refreshCommands()
     const bool some = !txtTrova->document()->isEmpty();
     for (QPushButton *b : {cmdCount, cmdTrova, cmdTutto})
         b->setEnabled(some);
-    main_.mnuNextItem->setEnabled(some);
+    main_.action(Cmd::mnuNextItem)->setEnabled(some);
 }
 
 void frmTrova::refreshAllSheets()
 {
-    chkDove->setEnabled(np().NumberOfSheets >= 2);
+    chkDove->setEnabled(session_.notepad.NumberOfSheets >= 2);
 }
 
 void frmTrova::findTextChanged()
 {
-    main_.SearchRestart = true;
+    search_.SearchRestart = true;
     refreshCommands();
     refreshReplace();
-    main_.mnuNextItem->setText(findNextCaption(findText()));
+    main_.action(Cmd::mnuNextItem)->setText(findNextCaption(findText()));
 }
 
 void frmTrova::optionClicked()
 {
-    NotePad &n = np();
+    NotePad &n = session_.notepad;
     n.FindMatchCase = chkDifferenze->isChecked();
     n.FindBackward = chkDirezione->isChecked();
     n.FindAllSheets = chkDove->isChecked();
     n.FindWholeWord = chkParola->isChecked();
-    main_.SearchRestart = true;
+    search_.SearchRestart = true;
     if (sender() == chkDifferenze)
         refreshReplace();
 }
@@ -228,8 +222,8 @@ void frmTrova::optionClicked()
 
 void frmTrova::syncFindButton()
 {
-    main_.mnuFindItem->setChecked(open_);
-    main_.toolButtons[cmdFind]->setChecked(open_);
+    main_.action(Cmd::mnuFindItem)->setChecked(open_);
+    main_.toolButton(cmdFind)->setChecked(open_);
 }
 
 void frmTrova::mnuFindItem_Click()
@@ -251,7 +245,7 @@ void frmTrova::showWindow()
     open_ = true;
     hiddenWithMain_ = false;
     syncFindButton();
-    const NotePad &n = np();
+    const NotePad &n = session_.notepad;
     chkDifferenze->setChecked(n.FindMatchCase);
     chkDirezione->setChecked(n.FindBackward);
     chkDove->setChecked(n.FindAllSheets);
@@ -283,11 +277,11 @@ void frmTrova::closeWindow()
 
 void frmTrova::placeFromModel()
 {
-    const WindowPos &p = session().notepad.FindPos;
+    const WindowPos &p = session_.notepad.FindPos;
     const bool unplaced = p.Left == 0 && p.Top == 0; // a fresh NotePad: over the main window
     adjustSize();
     // Enough of it stays on the desktop to be dragged back.
-    const QPoint at = windowPlace(*this, p, main_, QSize(100, 100));
+    const QPoint at = windowPlace(session_, *this, p, *main_.widget(), QSize(100, 100));
     {
         QScopedValueRollback placing(placing_, true);
         move(at);
@@ -298,7 +292,7 @@ void frmTrova::placeFromModel()
 
 void frmTrova::storePosition()
 {
-    storeWindowPlace(*this, session().notepad.FindPos);
+    storeWindowPlace(session_, services_.desktop, *this, session_.notepad.FindPos);
 }
 
 void frmTrova::moveEvent(QMoveEvent *e)
@@ -334,9 +328,9 @@ void frmTrova::reject()
 
 bool frmTrova::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched == &main_) {
+    if (watched == main_.widget()) {
         // The main window going into the tray takes the open window along, and brings it back.
-        const bool minimized = main_.windowState() & Qt::WindowMinimized;
+        const bool minimized = main_.widget()->windowState() & Qt::WindowMinimized;
         const bool gone =
             e->type() == QEvent::Hide || (e->type() == QEvent::WindowStateChange && minimized);
         const bool back =
@@ -345,7 +339,7 @@ bool frmTrova::eventFilter(QObject *watched, QEvent *e)
             storePosition();
             hide();
             hiddenWithMain_ = true;
-        } else if (back && open_ && hiddenWithMain_ && main_.isVisible()) {
+        } else if (back && open_ && hiddenWithMain_ && main_.widget()->isVisible()) {
             hiddenWithMain_ = false;
             show();
         }
@@ -378,9 +372,9 @@ void frmTrova::beginCommand()
     if (commandDepth_++ > 0)
         return;
     main_.setBusy(true);
-    hourglass_ = main_.pointer() == frmQel::Pointer::Default;
+    hourglass_ = main_.pointer() == MainView::Pointer::Default;
     if (hourglass_)
-        main_.setPointer(frmQel::Pointer::Busy);
+        main_.setPointer(MainView::Pointer::Busy);
     setCursor(Qt::WaitCursor);
 }
 
@@ -390,7 +384,7 @@ void frmTrova::endCommand()
         return;
     unsetCursor();
     if (hourglass_)
-        main_.setPointer(frmQel::Pointer::Default);
+        main_.setPointer(MainView::Pointer::Default);
     main_.setBusy(false);
 }
 
@@ -412,13 +406,10 @@ void frmTrova::cmdTrova_Click()
 void frmTrova::findNext()
 {
     main_.storeCurrentSheet();
-    NotePad &n = np();
+    NotePad &n = session_.notepad;
     EditorBox *box = main_.currentBox();
-    SearchState &state = searchState();
-    state.SearchRestart = main_.SearchRestart;
-    const FindResult r =
-        FindNext(n, findText(), options(), state, box->selStart(), cmdSostituisci->isEnabled());
-    main_.SearchRestart = state.SearchRestart;
+    const FindResult r = FindNext(services_, n, findText(), options(), search_, box->selStart(),
+                                  cmdSostituisci->isEnabled());
     if (r.outcome == FindOutcome::NotFound) {
         cmdSostituisci->setEnabled(false);
         focusFindText();
@@ -430,15 +421,15 @@ void frmTrova::findNext()
         box->setSelection(r.position, r.length);
     } else {
         // The sheet switch shows the found sheet with the Selection that FindNext gave it.
-        main_.tabQel->bar()->setCurrentIndex(r.sheet);
+        main_.tabBar()->setCurrentIndex(r.sheet);
         if (n.CurrentSheet != r.sheet)
             main_.tabQel_Click();
     }
     cmdSostituisci->setEnabled(true);
-    if (!main_.isActiveWindow())
-        main_.activateWindow();
+    if (!main_.widget()->isActiveWindow())
+        main_.widget()->activateWindow();
     main_.currentBox()->setFocus();
-    main_.SearchRestart = false;
+    search_.SearchRestart = false;
 }
 
 void frmTrova::cmdSostituisci_Click()
@@ -452,12 +443,12 @@ void frmTrova::cmdSostituisci_Click()
     // What would not fit in the sheet is refused whole rather than cut.
     if (replacement.size() > length &&
         box->textLength() - length + replacement.size() > MaxSheetText) {
-        if (services().sound)
-            services().sound->beep();
+        if (services_.sound)
+            services_.sound->beep();
     } else {
         const int inserted = box->replaceSelection(replacement);
         box->setSelection(start, inserted);
-        main_.mnuUndoItem->setEnabled(false);
+        main_.action(Cmd::mnuUndoItem)->setEnabled(false);
         // The search goes on from the start of the replacement.
         cmdSostituisci->setEnabled(false);
         findNext();
@@ -471,13 +462,15 @@ void frmTrova::cmdTutto_Click()
         return;
     beginCommand();
     main_.storeCurrentSheet();
-    NotePad &n = np();
+    NotePad &n = session_.notepad;
     EditorBox *box = main_.currentBox();
     const int selStart = box->selStart();
     ReplaceAllResult r;
     {
-        HeldNotices notices;
-        r = ReplaceAll(n, findText(), replacementText(), options(), selStart);
+        HeldNotices notices(services_.dialogs);
+        Services held = services_;
+        held.dialogs = &notices;
+        r = ReplaceAll(held, n, findText(), replacementText(), options(), selStart);
         if (r.outcome == ReplaceAllOutcome::Done) {
             cmdSostituisci->setEnabled(false);
             // Through the change handling, which also notices a NotePad left without text.
@@ -486,7 +479,7 @@ void frmTrova::cmdTutto_Click()
                 box->setText(text);
             if (r.count > 0) {
                 main_.setUnsavedChanges(true);
-                main_.mnuUndoItem->setEnabled(false);
+                main_.action(Cmd::mnuUndoItem)->setEnabled(false);
             }
         }
         notices.release();
@@ -502,9 +495,9 @@ void frmTrova::cmdCount_Click()
         return;
     beginCommand();
     main_.storeCurrentSheet();
-    CountAll(np(), findText(), options(), searchState(), main_.currentBox()->selStart(),
-             cmdSostituisci->isEnabled());
-    main_.SearchRestart = true;
+    CountAll(services_, session_.notepad, findText(), options(), search_,
+             main_.currentBox()->selStart(), cmdSostituisci->isEnabled());
+    search_.SearchRestart = true;
     refreshReplace();
     endCommand();
     focusFindText();
@@ -512,15 +505,15 @@ void frmTrova::cmdCount_Click()
 
 // ---- wiring -----------------------------------------------------------------------------------
 
-void installFindWindow(frmQel &main)
+void installFindWindow(MainView &main, Session &session, Services &services, SearchState &search)
 {
-    auto *w = new frmTrova(main);
-    main.mnuFindItem->setCheckable(true);
-    main.provideCommand(main.mnuFindItem, [w] { w->mnuFindItem_Click(); });
-    main.provideCommand(main.mnuNextItem, [w] { w->cmdTrova_Click(); });
-    main.mnuNextItem->setEnabled(false);
-    main.findWindowClose = [w] { w->closeWindow(); };
-    main.findTextsClear = [w] {
+    auto *w = new frmTrova(main, session, services, search);
+    main.action(Cmd::mnuFindItem)->setCheckable(true);
+    main.provideCommand(Cmd::mnuFindItem, [w] { w->mnuFindItem_Click(); });
+    main.provideCommand(Cmd::mnuNextItem, [w] { w->cmdTrova_Click(); });
+    main.action(Cmd::mnuNextItem)->setEnabled(false);
+    main.hooks().findWindowClose = [w] { w->closeWindow(); };
+    main.hooks().findTextsClear = [w] {
         w->txtTrova->setText(QString());
         w->txtSostituisci->setText(QString());
     };

@@ -10,13 +10,16 @@ class QPushButton;
 namespace qel {
 
 class EditorBox;
-class frmQel;
+class MainView;
+struct SearchState;
+struct Services;
+struct Session;
 struct FindOptions;
 
 class frmTrova : public QDialog {
     Q_OBJECT
 public:
-    explicit frmTrova(frmQel &main);
+    frmTrova(MainView &main, Session &session, Services &services, SearchState &search);
 
     EditorBox *txtTrova = nullptr;
     EditorBox *txtSostituisci = nullptr;
@@ -69,7 +72,10 @@ private:
     bool mayStart() const;
     FindOptions options() const;
 
-    frmQel &main_;
+    MainView &main_;
+    Session &session_;
+    Services &services_;
+    SearchState &search_;         // shared with the commands that restart the Find Next cycle
     bool open_ = false;           // the check mark of mnuFindItem
     bool toggleBusy_ = false;     // FindToggleBusy: setting cmdFind raises its Click again
     bool hiddenWithMain_ = false; // hidden because the main window went away
@@ -80,6 +86,6 @@ private:
 
 // Creates the find window and wires it into the main window: Ctrl+F, cmdFind, F3 and the
 // loader's close.
-void installFindWindow(frmQel &main);
+void installFindWindow(MainView &main, Session &session, Services &services, SearchState &search);
 
 } // namespace qel
