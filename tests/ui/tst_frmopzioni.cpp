@@ -181,12 +181,13 @@ private slots:
         NotePad n = notePadOf(3, 2);
         n.Sheets[2].FontColor = 0x0000FF;
         show(n);
-        bool busy = false;
+        bool busy = false, buttonDown = false;
         int pageShown = -1;
         QList<int> selection;
         pickers.colours.enqueue(0x00FF00);
         pickers.onOpen = [&] {
             busy = w->isBusy();
+            buttonDown = w->toolButtons[cmdOptions]->isChecked();
             pageShown = o->page();
             for (auto *item : o->lstTabs->selectedItems())
                 selection << o->lstTabs->row(item);
@@ -194,7 +195,8 @@ private slots:
         };
         w->buildTabPopUp();
         w->mnuNotePadPropertiesItem[2]->trigger();
-        QVERIFY(busy);
+        QVERIFY(busy && buttonDown);
+        QVERIFY(!w->toolButtons[cmdOptions]->isChecked());
         QCOMPARE(pageShown, 1);
         QCOMPARE(selection, QList<int>{2});
         QCOMPARE(pickers.titles,

@@ -258,10 +258,6 @@ void frmQel::provideCommand(QAction *action, std::function<void()> run)
 {
     provided_.insert(action);
     commands_[action] = std::move(run);
-    // These buttons are on whenever their window is there to open.
-    for (const ToolButton b : {cmdOptions, cmdAlarm, cmdHelp, cmdExit})
-        if (toolButtons[b] && action == buttonAction(b))
-            setToolEnabled(b, true);
 }
 
 bool frmQel::saveNotePad()
@@ -747,17 +743,12 @@ void frmQel::buildToolBar()
     }
 }
 
-QAction *frmQel::buttonAction(ToolButton b) const
+void frmQel::setToolEnabled(ToolButton b, bool on)
 {
     QAction *const actions[ToolButtonCount] = {
         mnuSortItem, mnuTrosItem,  mnuFindItem,    mnuOptionsItem, mnuSXItem,
         mnuDXItem,   mnuAlarmItem, mnuHelpItem[0], mnuHideItem,    mnuExitItem};
-    return actions[b];
-}
-
-void frmQel::setToolEnabled(ToolButton b, bool on)
-{
-    toolButtons[b]->setEnabled(on && provided_.contains(buttonAction(b)));
+    toolButtons[b]->setEnabled(on && provided_.contains(actions[b]));
 }
 
 void frmQel::buildCurtain()

@@ -229,7 +229,6 @@ private:
     void setSelectionCommands(bool on);
     void setEnabledIfProvided(QAction *a, bool on);
     void setToolEnabled(ToolButton b, bool on);
-    QAction *buttonAction(ToolButton b) const;
     void toggleToolBarSetting(QAction *item);
     void applySheetLook(EditorBox *box, const Sheet &s);
     void applyTabsFont();

@@ -412,6 +412,10 @@ void frmOpzioni::run(int startCode)
     if (main_.isBusy())
         return;
     main_.storeCurrentSheet();
+    // The toolbar's Options button stays down while the window is up, however it was opened.
+    QPushButton *button = main_.toolButton(cmdOptions);
+    if (button)
+        button->setChecked(true);
     {
         const BusyScope busy(main_);
         Opening(startCode);
@@ -428,6 +432,8 @@ void frmOpzioni::run(int startCode)
             });
         exec();
     }
+    if (button)
+        button->setChecked(false);
     main_.Resize();
 }
 
@@ -993,6 +999,8 @@ frmOpzioni *installOptionsWindow(MainView &main, Session &session, Services &ser
     main.provideCommand(Cmd::mnuOptionsItem, [w] { w->run(0); });
     if (QAction *a = main.action(Cmd::mnuOptionsItem))
         a->setEnabled(true);
+    if (QPushButton *b = main.toolButton(cmdOptions))
+        b->setEnabled(true);
     const int programCodes[2] = {10, 11};
     for (int i = 0; i < 2; ++i)
         main.provideCommand(
