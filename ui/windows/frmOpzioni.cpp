@@ -84,17 +84,6 @@ PressButton *pressButton(const QString &caption, const QString &tip, QWidget *pa
     return b;
 }
 
-QFont fontOf(const QString &name, double size, const FontEffects &e)
-{
-    QFont f(name.isEmpty() ? QStringLiteral("Courier New") : name);
-    f.setPointSizeF(size > 0 ? size : 9);
-    f.setBold(e.Bold);
-    f.setItalic(e.Italic);
-    f.setStrikeOut(e.Strikethrough);
-    f.setUnderline(e.Underline);
-    return f;
-}
-
 void applyLook(QPlainTextEdit *box, const Sheet &s)
 {
     QPalette pal = box->palette();
