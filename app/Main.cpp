@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 
 #include "notepad/NotePadName.h"
+#include "platform/qt/QtPickers.h"
 #include "platform/qt/QtServices.h"
 #include "ui/commands/AlwaysOnTop.h"
 #include "ui/commands/ClipboardHistory.h"
@@ -17,6 +18,7 @@
 #include "ui/main/MainView.h"
 #include "ui/windows/frmAlarm.h"
 #include "ui/windows/frmInfo.h"
+#include "ui/windows/frmOpzioni.h"
 #include "ui/windows/frmPassWord.h"
 #include "ui/windows/frmStat.h"
 #include "ui/windows/frmTrova.h"
@@ -288,6 +290,8 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
     installTextToolCommands(main, s, services);
     installFindWindow(main, s, services, rt.search);
     installAlarmWindow(main, s, services);
+    static QtPickers pickers;
+    installOptionsWindow(main, s, services, pickers, demoText());
     wireTick(rt, main, *parts);
     setDialogOwner(window);
     main.Load(options.helpOnly, options.hidden);
