@@ -1,7 +1,6 @@
 #include "Printing.h"
 
 #include "TextCommon.h"
-#include "platform/Services.h"
 
 namespace qel {
 
@@ -14,29 +13,35 @@ int sheetCount(const NotePad &np)
 
 struct PrintFailed {};
 
+// The text Stampa prints for sheet n (-1: the selection); a missing sheet has none.
+const QString &sheetText(const NotePad &np, const PrintJob &job, int n)
+{
+    static const QString none;
+    if (n == -1)
+        return job.selectedText;
+    return n >= 0 && n < sheetCount(np) ? np.Sheets[n].Text : none;
+}
+
 class PrintRun {
 public:
-    PrintRun(const NotePad &np, Printer &printer, const PrintJob &job)
-        : np_(np), printer_(printer), job_(job)
+    PrintRun(const NotePad &np, Printer &printer, const PrintJob &job, Sound &sound)
+        : np_(np), printer_(printer), job_(job), sound_(sound)
     {
     }
 
     // 1 when the sheet was printed, 0 when its text is empty; throws PrintFailed.
     int Stampa(int n)
     {
-        QString text;
+        const QString &text = sheetText(np_, job_, n);
+        if (text.isEmpty())
+            return 0;
         QString heading;
         if (n == -1) {
-            text = job_.selectedText;
             n = np_.CurrentSheet;
             heading = QStringLiteral("from: ") + caption(n);
         } else {
-            if (n >= 0 && n < sheetCount(np_))
-                text = np_.Sheets[n].Text;
             heading = caption(n);
         }
-        if (text.isEmpty())
-            return 0;
         const bool divided = !choiceDisabled() && job_.onePagePerTab;
         if (printed_ > 0 && divided)
             check(printer_.newPage());
@@ -46,14 +51,14 @@ public:
                                 np_.TabsFontEffects.Strikethrough, np_.TabsFontEffects.Underline}));
         check(printer_.printLine(QString()));
         check(printer_.printLine(QString()));
-        check(Invia(printer_, heading, noWrap));
+        check(Invia(printer_, heading, noWrap, sound_));
         check(printer_.printLine(QString()));
         if (n >= 0 && n < MaxSheets) {
             const Sheet &s = np_.Sheets[n];
             check(printer_.setFont({s.FontName, s.FontSize, s.Effects.Bold, s.Effects.Italic,
                                     s.Effects.Strikethrough, s.Effects.Underline}));
         }
-        check(Invia(printer_, text, noWrap));
+        check(Invia(printer_, text, noWrap, sound_));
         ++printed_;
         return 1;
     }
@@ -79,6 +84,7 @@ private:
     const NotePad &np_;
     Printer &printer_;
     const PrintJob &job_;
+    Sound &sound_;
     int printed_ = 0;
 };
 
@@ -118,7 +124,32 @@ QList<int> tabsListSheets(const NotePad &np, const QString &tabs)
     return sheets;
 }
 
-bool Invia(Printer &printer, const QString &text, bool noWrap)
+QList<int> jobSheets(const NotePad &np, const PrintJob &job)
+{
+    switch (job.range) {
+    case PrintRange::All: {
+        QList<int> all;
+        for (int k = 0; k < sheetCount(np); ++k)
+            all << k;
+        return all;
+    }
+    case PrintRange::Current: return {np.CurrentSheet};
+    case PrintRange::Selected: return {-1};
+    case PrintRange::Tabs: return tabsListSheets(np, job.tabs);
+    }
+    return {};
+}
+
+bool hasSomethingToPrint(const NotePad &np, const PrintJob &job)
+{
+    if (job.copies < 1)
+        return false;
+    const QList<int> sheets = jobSheets(np, job);
+    return std::any_of(sheets.begin(), sheets.end(),
+                       [&](int n) { return !sheetText(np, job, n).isEmpty(); });
+}
+
+bool Invia(Printer &printer, const QString &text, bool noWrap, Sound &sound)
 {
     if (text.isEmpty())
         return printer.printLine(QString());
@@ -150,7 +181,7 @@ bool Invia(Printer &printer, const QString &text, bool noWrap)
                 p2 = 0;
             } else if (line.size() == 1) {
                 // One character wider than the page: the rest of this text is left out.
-                services().sound->beep();
+                sound.beep();
                 return true;
             } else {
                 if (!printer.printLine(line.chopped(1)))
@@ -163,28 +194,19 @@ bool Invia(Printer &printer, const QString &text, bool noWrap)
     return line.isEmpty() || printer.printLine(line);
 }
 
-PrintOutcome PrintSheets(const NotePad &np, Printer &printer, const PrintJob &job)
+PrintOutcome PrintSheets(const NotePad &np, Printer &printer, const PrintJob &job,
+                         Services &services)
 {
-    PrintRun run(np, printer, job);
+    PrintRun run(np, printer, job, *services.sound);
     bool printed = false;
+    const QList<int> sheets = jobSheets(np, job);
     try {
         const int copies = std::clamp(job.copies, 0, 99);
         for (int i = 1; i <= copies; ++i) {
             printer.setOrientation(job.orientation); // a printer that cannot turn prints as is
             printed = false;
-            auto print = [&](int n) { printed = run.Stampa(n) == 1 || printed; };
-            switch (job.range) {
-            case PrintRange::All:
-                for (int k = 0; k < std::clamp<int>(np.NumberOfSheets, 1, MaxSheets); ++k)
-                    print(k);
-                break;
-            case PrintRange::Current: print(np.CurrentSheet); break;
-            case PrintRange::Selected: print(-1); break;
-            case PrintRange::Tabs:
-                for (int k : tabsListSheets(np, job.tabs))
-                    print(k);
-                break;
-            }
+            for (int n : sheets)
+                printed = run.Stampa(n) == 1 || printed;
             const bool continuous = run.choiceDisabled() || !job.onePagePerTab;
             if (printed && i < copies && continuous)
                 PrintRun::check(printer.newPage());
@@ -194,13 +216,17 @@ PrintOutcome PrintSheets(const NotePad &np, Printer &printer, const PrintJob &jo
             return PrintOutcome::Printed;
         }
     } catch (const PrintFailed &) {
-        services().dialogs->message(QStringLiteral("Qel Can NOT Print:\n\n") +
-                                        printer.errorString() + QStringLiteral("."),
-                                    WarningTitle, MsgIcon::Exclamation);
+        // Read before the abort, which may clear it.
+        const QString why = printer.errorString();
+        printer.abortDocument();
+        services.dialogs->message(QStringLiteral("Qel Can NOT Print:\n\n") + why +
+                                      QStringLiteral("."),
+                                  WarningTitle, MsgIcon::Exclamation);
         return PrintOutcome::Failed;
     }
-    services().dialogs->message(QStringLiteral("There Is NOTHING To Print."),
-                                QStringLiteral("Qel - Warning!"), MsgIcon::Information);
+    printer.abortDocument(); // a document measured but never printed is not kept for the next job
+    services.dialogs->message(QStringLiteral("There Is NOTHING To Print."),
+                              QStringLiteral("Qel - Warning!"), MsgIcon::Information);
     return PrintOutcome::Nothing;
 }
 

@@ -83,7 +83,7 @@ private slots:
         fake::FakeServices fakes;
         fake::FakePrinter printer;
         printer.width = 14;
-        QVERIFY(Invia(printer, text, noWrap));
+        QVERIFY(Invia(printer, text, noWrap, fakes.sound));
         QTEST(printer.lines(), "lines");
     }
     void characterWiderThanThePage()
@@ -91,7 +91,7 @@ private slots:
         fake::FakeServices fakes;
         fake::FakePrinter printer;
         printer.width = 0.5;
-        QVERIFY(Invia(printer, QStringLiteral("ab\r\ncd"), false));
+        QVERIFY(Invia(printer, QStringLiteral("ab\r\ncd"), false, fakes.sound));
         QVERIFY(printer.lines().isEmpty());
         QCOMPARE(fakes.sound.beeps, 1);
     }
@@ -136,7 +136,8 @@ private slots:
         job.onePagePerTab = onePagePerTab;
         job.copies = copies;
         job.selectedText = QStringLiteral("picked");
-        QCOMPARE(PrintSheets(np, printer, job), PrintOutcome::Printed);
+        QVERIFY(hasSomethingToPrint(np, job));
+        QCOMPARE(PrintSheets(np, printer, job, services()), PrintOutcome::Printed);
         QTEST(printer.log, "log");
         QVERIFY(fakes.dialogs.messages.isEmpty());
     }
@@ -157,7 +158,7 @@ private slots:
         np.Sheets[0].Effects.Italic = np.Sheets[0].Effects.Underline = true;
         np.Sheets[0].ScrollBarX = 1;
         PrintJob job;
-        QCOMPARE(PrintSheets(np, printer, job), PrintOutcome::Printed);
+        QCOMPARE(PrintSheets(np, printer, job, services()), PrintOutcome::Printed);
         QCOMPARE(printer.log, (QStringList{"orientation:1", "font:Tahoma 14.994 bold",
                                            "line:", "line:", "line:Long caption",
                                            "line:", "font:Mono 12.5 italic underline",
@@ -184,7 +185,8 @@ private slots:
         job.range = range;
         job.tabs = tabs;
         job.copies = copies;
-        QCOMPARE(PrintSheets(eightSheets(), printer, job), PrintOutcome::Nothing);
+        QVERIFY(!hasSomethingToPrint(eightSheets(), job));
+        QCOMPARE(PrintSheets(eightSheets(), printer, job, services()), PrintOutcome::Nothing);
         QVERIFY(!printer.log.contains(QStringLiteral("end")));
         QCOMPARE(fakes.dialogs.messages.size(), 1);
         QCOMPARE(fakes.dialogs.lastText(), QStringLiteral("There Is NOTHING To Print."));
@@ -199,8 +201,10 @@ private slots:
         printer.failAfter = 4;
         PrintJob job;
         job.range = PrintRange::All;
-        QCOMPARE(PrintSheets(eightSheets(), printer, job), PrintOutcome::Failed);
-        QCOMPARE(printer.log.size(), 4);
+        QCOMPARE(PrintSheets(eightSheets(), printer, job, services()), PrintOutcome::Failed);
+        // What was begun is dropped, not sent.
+        QCOMPARE(printer.log.size(), 5);
+        QCOMPARE(printer.log.last(), QStringLiteral("abort"));
         QCOMPARE(fakes.dialogs.lastText(),
                  QStringLiteral("Qel Can NOT Print:\n\nThe printer is out of paper."));
         QCOMPARE(fakes.dialogs.messages[0].title, WarningTitle);
