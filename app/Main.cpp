@@ -4,6 +4,7 @@
 #include "notepad/Session.h"
 #include "notepad/Storage.h"
 #include "platform/Services.h"
+#include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtServices.h"
 #include "scheduler/PeriodicTick.h"
 #include "ui/AlwaysOnTop.h"
@@ -19,6 +20,7 @@
 #include "ui/frmQel.h"
 #include "ui/frmStat.h"
 #include "ui/frmTrova.h"
+#include "ui/windows/frmPrint.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -216,13 +218,20 @@ frmQel *StartQel(const QString &commandLine)
     });
     main->mnuPassWordItem->setEnabled(true);
     installStatisticsWindow(*main);
-    installAboutWindow(*main, [] { return startupReadMeText(); });
+    installAboutWindow(
+        *main, [] { return startupReadMeText(); },
+        [] {
+            bool warning = false;
+            startupReadMeText(&warning);
+            return warning;
+        });
     installNotePadCommands(*main, WriteBootFile);
     installTabCommands(*main);
     installClipboardHistory(*main, parts->tick);
     installRinging(*main, parts->tick);
     installTextToolCommands(*main);
     installFindWindow(*main);
+    installPrintWindow(*main, s, services(), std::make_unique<QtPrinter>());
     main->Load();
     parts->tmrAlarm.start(); // runs until the program ends
     if (!isHelpOnlyStart(commandLine))
@@ -246,14 +255,12 @@ frmQel *StartQel(const QString &commandLine)
         readMeBoxWarning = false;
     }
 
-    // 15. Help-only start: the informations about the program, then the end.
+    // 15. Help-only start: the About window over the screen's centre, then the end.
     if (isHelpOnlyStart(commandLine)) {
-        services().dialogs->message(QStringLiteral("Qel by Brenhold") + CrLf +
-                                        QStringLiteral("Version ") + ProgramVersion +
-                                        QStringLiteral(" - Notes Manager/Scheduler") + CrLf + CrLf +
-                                        readMeBoxText.left(2000),
-                                    QStringLiteral("Qel - Informations About Qel"),
-                                    MsgIcon::Information, MsgButtons::Ok, 0);
+        frmInfo about(nullptr, readMeBoxText, readMeBoxWarning);
+        about.adjustSize();
+        PlaceForm(&about);
+        about.exec();
         // Nothing was loaded, so nothing may be saved on the way out.
         main->closeHandler = [](QCloseEvent *e) { e->accept(); };
         delete main;
