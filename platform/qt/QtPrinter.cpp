@@ -163,6 +163,7 @@ const QFontMetricsF &QtPrinter::metrics() const
 {
     if (!metrics_) {
         metrics_.emplace(font_, document().device);
+        latinAdvances_.fill(-1);
         advances_.clear();
         measured_.clear();
         measuredWidth_ = 0;
@@ -172,6 +173,12 @@ const QFontMetricsF &QtPrinter::metrics() const
 
 qreal QtPrinter::advance(QChar c) const
 {
+    if (c.unicode() < latinAdvances_.size()) {
+        qreal &w = latinAdvances_[c.unicode()];
+        if (w < 0)
+            w = metrics().horizontalAdvance(c);
+        return w;
+    }
     const auto found = advances_.constFind(c.unicode());
     if (found != advances_.constEnd())
         return *found;
@@ -189,17 +196,18 @@ qreal QtPrinter::tabStop() const
 double QtPrinter::textWidth(const QString &text) const
 {
     metrics();
-    qsizetype from = 0;
+    const std::u16string_view now(QStringView(text).utf16(), size_t(text.size()));
+    size_t from = 0;
     qreal x = 0;
-    if (!measured_.isEmpty() && text.startsWith(measured_)) {
+    if (!measured_.empty() && now.starts_with(measured_)) {
         from = measured_.size();
         x = measuredWidth_;
     }
-    for (qsizetype i = from; i < text.size(); ++i) {
-        const QChar c = text[i];
+    for (size_t i = from; i < now.size(); ++i) {
+        const QChar c(now[i]);
         x = c == u'\t' ? (std::floor(x / tabStop()) + 1) * tabStop() : x + advance(c);
     }
-    measured_ = text;
+    measured_.assign(now);
     measuredWidth_ = x;
     return x;
 }

@@ -7,9 +7,11 @@
 #include <QFontMetricsF>
 #include <QHash>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace qel {
 
@@ -64,8 +66,10 @@ private:
     // Invia measures a line that grows by one character at a time: the widths of the characters
     // and of the line measured last make each measure a step.
     mutable std::optional<QFontMetricsF> metrics_;
+    mutable std::array<qreal, 256> latinAdvances_{}; // negative until measured
     mutable QHash<char16_t, qreal> advances_;
-    mutable QString measured_;
+    // A copy of its own, so that the growing line never has to detach from it.
+    mutable std::u16string measured_;
     mutable qreal measuredWidth_ = 0;
 };
 
