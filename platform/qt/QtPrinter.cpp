@@ -22,7 +22,8 @@ namespace {
 const QString PdfDeviceName = QStringLiteral("No Printer: Qel Prints into a PDF File");
 const QString PdfPortUnnamed = QStringLiteral("The File You Name after <OK>");
 
-// Room around the text on paper and in a PDF; a printer that needs more keeps its own.
+// Room around the text on paper and in a PDF, in millimetres; a printer that needs more keeps
+// its own.
 const QMarginsF Margins(15, 15, 15, 15);
 
 QString defaultPrinterName()
@@ -143,7 +144,8 @@ QtPrinter::Document &QtPrinter::document() const
         d.pdf = std::make_unique<QPdfWriter>(d.file.get());
         d.pdf->setCreator(QStringLiteral("Qel"));
         d.pdf->setTitle(QFileInfo(file_).completeBaseName());
-        d.pdf->setPageLayout(QPageLayout(pdfPaper(), qtOrientation(o), Margins));
+        d.pdf->setPageLayout(
+            QPageLayout(pdfPaper(), qtOrientation(o), Margins, QPageLayout::Millimeter));
         d.device = d.pdf.get();
     } else {
         d.printerName = defaultPrinterName();

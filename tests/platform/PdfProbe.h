@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QStringList>
@@ -63,6 +64,22 @@ inline QSizeF pageSize(const QString &file, int page = 1)
         QRegularExpression(QStringLiteral("Page +%1 size: +([0-9.]+) x ([0-9.]+) pts").arg(n))
             .match(info);
     return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+// Where the lines of a page stand, in points from the page's top left corner.
+inline QList<QRectF> lineBoxes(const QString &file, int page = 1)
+{
+    const QString n = QString::number(page);
+    const QString xml =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), QStringLiteral("-f"), n,
+                                          QStringLiteral("-l"), n, file, QStringLiteral("-")});
+    static const QRegularExpression line(QStringLiteral(
+        "<line xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\""));
+    QList<QRectF> boxes;
+    for (const QRegularExpressionMatch &m : line.globalMatch(xml))
+        boxes << QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                        QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+    return boxes;
 }
 
 // The names of the fonts embedded in the file.

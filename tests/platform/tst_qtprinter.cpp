@@ -221,16 +221,33 @@ private slots:
         }
     }
 
-    // The text is text in the sheets' own fonts: heading in the tab font, body in the sheet's.
-    void fontsAreEmbeddedAsText()
+    // The text is text in the sheets' own fonts (heading in the tab font, body in the sheet's),
+    // inside margins of 15 mm.
+    void fontsAndMargins()
     {
         NotePad np = sheets(1);
         np.TabsFontEffects.Bold = true;
+        QStringList lines;
+        for (int i = 1; i <= 150; ++i)
+            lines << QStringLiteral("line %1").arg(i);
+        np.Sheets[0].Text = lines.join(QStringLiteral("\r\n"));
         QCOMPARE(print(np, PrintJob(), file()), PrintOutcome::Printed);
         const QStringList fonts = pdf::embeddedFonts(file());
         QVERIFY2(fonts.contains(QStringLiteral("LiberationSerif-Bold")),
                  qPrintable(fonts.join(' ')));
         QVERIFY2(fonts.contains(QStringLiteral("LiberationMono")), qPrintable(fonts.join(' ')));
+        const double margin = 15 / 25.4 * 72;
+        const QSizeF page = pdf::pageSize(file());
+        QRectF used;
+        for (const QRectF &b : pdf::lineBoxes(file()))
+            used |= b;
+        QVERIFY(!used.isEmpty());
+        QVERIFY2(qAbs(used.left() - margin) < 1, qPrintable(QString::number(used.left())));
+        // Two empty lines stand above the heading.
+        QVERIFY2(used.top() > margin, qPrintable(QString::number(used.top())));
+        // The page is full down to its bottom margin, less than a line.
+        const double below = page.height() - used.bottom();
+        QVERIFY2(below >= margin - 1 && below < margin + 15, qPrintable(QString::number(below)));
     }
 
     // A character wider than the page beeps and leaves the rest of its text out.
