@@ -343,7 +343,7 @@ bool QtPrinter::chooseOutputFile(const QString &proposedName)
     QString proposed = file_;
     if (proposed.isEmpty()) {
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (folder.isEmpty())
+        if (folder.isEmpty() || !QDir(folder).exists())
             folder = QDir::homePath();
         proposed = folder + QLatin1Char('/') + proposedName;
     }
@@ -351,12 +351,15 @@ bool QtPrinter::chooseOutputFile(const QString &proposedName)
     if (askFileName) {
         chosen = askFileName(proposed);
     } else {
+        // The folder of the proposal, or the home folder when it is gone meanwhile.
+        const QFileInfo at(proposed);
+        const QString folder = at.dir().exists() ? at.absolutePath() : QDir::homePath();
         QFileDialog dialog(QApplication::activeWindow(),
                            QStringLiteral("Qel - Print the Contents of the Sheets into a PDF File"),
-                           proposed, QStringLiteral("PDF Files (*.pdf)"));
+                           folder, QStringLiteral("PDF Files (*.pdf)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
-        dialog.selectFile(proposed);
+        dialog.selectFile(at.fileName());
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             chosen = dialog.selectedFiles().first();
     }
