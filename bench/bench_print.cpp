@@ -25,7 +25,8 @@ namespace {
 NotePad maximalNotePad()
 {
     Session s;
-    ApplyDefaultSettings(s, true);
+    const Services none;
+    ApplyDefaultSettings(s, none, true);
     NotePad np = s.notepad;
     np.NumberOfSheets = MaxSheets;
     QRandomGenerator rng(12);
@@ -82,7 +83,7 @@ void BM_PrintMaximalNotePad(benchmark::State &state)
         state.ResumeTiming();
         QtPrinter printer(QtPrinter::Output::PdfFile);
         printer.setOutputFile(file);
-        if (PrintSheets(np, printer, job, services()) != PrintOutcome::Printed)
+        if (PrintSheets(fakes, np, printer, job) != PrintOutcome::Printed)
             state.SkipWithError("not printed");
         state.PauseTiming();
         worst = std::max(worst, double(statusKb("VmHWM:") - before) / 1024.0);

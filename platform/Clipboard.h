@@ -11,6 +11,9 @@ public:
     virtual QString text() const = 0;
     virtual void setText(const QString &text) = 0;
     virtual void clear() = 0;
+    // False where the desktop shows the clipboard only to the focused window, so that a history
+    // records nothing while Qel is hidden.
+    virtual bool readsWhileHidden() const { return true; }
 };
 
 } // namespace qel

@@ -1,7 +1,7 @@
-#include "PeriodicTick.h"
+#include "scheduler/PeriodicTick.h"
 
-#include "AlarmEntry.h"
-#include "Schedule.h"
+#include "scheduler/AlarmEntry.h"
+#include "scheduler/Schedule.h"
 
 #include "platform/Services.h"
 
@@ -31,7 +31,7 @@ void PeriodicTick::run()
         return;
     s.TickRunning = true; // the capture may have asked a question, with ticks nested in it
 
-    const QDateTime now = services().clock->now();
+    const QDateTime now = services_.clock->now();
     const MinuteSerial n = minuteSerial(now);
     const qint64 stamp = MinuteStamp::of(now).ticks();
 

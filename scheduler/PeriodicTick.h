@@ -11,7 +11,7 @@
 //     tmrAlarm.start();   // in the window's load; TickTimer tmrAlarm{tick} is a member
 #pragma once
 
-#include "MinuteStamp.h"
+#include "scheduler/MinuteStamp.h"
 
 #include "notepad/Session.h"
 
@@ -22,6 +22,8 @@
 #include <functional>
 
 namespace qel {
+
+struct Services;
 
 enum class CaptureResult {
     Done,        // carried on normally
@@ -47,7 +49,7 @@ public:
         std::function<void(QString &entry, int list)> ring;
     };
 
-    explicit PeriodicTick(Session &session = qel::session()) : session_(session) {}
+    PeriodicTick(Session &session, Services &services) : session_(session), services_(services) {}
 
     Hooks hooks;
 
@@ -65,6 +67,7 @@ private:
     void setLastCheck(MinuteSerial serial);
 
     Session &session_;
+    Services &services_;
     // The stored stamp we last wrote and the minute it stands for, since a stored stamp alone
     // may name two minutes.
     qint64 knownStored_ = -1;

@@ -1,6 +1,7 @@
-#include "Printing.h"
+#include "texttools/Printing.h"
 
-#include "TextCommon.h"
+#include "platform/Services.h"
+#include "texttools/TextCommon.h"
 
 namespace qel {
 
@@ -24,8 +25,8 @@ const QString &sheetText(const NotePad &np, const PrintJob &job, int n)
 
 class PrintRun {
 public:
-    PrintRun(const NotePad &np, Printer &printer, const PrintJob &job, Sound &sound)
-        : np_(np), printer_(printer), job_(job), sound_(sound)
+    PrintRun(Services &services, const NotePad &np, Printer &printer, const PrintJob &job)
+        : services_(services), np_(np), printer_(printer), job_(job)
     {
     }
 
@@ -51,14 +52,14 @@ public:
                                 np_.TabsFontEffects.Strikethrough, np_.TabsFontEffects.Underline}));
         check(printer_.printLine(QString()));
         check(printer_.printLine(QString()));
-        check(Invia(printer_, heading, noWrap, sound_));
+        check(Invia(services_, printer_, heading, noWrap));
         check(printer_.printLine(QString()));
         if (n >= 0 && n < MaxSheets) {
             const Sheet &s = np_.Sheets[n];
             check(printer_.setFont({s.FontName, s.FontSize, s.Effects.Bold, s.Effects.Italic,
                                     s.Effects.Strikethrough, s.Effects.Underline}));
         }
-        check(Invia(printer_, text, noWrap, sound_));
+        check(Invia(services_, printer_, text, noWrap));
         ++printed_;
         return 1;
     }
@@ -81,10 +82,10 @@ private:
         return n >= 0 && n < MaxSheets ? np_.Sheets[n].Caption : QString();
     }
 
+    Services &services_;
     const NotePad &np_;
     Printer &printer_;
     const PrintJob &job_;
-    Sound &sound_;
     int printed_ = 0;
 };
 
@@ -149,7 +150,7 @@ bool hasSomethingToPrint(const NotePad &np, const PrintJob &job)
                        [&](int n) { return !sheetText(np, job, n).isEmpty(); });
 }
 
-bool Invia(Printer &printer, const QString &text, bool noWrap, Sound &sound)
+bool Invia(Services &services, Printer &printer, const QString &text, bool noWrap)
 {
     if (text.isEmpty())
         return printer.printLine(QString());
@@ -181,7 +182,7 @@ bool Invia(Printer &printer, const QString &text, bool noWrap, Sound &sound)
                 p2 = 0;
             } else if (line.size() == 1) {
                 // One character wider than the page: the rest of this text is left out.
-                sound.beep();
+                services.sound->beep();
                 return true;
             } else {
                 if (!printer.printLine(line.chopped(1)))
@@ -194,10 +195,10 @@ bool Invia(Printer &printer, const QString &text, bool noWrap, Sound &sound)
     return line.isEmpty() || printer.printLine(line);
 }
 
-PrintOutcome PrintSheets(const NotePad &np, Printer &printer, const PrintJob &job,
-                         Services &services)
+PrintOutcome PrintSheets(Services &services, const NotePad &np, Printer &printer,
+                         const PrintJob &job)
 {
-    PrintRun run(np, printer, job, *services.sound);
+    PrintRun run(services, np, printer, job);
     bool printed = false;
     const QList<int> sheets = jobSheets(np, job);
     try {

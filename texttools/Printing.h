@@ -3,12 +3,13 @@
 
 #include "notepad/NotePad.h"
 #include "platform/Printer.h"
-#include "platform/Services.h"
 
 #include <QList>
 #include <QString>
 
 namespace qel {
+
+struct Services;
 
 enum class PrintRange { All, Current, Selected, Tabs };
 
@@ -33,14 +34,14 @@ bool hasSomethingToPrint(const NotePad &np, const PrintJob &job);
 // Prints text line by line, wrapping at the page width after a space, "+", "-", "_" or "=" where
 // it can (never for a sheet without word wrap). A character wider than the page beeps and ends
 // the text. False when the printer failed.
-bool Invia(Printer &printer, const QString &text, bool noWrap, Sound &sound);
+bool Invia(Services &services, Printer &printer, const QString &text, bool noWrap);
 
 enum class PrintOutcome { Printed, Nothing, Failed };
 
 // Prints the job: every sheet with its caption as a heading in the tab font, its text in its own
 // font. Shows "There Is NOTHING To Print." (the window stays open) or the printer's failure (the
 // window closes, the document begun is dropped).
-PrintOutcome PrintSheets(const NotePad &np, Printer &printer, const PrintJob &job,
-                         Services &services);
+PrintOutcome PrintSheets(Services &services, const NotePad &np, Printer &printer,
+                         const PrintJob &job);
 
 } // namespace qel

@@ -1,4 +1,4 @@
-#include "SortLines.h"
+#include "texttools/SortLines.h"
 
 #include "platform/Services.h"
 
@@ -58,8 +58,8 @@ std::vector<int> selectionProcedureOrder(std::vector<int> rank)
 
 } // namespace
 
-std::optional<TextChange> SortLines(QStringView text, int selStart, int selLength, bool ascending,
-                                    bool sortCases)
+std::optional<TextChange> SortLines(Services &services, QStringView text, int selStart,
+                                    int selLength, bool ascending, bool sortCases)
 {
     const Selection sel = clampSelection(text, selStart, selLength);
     const bool appended = !endsWithCrLf(text);
@@ -79,8 +79,8 @@ std::optional<TextChange> SortLines(QStringView text, int selStart, int selLengt
     std::vector<LineRef> lines;
     for (int pos = head; pos < end;) {
         if (int(lines.size()) == MaxSortLines) {
-            services().dialogs->message(QStringLiteral("You Can NOT Sort More Than 32,768 Lines."),
-                                        WarningTitle, MsgIcon::Exclamation);
+            services.dialogs->message(QStringLiteral("You Can NOT Sort More Than 32,768 Lines."),
+                                      WarningTitle, MsgIcon::Exclamation);
             return std::nullopt;
         }
         const int next = int(work.indexOf(CrLf, pos)) + 2;

@@ -1,7 +1,7 @@
 // Fakes of the platform services for tests: scripted answers, recorded calls, a settable clock.
 #pragma once
 
-#include "../Services.h"
+#include "platform/Services.h"
 
 #include <QList>
 #include <QQueue>
@@ -55,7 +55,9 @@ class FakeClipboard final : public Clipboard {
 public:
     QString content;
     int writes = 0;
+    bool hiddenReads = true;
     QString text() const override { return content; }
+    bool readsWhileHidden() const override { return hiddenReads; }
     void setText(const QString &t) override
     {
         content = t;
@@ -95,21 +97,16 @@ public:
     }
 };
 
-// Installs a full set of fakes for the lifetime of a test and restores the previous set after.
-struct FakeServices {
+// A full set of fakes, usable wherever the services are asked for.
+struct FakeServices : Services {
     FakeDialogs dialogs;
     FakeClock clock;
     FakeClipboard clipboard;
     FakeSound sound;
     FakeShell shell;
     FakePasswordPrompt password;
-    Services saved;
 
-    FakeServices() : saved(services())
-    {
-        services() = {&dialogs, &clock, &clipboard, &sound, &shell, &password};
-    }
-    ~FakeServices() { services() = saved; }
+    FakeServices() : Services{&dialogs, &clock, &clipboard, &sound, &shell, &password, {}} {}
     FakeServices(const FakeServices &) = delete;
     FakeServices &operator=(const FakeServices &) = delete;
 };

@@ -1,4 +1,5 @@
-#include "QtServices.h"
+#include "platform/qt/QtServices.h"
+#include "platform/qt/WaylandClipboard.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -147,17 +148,27 @@ bool QtShell::open(const QString &fileOrProgram, const QString &arguments, QStri
     return false;
 }
 
-void installQtServices()
+void installQtServices(Services &s)
 {
     static SystemClock clock;
     static QtDialogs dialogs;
-    static QtClipboard clipboard;
+    static QtClipboard qtClipboard;
+    Clipboard *clipboard = &qtClipboard;
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (wayland) {
+        // Owned by the application, so its watcher ends before the application does.
+        auto *watched = new WaylandClipboard(qtClipboard, qApp);
+        watched->start();
+        clipboard = watched;
+    }
     static QtSound sound;
     static QtShell shell;
-    auto &s = services();
     s.clock = &clock;
     s.dialogs = &dialogs;
-    s.clipboard = &clipboard;
+    s.clipboard = clipboard;
+    // A native Wayland session leaves window places and stacking to the compositor.
+    s.desktop.placesWindows = !wayland;
+    s.desktop.keepsOnTop = !wayland;
     s.sound = &sound;
     s.shell = &shell;
 }

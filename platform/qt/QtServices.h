@@ -1,7 +1,7 @@
 // The desktop's own implementations of the platform services (Qt Widgets).
 #pragma once
 
-#include "../Services.h"
+#include "platform/Services.h"
 
 class QWidget;
 
@@ -33,6 +33,6 @@ public:
 };
 
 // Installs the desktop services (except the password prompt, which the password window provides).
-void installQtServices();
+void installQtServices(Services &services);
 
 } // namespace qel

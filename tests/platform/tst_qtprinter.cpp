@@ -64,7 +64,7 @@ class TestQtPrinter : public QObject {
     {
         QtPrinter printer(QtPrinter::Output::PdfFile);
         printer.setOutputFile(to);
-        return PrintSheets(np, printer, job, services());
+        return PrintSheets(*fakes, np, printer, job);
     }
 
 private slots:
@@ -338,9 +338,9 @@ private slots:
         NotePad np = sheets(2);
         PrintJob job;
         job.range = PrintRange::All;
-        QCOMPARE(PrintSheets(np, printer, job, services()), PrintOutcome::Failed);
+        QCOMPARE(PrintSheets(*fakes, np, printer, job), PrintOutcome::Failed);
         printer.setOutputFile(file());
-        QCOMPARE(PrintSheets(np, printer, job, services()), PrintOutcome::Printed);
+        QCOMPARE(PrintSheets(*fakes, np, printer, job), PrintOutcome::Printed);
         QCOMPARE(pdf::linesAmong(file(), captions(np)), (Pages{{"Memo"}, {"S2"}}));
     }
 

@@ -1,6 +1,6 @@
 // The About window, its address tool tips, and the help commands with their topic viewer.
-#include "MainWindowFixture.h"
-#include "ui/frmInfo.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/windows/frmInfo.h"
 
 #include <QAction>
 #include <QFile>
@@ -43,11 +43,11 @@ class TestFrmInfo : public QObject, MainWindowFixture {
     HelpViewer *viewer() { return w->findChild<HelpViewer *>(); }
     void create()
     {
-        w = std::make_unique<frmQel>();
-        w->saveNotePadHook = [] {};
-        w->systemTray = [this] { ++trayCalls; };
+        makeMainWindow();
+        w->hooks().systemTray = [this] { ++trayCalls; };
         installAboutWindow(
-            *w, [this] { return readMe; }, [this] { return readMeIsWarning; });
+            *w, session(), services(), [this] { return readMe; },
+            [this] { return readMeIsWarning; });
         showMainWindow();
         QCoreApplication::processEvents();
     }
@@ -203,7 +203,7 @@ private slots:
         create();
         w->mnuTopItem->setChecked(onTop);
         w->mnuHelpItem[size_t(item)]->trigger();
-        QVERIFY(session().SkipNextActivation);
+        QVERIFY(w->windowFlags().SkipNextActivation);
         QVERIFY(viewer()->isVisible());
         QCOMPARE(viewer()->txtTopic->toPlainText(), shown);
         QCOMPARE(trayCalls, onTop ? 1 : 0);

@@ -65,8 +65,7 @@ private slots:
         np.Sheets[0].Text = QStringLiteral("Hello world\r\nsecond line");
         np.Sheets[1].Text = QStringLiteral("the plans");
         np.TabsFontName = QStringLiteral("Times New Roman");
-        w = std::make_unique<frmQel>();
-        w->saveNotePadHook = [] {};
+        makeMainWindow();
         auto pdf = std::make_unique<QtPrinter>(QtPrinter::Output::PdfFile);
         printer = pdf.get();
         proposals.clear();

@@ -1,11 +1,12 @@
-#include "frmPrint.h"
+#include "ui/windows/frmPrint.h"
 
 #include "notepad/Session.h"
 #include "platform/Printer.h"
+#include "platform/Services.h"
 #include "texttools/Printing.h"
-#include "ui/EditorBox.h"
-#include "ui/MainView.h"
-#include "ui/frmStat.h"
+#include "ui/main/EditorBox.h"
+#include "ui/main/MainView.h"
+#include "ui/windows/WindowPlace.h"
 
 #include <QAction>
 #include <QEvent>
@@ -203,7 +204,7 @@ frmPrint::~frmPrint() = default;
 void frmPrint::showEvent(QShowEvent *e)
 {
     Activate();
-    placeWindow(*this, session_.notepad.PrintPos, *main_.widget());
+    placeWindow(session_, *this, session_.notepad.PrintPos, *main_.widget());
     QDialog::showEvent(e);
 }
 
@@ -303,7 +304,7 @@ void frmPrint::cmdOK_Click()
         lblPrinterPort->setText(printer_->port());
     }
     setCursor(Qt::WaitCursor);
-    const PrintOutcome outcome = PrintSheets(np, *printer_, job, services_);
+    const PrintOutcome outcome = PrintSheets(services_, np, *printer_, job);
     unsetCursor();
     if (outcome != PrintOutcome::Nothing)
         done(outcome == PrintOutcome::Printed ? Accepted : Rejected);
@@ -317,7 +318,7 @@ void frmPrint::cmdCancel_Click()
 void frmPrint::done(int r)
 {
     if (isVisible())
-        storeWindowPlace(*this, session_.notepad.PrintPos);
+        storeWindowPlace(session_, services_.desktop, *this, session_.notepad.PrintPos);
     QDialog::done(r);
 }
 
