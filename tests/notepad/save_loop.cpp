@@ -23,7 +23,7 @@ int main(int argc, char **argv)
     session.ProgramDirectory = QString::fromLocal8Bit(argv[1]);
     session.CurrentNotePadFile = QStringLiteral("Work.ini");
     const bool encrypted = QByteArray(argv[2]) == "encrypted";
-    Services services;
+    Services services = fakes;
     FileLayer files;
     ApplyDefaultSettings(session, services, true);
     NotePad &np = session.notepad;

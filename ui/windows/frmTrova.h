@@ -73,6 +73,9 @@ private:
     FindOptions options() const;
 
     MainView &main_;
+    // The main window as a widget: its events still arrive while the window is being destroyed,
+    // when its view may no longer be asked for anything.
+    QWidget *mainWidget_;
     Session &session_;
     Services &services_;
     SearchState &search_;         // shared with the commands that restart the Find Next cycle
