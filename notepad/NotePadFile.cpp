@@ -638,6 +638,26 @@ void eol(QByteArray &out)
     out += "\r\n";
 }
 
+// The look of a section, the same keys in the same order for the alarm window and for every
+// sheet; a sheet's Caption stands between its two colours, written by betweenColours.
+template <typename BetweenColours>
+void appendAppearance(QByteArray &out, Colour backColor, Colour fontColor,
+                      const FontEffects &effects, const QString &fontName, double fontSize,
+                      BetweenColours betweenColours)
+{
+    out += "BackColor=";
+    appendHex(out, quint32(backColor), 8);
+    betweenColours();
+    out += "\r\nFontColor=";
+    appendHex(out, quint32(fontColor), 8);
+    out += "\r\nFontEffects=";
+    appendEffects(out, effects);
+    out += "\r\nFontName=";
+    cp1252::appendEncoded(out, fontName);
+    out += "\r\nFontSize=";
+    appendFontSize(out, fontSize);
+}
+
 // Line breaks inside a one-line field would split its line.
 void flattenLineBreaks(QString &s)
 {
@@ -845,16 +865,8 @@ QByteArray writeNotePad(const NotePad &source, float seed, const QString &progra
     eol(out);
 
     const auto &a = np.AlarmAppearance;
-    out += "[Alarm/Scheduler]\r\nBackColor=";
-    appendHex(out, quint32(a.BackColor), 8);
-    out += "\r\nFontColor=";
-    appendHex(out, quint32(a.FontColor), 8);
-    out += "\r\nFontEffects=";
-    appendEffects(out, a.Effects);
-    out += "\r\nFontName=";
-    cp1252::appendEncoded(out, a.FontName);
-    out += "\r\nFontSize=";
-    appendFontSize(out, a.FontSize);
+    out += "[Alarm/Scheduler]\r\n";
+    appendAppearance(out, a.BackColor, a.FontColor, a.Effects, a.FontName, a.FontSize, [] {});
     out += "\r\nLastCheck=";
     appendPadded(out, np.LastCheck, 11);
     out += "\r\nNumberOfAlarms=";
@@ -890,18 +902,11 @@ QByteArray writeNotePad(const NotePad &source, float seed, const QString &progra
     for (int i = 0; i < np.NumberOfSheets; ++i) {
         const Sheet &s = np.Sheets[size_t(i)];
         const QByteArray nn = twoDigits(i);
-        out += "[Tab" + nn + "]\r\nBackColor=";
-        appendHex(out, quint32(s.BackColor), 8);
-        out += "\r\nCaption=";
-        appendField(s.Caption);
-        out += "\r\nFontColor=";
-        appendHex(out, quint32(s.FontColor), 8);
-        out += "\r\nFontEffects=";
-        appendEffects(out, s.Effects);
-        out += "\r\nFontName=";
-        cp1252::appendEncoded(out, s.FontName);
-        out += "\r\nFontSize=";
-        appendFontSize(out, s.FontSize);
+        out += "[Tab" + nn + "]\r\n";
+        appendAppearance(out, s.BackColor, s.FontColor, s.Effects, s.FontName, s.FontSize, [&] {
+            out += "\r\nCaption=";
+            appendField(s.Caption);
+        });
         out += "\r\nScrollBarX=";
         out += char('0' + s.ScrollBarX);
         out += "\r\nSelection=";

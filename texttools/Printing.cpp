@@ -30,6 +30,7 @@ public:
     {
     }
 
+    // Stampa, "print":
     // 1 when the sheet was printed, 0 when its text is empty; throws PrintFailed.
     int Stampa(int n)
     {

@@ -31,6 +31,7 @@ QList<int> jobSheets(const NotePad &np, const PrintJob &job);
 // Whether the job prints anything at all: a copy, and a chosen sheet with text.
 bool hasSomethingToPrint(const NotePad &np, const PrintJob &job);
 
+// Invia, "send":
 // Prints text line by line, wrapping at the page width after a space, "+", "-", "_" or "=" where
 // it can (never for a sheet without word wrap). A character wider than the page beeps and ends
 // the text. False when the printer failed.

@@ -27,6 +27,7 @@ void installNotePadCommands(MainView &main, Session &session, Services &services
 std::optional<QString> NotePadFileFromAnswer(const Session &session, const Services &services,
                                              const QString &answer);
 
+// Esiste, "it exists":
 // True when fileName (in the program directory) may not be used: it exists, is not empty and
 // the user did not agree to overwrite it.
 bool Esiste(const Session &session, const Services &services, const QString &fileName);

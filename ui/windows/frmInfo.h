@@ -39,6 +39,7 @@ struct HelpTopic {
 // "#" lines left out. Nothing when the file is not one.
 QList<HelpTopic> parseHelpFile(const QString &content);
 
+// frmInfo, "informations": the About window.
 class frmInfo : public QDialog {
     Q_OBJECT
 public:

@@ -21,6 +21,7 @@ class Printer;
 struct Services;
 struct Session;
 
+// frmPrint: the print window.
 class frmPrint : public QDialog {
     Q_OBJECT
 public:
@@ -33,12 +34,13 @@ public:
     void cmdOK_Click();
     void cmdCancel_Click();
 
+    // fraOrientazione, "orientation"; fraCopie, txtCopie, vscCopie, imgCopie, "copies".
     QGroupBox *fraPrinter, *fraRange, *fraDivision, *fraOrientazione, *fraCopie;
     QLabel *lblDeviceName, *lblPrinterPort, *lblPrinterComment;
     std::array<QLabel *, 2> picPrinter;
     QRadioButton *optRangeAll, *optRangeCurrent, *optRangeSelected, *optRangeTabs;
     QLineEdit *txtTabs;
-    QRadioButton *optContinuo, *optDivide;
+    QRadioButton *optContinuo, *optDivide; // "continuous", "divide": one page per tab
     QRadioButton *optOrientationPortrait, *optOrientationLandscape;
     QLabel *imgPortrait, *imgLandscape;
     QLineEdit *txtCopie;
