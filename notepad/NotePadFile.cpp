@@ -301,6 +301,22 @@ private:
         return positionLine(left, w.Left) && positionLine(top, w.Top);
     }
 
+    // The browser's places are 32-bit integers of twips.
+    bool browserLine(QByteArrayView left, QByteArrayView top, WindowPos &w)
+    {
+        for (auto [key, out] : {std::pair{left, &w.Left}, std::pair{top, &w.Top}}) {
+            QByteArrayView v;
+            if (!keyed(key, key.size() + 1, v, true))
+                return false;
+            const auto n = lenientInteger(v, std::numeric_limits<qint32>::min(),
+                                          std::numeric_limits<qint32>::max());
+            if (!n)
+                return false;
+            *out = double(*n);
+        }
+        return true;
+    }
+
     // A field as stored: plain bytes, or digits to decrypt. Nothing when it does not decrypt
     // (the caller judges what an empty result means).
     QString field(QByteArrayView v, bool fine = false)
@@ -552,19 +568,19 @@ private:
             !windowLine("Alarm_Left=", "Alarm_Top=", np_.AlarmPos))
             return false;
         const bool old = np_.FileVersion <= 301;
-        if (!old && !windowLine("Delete_Left=", "Delete_Top=", np_.DeletePos))
+        if (!old && !browserLine("Delete_Left=", "Delete_Top=", np_.DeletePos))
             return false;
         if (!positionLine("Find_Left=", np_.FindPos.Left) ||
             !flagLine("Find_Options=", {&np_.FindMatchCase, &np_.FindBackward, &np_.FindAllSheets,
                                         &np_.FindWholeWord}) ||
             !positionLine("Find_Top=", np_.FindPos.Top))
             return false;
-        if (!old && !windowLine("Open_Left=", "Open_Top=", np_.OpenPos))
+        if (!old && !browserLine("Open_Left=", "Open_Top=", np_.OpenPos))
             return false;
         if (!windowLine("Options_Left=", "Options_Top=", np_.OptionsPos) ||
             !flagLine("Print_Flag=", {&np_.Print_Flag}) ||
             !windowLine("Print_Left=", "Print_Top=", np_.PrintPos) ||
-            !windowLine("Restore_Left=", "Restore_Top=", np_.RestorePos) ||
+            !browserLine("Restore_Left=", "Restore_Top=", np_.RestorePos) ||
             !windowLine("Statistics_Left=", "Statistics_Top=", np_.StatisticsPos))
             return false;
         if (old)
@@ -765,6 +781,11 @@ void prepareForSave(NotePad &np)
         w->Left = finiteOrZero(w->Left);
         w->Top = finiteOrZero(w->Top);
     }
+    // The browser's places are kept as 32-bit integers.
+    for (WindowPos *w : {&np.DeletePos, &np.OpenPos, &np.RestorePos})
+        for (double *p : {&w->Left, &w->Top})
+            *p = std::clamp(std::nearbyint(*p), double(std::numeric_limits<qint32>::min()),
+                            double(std::numeric_limits<qint32>::max()));
 }
 
 QByteArray writeNotePad(const NotePad &source, float seed, const QString &programDirectory,

@@ -1,5 +1,7 @@
 #include "notepad/Win1252.h"
 
+#include <QSet>
+
 #include <array>
 
 namespace qel::cp1252 {
@@ -14,6 +16,7 @@ constexpr std::array<char16_t, 32> HighControls = {
 struct Tables {
     std::array<char16_t, 256> toUni{};
     std::array<unsigned char, 65536> fromUni{};
+    std::array<char16_t, 256> upper{}, lower{}; // by byte
     Tables()
     {
         fromUni.fill('?');
@@ -21,6 +24,17 @@ struct Tables {
             const char16_t u = (b >= 0x80 && b < 0xA0) ? HighControls[b - 0x80] : char16_t(b);
             toUni[b] = u;
             fromUni[u] = static_cast<unsigned char>(b);
+        }
+        auto inPage = [this](char32_t c) {
+            return c <= 0xFFFF && (fromUni[c] != '?' || c == U'?');
+        };
+        for (int b = 0; b < 256; ++b) {
+            const char16_t u = toUni[b];
+            // The simple (one-character) mappings only: the full ones turn "ß" into "SS".
+            const char32_t up = QChar::toUpper(char32_t(u));
+            const char32_t low = QChar::toLower(char32_t(u));
+            upper[b] = inPage(up) ? char16_t(up) : u;
+            lower[b] = inPage(low) ? char16_t(low) : u;
         }
     }
 };
@@ -40,6 +54,49 @@ char16_t toUnicode(unsigned char byte)
 unsigned char fromUnicode(char16_t ch)
 {
     return tables().fromUni[ch];
+}
+
+namespace {
+
+// One character through a case table: characters outside the code page stay.
+inline char16_t caseOf(const Tables &t, const std::array<char16_t, 256> &table, char16_t ch)
+{
+    const unsigned char b = t.fromUni[ch];
+    return t.toUni[b] == ch ? table[b] : ch;
+}
+
+QString mapped(QStringView text, const std::array<char16_t, 256> Tables::*table)
+{
+    const Tables &t = tables();
+    const auto &cases = t.*table;
+    QString out(text.size(), Qt::Uninitialized);
+    char16_t *d = reinterpret_cast<char16_t *>(out.data());
+    const char16_t *s = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        d[i] = caseOf(t, cases, s[i]);
+    return out;
+}
+
+} // namespace
+
+char16_t upperChar(char16_t ch)
+{
+    return caseOf(tables(), tables().upper, ch);
+}
+
+char16_t lowerChar(char16_t ch)
+{
+    return caseOf(tables(), tables().lower, ch);
+}
+
+QString toUpper(QStringView text)
+{
+    return mapped(text, &Tables::upper);
+}
+
+QString toLower(QStringView text)
+{
+    return mapped(text, &Tables::lower);
 }
 
 void appendEncoded(QByteArray &out, QStringView text)
@@ -73,6 +130,38 @@ QString decode(const char *data, qsizetype size)
     char16_t *dst = reinterpret_cast<char16_t *>(out.data());
     for (qsizetype i = 0; i < size; ++i)
         dst[i] = t[static_cast<unsigned char>(data[i])];
+    return out;
+}
+
+bool canStore(char32_t ch)
+{
+    if (ch > 0xFFFF || QChar::isSurrogate(ch))
+        return false;
+    const char16_t u = char16_t(ch);
+    return u == u'?' || fromUnicode(u) != '?';
+}
+
+QString unstorable(QStringView text)
+{
+    QString out;
+    QSet<char32_t> seen;
+    const char16_t *src = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = src[i];
+        if (c < 0x80 || fromUnicode(c) != '?')
+            continue;
+        QStringView one(src + i, 1);
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(src[i + 1]))
+            one = QStringView(src + i++, 2);
+        char32_t code = c;
+        if (one.size() == 2)
+            code = QChar::surrogateToUcs4(one[0], one[1]);
+        if (!seen.contains(code)) {
+            seen.insert(code);
+            out += one;
+        }
+    }
     return out;
 }
 

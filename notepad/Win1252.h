@@ -22,10 +22,26 @@ inline QString decode(const QByteArray &bytes)
     return decode(bytes.constData(), bytes.size());
 }
 
+// Case mapping within the code page, one character to one character: a character whose upper
+// (lower) case is not a single character of the code page stays as it is ("ß", "µ"), and so
+// does every character outside the code page. Lengths and offsets never change.
+char16_t upperChar(char16_t ch);
+char16_t lowerChar(char16_t ch);
+QString toUpper(QStringView text);
+QString toLower(QStringView text);
+
 // What a text becomes after a trip through the file.
 inline QString representable(QStringView text)
 {
     return decode(encode(text));
 }
+
+// Whether a NotePad file can hold the character: a code of the code page, or one of the five
+// undefined bytes, which read back as the same C1 control. A surrogate half alone is never held;
+// a pair stands for a character beyond the code page.
+bool canStore(char32_t ch);
+// The distinct characters of text that the file cannot hold, in their first order (a surrogate
+// pair as one character).
+QString unstorable(QStringView text);
 
 } // namespace qel::cp1252

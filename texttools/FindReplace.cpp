@@ -1,5 +1,6 @@
 #include "texttools/FindReplace.h"
 
+#include "notepad/Win1252.h"
 #include "platform/Services.h"
 #include "texttools/TextCommon.h"
 
@@ -13,11 +14,8 @@ const QString NoMatch = QStringLiteral("NO Matching Text Was Found.");
 
 bool isWordLetter(QChar c)
 {
-    const char16_t u = c.unicode();
-    if (u < 0x80)
-        return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
-    const char32_t up = QChar::toUpper(char32_t(u));
-    return up >= U'A' && up <= U'Z';
+    const char16_t up = cp1252::upperChar(c.unicode());
+    return up >= u'A' && up <= u'Z';
 }
 
 bool wordBoundsOk(QChar before, QChar after)
@@ -331,15 +329,6 @@ std::optional<ReplaceResult> Replace(Services &services, NotePad &np, QStringVie
 ReplaceAllResult ReplaceAll(Services &services, NotePad &np, const QString &find,
                             const QString &replacement, const FindOptions &options, int selStart)
 {
-    const bool contained = options.MatchCase ? replacement.contains(find)
-                                             : upperUnits(replacement).contains(upperUnits(find));
-    if (contained) {
-        services.dialogs->message(
-            QStringLiteral("The Text in Demand is Contained in the Replacing Text.\n\n"
-                           "This Would Give Rise to an Infinite Loop."),
-            WarningTitle, MsgIcon::Exclamation);
-        return {ReplaceAllOutcome::Refused, 0};
-    }
     if (services.dialogs->message(QStringLiteral("Do You Want to Replace Everything?"),
                                   WarningTitle, MsgIcon::Question, MsgButtons::YesNo,
                                   1) != MsgAnswer::Yes)

@@ -1,5 +1,7 @@
 #include "texttools/TextCommon.h"
 
+#include "notepad/Win1252.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -78,18 +80,7 @@ int roundHalfEvenInt(double v)
 
 QString upperUnits(QStringView s)
 {
-    QString out(s.size(), Qt::Uninitialized);
-    QChar *d = out.data();
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const char16_t c = s[i].unicode();
-        if (c < 0x80) {
-            d[i] = QChar(c >= u'a' && c <= u'z' ? char16_t(c - 32) : c);
-        } else {
-            const char32_t u = QChar::toUpper(char32_t(c));
-            d[i] = QChar(u <= 0xFFFF ? char16_t(u) : c);
-        }
-    }
-    return out;
+    return cp1252::toUpper(s);
 }
 
 } // namespace qel

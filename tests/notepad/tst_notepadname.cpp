@@ -33,13 +33,14 @@ private slots:
                              << false;
         QTest::newRow("C1 control")
             << QStringLiteral("a") + QChar(0x85) + QStringLiteral("b") << false;
-        // 255 bytes with ".ini" is the longest a file system takes.
-        QTest::newRow("251 + .ini") << QString(251, QLatin1Char('x')) << true;
-        QTest::newRow("252 + .ini") << QString(252, QLatin1Char('x')) << false;
-        QTest::newRow("255 with .ini") << QString(251, QLatin1Char('x')) + ".ini" << true;
+        // 255 bytes is the longest a file system takes, with ".ini" and the longest ending of the
+        // files kept beside a NotePad (26 bytes): 225 bytes of name.
+        QTest::newRow("225 + .ini") << QString(225, QLatin1Char('x')) << true;
+        QTest::newRow("226 + .ini") << QString(226, QLatin1Char('x')) << false;
+        QTest::newRow("229 with .ini") << QString(225, QLatin1Char('x')) + ".ini" << true;
         // Bytes, not characters: "é" takes two.
-        QTest::newRow("125 two-byte + .ini") << QString(125, QChar(0xE9)) + "x" << true;
-        QTest::newRow("126 two-byte + .ini") << QString(126, QChar(0xE9)) << false;
+        QTest::newRow("112 two-byte + .ini") << QString(112, QChar(0xE9)) + "x" << true;
+        QTest::newRow("113 two-byte + .ini") << QString(113, QChar(0xE9)) << false;
     }
     void names()
     {

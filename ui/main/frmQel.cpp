@@ -10,6 +10,7 @@
 #include "platform/Locale.h"
 #include "platform/Services.h"
 #include "ui/commands/AlwaysOnTop.h"
+#include "ui/main/EditorCommands.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -63,6 +64,8 @@ frmQel::frmQel(const StorageContext &store, SearchState &search, QWidget *parent
     setCentralWidget(surface);
     buildMenus();
     buildTabsAndBoxes();
+    for (EditorBox *box : txtQel)
+        installEditorCommands(*this, *box);
     buildToolBar();
     buildCurtain();
     setPointer(Pointer::StartUp);
@@ -881,7 +884,9 @@ void frmQel::Resize()
     in.innerWidth = surface->width();
     in.innerHeight = surface->height();
     in.tabHeight = tabQel->tabHeight();
-    in.frame = frameGeometry().size() - surface->size();
+    // The frame and the menu bar above the surface: when the desktop makes the window smaller
+    // than its limits, the surface keeps its least size and cannot tell them.
+    in.frame = frameGeometry().size() - size() + QSize(surface->x(), surface->y());
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     in.screen = screen ? screen->virtualSize() : QSize(1920, 1080);
     in.notePadButtons = n.ShowNotePads ? BottoniINI() : 0;

@@ -1,6 +1,7 @@
 #include "ui/windows/frmDelay.h"
 
 #include "platform/Services.h"
+#include "platform/qt/WindowWidth.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -98,7 +99,7 @@ void frmDelay::prepareForRinging()
 {
     setUnit(1);
     lblDelay->setText(QStringLiteral("Repeat This Alarm Within:"));
-    txtDelay->setGeometry(142, txtDelay->y(), 57, txtDelay->height());
+    txtDelay->setGeometry(lblDelay->geometry().right() + 5, txtDelay->y(), 57, txtDelay->height());
     txtDelay->setText(QStringLiteral("5"));
 }
 
@@ -117,8 +118,30 @@ void frmDelay::setUnit(int unit)
     cboDelay->setCurrentIndex(unit);
 }
 
+void frmDelay::fitLabel()
+{
+    const int wanted = lblDelay->fontMetrics().horizontalAdvance(lblDelay->text()) + 6;
+    const int grow = wanted - lblDelay->width();
+    if (grow > 0) {
+        for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w != lblDelay && w->x() > lblDelay->x())
+                w->move(w->x() + (w == cmdOK || w == cmdCancel ? grow / 2 : grow), w->y());
+        lblDelay->resize(wanted, lblDelay->height());
+    }
+    const int right = cboDelay->geometry().right() + 6;
+    const int width = std::max(right, titleWidth(windowTitle()));
+    if (width != this->width()) {
+        const int shift = (width - right) / 2; // the controls stay in the middle
+        if (shift > 0)
+            for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                w->move(w->x() + shift, w->y());
+        setFixedSize(width, height());
+    }
+}
+
 void frmDelay::showEvent(QShowEvent *event)
 {
+    fitLabel();
     QDialog::showEvent(event);
     txtDelay->setFocus();
     txtDelay->selectAll();

@@ -50,6 +50,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Widens the label to its one line and the window to its title, moving the controls beside
+    // the label along.
+    void fitLabel();
+
     void cmdOK_Click();
     void cmdCancel_Click();
     void txtDelay_Change();

@@ -330,7 +330,7 @@ bool frmTrova::eventFilter(QObject *watched, QEvent *e)
 {
     if (watched == mainWindow_) {
         // The main window going into the tray takes the open window along, and brings it back.
-        const bool minimized = main_.widget()->windowState() & Qt::WindowMinimized;
+        const bool minimized = mainWindow_->windowState() & Qt::WindowMinimized;
         const bool gone =
             e->type() == QEvent::Hide || (e->type() == QEvent::WindowStateChange && minimized);
         const bool back =
@@ -339,7 +339,7 @@ bool frmTrova::eventFilter(QObject *watched, QEvent *e)
             storePosition();
             hide();
             hiddenWithMain_ = true;
-        } else if (back && open_ && hiddenWithMain_ && main_.widget()->isVisible()) {
+        } else if (back && open_ && hiddenWithMain_ && mainWindow_->isVisible()) {
             hiddenWithMain_ = false;
             show();
         }
@@ -485,8 +485,7 @@ void frmTrova::cmdTutto_Click()
         notices.release();
     }
     endCommand();
-    if (r.outcome != ReplaceAllOutcome::Refused)
-        focusFindText();
+    focusFindText();
 }
 
 void frmTrova::cmdCount_Click()
