@@ -5,6 +5,7 @@
 
 #include "notepad/NotePadName.h"
 #include "platform/qt/QtPickers.h"
+#include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtServices.h"
 #include "ui/commands/AlwaysOnTop.h"
 #include "ui/commands/ClipboardHistory.h"
@@ -20,6 +21,7 @@
 #include "ui/windows/frmInfo.h"
 #include "ui/windows/frmOpzioni.h"
 #include "ui/windows/frmPassWord.h"
+#include "ui/windows/frmPrint.h"
 #include "ui/windows/frmStat.h"
 #include "ui/windows/frmTrova.h"
 
@@ -277,7 +279,13 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
     });
     main.action(Cmd::mnuPassWordItem)->setEnabled(true);
     installStatisticsWindow(main, s, services);
-    installAboutWindow(main, s, services, [] { return startupReadMeText(); });
+    installAboutWindow(
+        main, s, services, [] { return startupReadMeText(); },
+        [] {
+            bool warning = false;
+            startupReadMeText(&warning);
+            return warning;
+        });
     const auto openNotePad = installNotePadCommands(main, s, services, writeBootFile);
     if (instance) {
         instance->setParent(window);
@@ -292,6 +300,7 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
     installAlarmWindow(main, s, services);
     static QtPickers pickers;
     installOptionsWindow(main, s, services, pickers, demoText());
+    installPrintWindow(main, s, services, std::make_unique<QtPrinter>());
     wireTick(rt, main, *parts);
     setDialogOwner(window);
     main.Load(options.helpOnly, options.hidden);
@@ -317,14 +326,12 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
         readMeBoxWarning = false;
     }
 
-    // 15. Help-only start: the informations about the program, then the end.
+    // 15. Help-only start: the About window over the screen's centre, then the end.
     if (options.helpOnly) {
-        services.dialogs->message(QStringLiteral("Qel by Brenhold") + CrLf +
-                                      QStringLiteral("Version ") + ProgramVersion +
-                                      QStringLiteral(" - Notes Manager/Scheduler") + CrLf + CrLf +
-                                      readMeBoxText.left(2000),
-                                  QStringLiteral("Qel - Informations About Qel"),
-                                  MsgIcon::Information, MsgButtons::Ok, 0);
+        frmInfo about(nullptr, s, services, readMeBoxText, readMeBoxWarning);
+        about.adjustSize();
+        PlaceForm(s, &about);
+        about.exec();
         // Nothing was loaded, so nothing may be saved on the way out.
         hooks.closeHandler = [](QCloseEvent *e) { e->accept(); };
         delete window;
