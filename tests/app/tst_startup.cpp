@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -58,6 +59,31 @@ private slots:
     void programDirectoryComesFromTheEnvironment()
     {
         QCOMPARE(session.ProgramDirectory, QDir(home->path()).absolutePath());
+    }
+
+    void programDirectoryWithoutTheEnvironment()
+    {
+        // Run from a writable folder that is no installation (the build tree): beside the
+        // executable, as before.
+        qunsetenv("QEL_HOME");
+        QCOMPARE(findProgramDirectory(), QCoreApplication::applicationDirPath());
+    }
+
+    void programDirectoryIsCreatedOwnerOnly()
+    {
+        const QString deep = file(QStringLiteral("share/Qel"));
+        createProgramDirectory(deep);
+        const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        for (const QString &dir : {file(QStringLiteral("share")), deep}) {
+            QVERIFY2(QFileInfo(dir).isDir(), qPrintable(dir));
+            const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+            QCOMPARE(QFileInfo(dir).permissions() & (ownerOnly | others), ownerOnly);
+        }
+        // An existing folder keeps the permissions its owner gave it.
+        QVERIFY(QFile::setPermissions(deep, ownerOnly | QFile::ReadGroup | QFile::ExeGroup));
+        createProgramDirectory(deep);
+        QVERIFY(QFileInfo(deep).permissions() & QFile::ReadGroup);
     }
 
     void bootFile_data()
@@ -155,6 +181,11 @@ private slots:
         QTest::newRow("backslash") << "/OPEN:sub\\Work" << true << true << "";
         QTest::newRow("drive") << "/OPEN:C:Work" << true << true << "";
         QTest::newRow("empty") << "/OPEN:" << true << true << "";
+        // The one name rule: no hidden file, nothing a desktop refuses, no control character.
+        QTest::newRow("leading dot") << "/OPEN:.hidden" << true << true << "";
+        QTest::newRow("wildcard") << "/OPEN:a*b" << true << true << "";
+        QTest::newRow("control character")
+            << QStringLiteral("/OPEN:a") + QChar(1) + QStringLiteral("b") << true << true << "";
         // Room for ".ini" and the longest ending of the files kept beside a NotePad.
         QTest::newRow("longest name")
             << "/OPEN:" + QString(225, 'n') << true << false << QString(225, 'n') + ".ini";
@@ -181,6 +212,26 @@ private slots:
         QVERIFY(QFile::link(elsewhere.path() + QStringLiteral("/secret.ini"),
                             file(QStringLiteral("Linked.ini"))));
         QVERIFY(parseOpenSwitch(QStringLiteral("/OPEN:Linked"), home->path()).refused);
+    }
+
+    void commandLineParsedOnce_data()
+    {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<bool>("helpOnly");
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("nothing") << "" << false << false << false;
+        QTest::newRow("help") << " /? " << true << false << false;
+        QTest::newRow("help, lower case") << "/open:x /h" << true << false << true;
+        QTest::newRow("hidden with a NotePad") << "/OPEN:Work /m" << false << true << true;
+    }
+    void commandLineParsedOnce()
+    {
+        QFETCH(QString, commandLine);
+        const StartOptions o = parseCommandLine(commandLine, home->path());
+        QTEST(o.helpOnly, "helpOnly");
+        QTEST(o.hidden, "hidden");
+        QTEST(o.open.present, "open");
     }
 
     void switches()
