@@ -16,6 +16,7 @@
 #include "ui/commands/TrayController.h"
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
+#include "ui/windows/frmAlarm.h"
 #include "ui/windows/frmInfo.h"
 #include "ui/windows/frmPassWord.h"
 #include "ui/windows/frmPrint.h"
@@ -295,6 +296,7 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
     installTextToolCommands(main, s, services);
     installFindWindow(main, s, services, rt.search);
     installPrintWindow(main, s, services, std::make_unique<QtPrinter>());
+    installAlarmWindow(main, s, services);
     wireTick(rt, main, *parts);
     setDialogOwner(window);
     main.Load(options.helpOnly, options.hidden);

@@ -54,8 +54,9 @@ frmDelay::frmDelay(Services &services, QWidget *parent)
     txtDelay->setObjectName(QStringLiteral("txtDelay"));
     txtDelay->setMaxLength(4);
     txtDelay->setAlignment(Qt::AlignRight);
-    txtDelay->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), this));
+    // Asterisks only stand for the settings role's differing counts.
+    txtDelay->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,4}|\\*{1,4}")), this));
     txtDelay->installEventFilter(this);
     lblDelay->setBuddy(txtDelay);
 
@@ -81,6 +82,7 @@ frmDelay::frmDelay(Services &services, QWidget *parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmDelay::cmdCancel_Click);
     connect(txtDelay, &QLineEdit::textChanged, this, &frmDelay::txtDelay_Change);
     connect(vscDelay, &QScrollBar::valueChanged, this, &frmDelay::vscDelay_Change);
+    connect(cboDelay, &QComboBox::activated, this, [this] { keepToMonths(); });
 
     setTabOrder(txtDelay, cboDelay);
     setTabOrder(cboDelay, cmdOK);
@@ -97,10 +99,35 @@ frmDelay::frmDelay(Services &services, QWidget *parent)
 
 void frmDelay::prepareForRinging()
 {
+    settings_ = false;
+    monthsOnly_ = false;
     setUnit(1);
     lblDelay->setText(QStringLiteral("Repeat This Alarm Within:"));
     txtDelay->setGeometry(lblDelay->geometry().right() + 5, txtDelay->y(), 57, txtDelay->height());
     txtDelay->setText(QStringLiteral("5"));
+}
+
+void frmDelay::prepareForSettings(const QString &count, int unit, bool monthsOnly)
+{
+    settings_ = true;
+    monthsOnly_ = monthsOnly;
+    setWindowTitle(QStringLiteral("Qel - Alarm/Scheduler Settings - Repeat Alarm(s)"));
+    lblDelay->setText(QStringLiteral("Repeat This Alarm Every:"));
+    txtDelay->setGeometry(139, txtDelay->y(), 60, txtDelay->height());
+    txtDelay->setText(count);
+    setUnit(unit);
+}
+
+QString frmDelay::countText() const
+{
+    return txtDelay->text();
+}
+
+// A weekday with an ordinal has no date to step by minutes to weeks.
+void frmDelay::keepToMonths()
+{
+    if (settings_ && monthsOnly_ && unit() >= 1 && unit() <= 4)
+        setUnit(5);
 }
 
 int frmDelay::count() const
@@ -143,6 +170,7 @@ void frmDelay::showEvent(QShowEvent *event)
 {
     fitLabel();
     QDialog::showEvent(event);
+    keepToMonths();
     txtDelay->setFocus();
     txtDelay->selectAll();
 }
@@ -156,6 +184,15 @@ bool frmDelay::eventFilter(QObject *watched, QEvent *event)
 
 void frmDelay::cmdOK_Click()
 {
+    if (settings_) {
+        if (unit() >= 1 && count() <= 0 && txtDelay->text() != u"****") {
+            txtDelay->setFocus();
+            beep(services_);
+            return;
+        }
+        accept();
+        return;
+    }
     if (count() <= 0) {
         txtDelay->setFocus();
         beep(services_);
@@ -171,7 +208,8 @@ void frmDelay::cmdOK_Click()
 
 void frmDelay::cmdCancel_Click()
 {
-    setUnit(0);
+    if (!settings_)
+        setUnit(0);
     QDialog::reject();
 }
 
