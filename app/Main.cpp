@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 
 #include "notepad/NotePadName.h"
+#include "platform/qt/QtPickers.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtServices.h"
 #include "ui/commands/AlwaysOnTop.h"
@@ -18,6 +19,7 @@
 #include "ui/main/MainView.h"
 #include "ui/windows/frmAlarm.h"
 #include "ui/windows/frmInfo.h"
+#include "ui/windows/frmOpzioni.h"
 #include "ui/windows/frmPassWord.h"
 #include "ui/windows/frmPrint.h"
 #include "ui/windows/frmStat.h"
@@ -80,15 +82,6 @@ public:
 private:
     MainView &w_;
 };
-
-// A directory made for the NotePads is its owner's only; an existing one is left as it is.
-void makeProgramDirectory(const QString &dir)
-{
-    if (QFileInfo::exists(dir) || !QDir().mkpath(dir))
-        return;
-    QFile::setPermissions(dir,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-}
 
 // A later start on the same directory: the window comes forward (out of the tray too) and the
 // NotePad named by "/OPEN:" is opened.
@@ -177,7 +170,7 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
 
     // 1. Where everything lives, and the command line, parsed once.
     s.ProgramDirectory = findProgramDirectory();
-    makeProgramDirectory(s.ProgramDirectory);
+    createProgramDirectory(s.ProgramDirectory);
     const StartOptions options = parseCommandLine(commandLine, s.ProgramDirectory);
     // One program per directory: a second start hands its command line over and ends.
     std::unique_ptr<SingleInstance> instance;
@@ -295,8 +288,10 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
     installTabCommands(main, s, services, rt.search);
     installTextToolCommands(main, s, services);
     installFindWindow(main, s, services, rt.search);
-    installPrintWindow(main, s, services, std::make_unique<QtPrinter>());
     installAlarmWindow(main, s, services);
+    static QtPickers pickers;
+    installOptionsWindow(main, s, services, pickers, demoText());
+    installPrintWindow(main, s, services, std::make_unique<QtPrinter>());
     wireTick(rt, main, *parts);
     setDialogOwner(window);
     main.Load(options.helpOnly, options.hidden);

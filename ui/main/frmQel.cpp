@@ -556,6 +556,14 @@ void frmQel::showTabCaptions(int count)
     }
 }
 
+void frmQel::showTabs()
+{
+    applyTabsFont();
+    const QScopedValueRollback<bool> quiet(settingTabs_, true);
+    showTabCaptions(std::clamp<int>(np().NumberOfSheets, 1, MaxSheets));
+    tabQel->bar()->setCurrentIndex(np().CurrentSheet);
+}
+
 void frmQel::refreshFromModel()
 {
     const NotePad &n = np();
@@ -567,6 +575,8 @@ void frmQel::refreshFromModel()
     mnu2INIBottomItem->setChecked(n.NotePadsAtBottom);
     mnu2INIBottomItem->setEnabled(n.ShowNotePads);
     mnuTopItem->setChecked(n.AlwaysOnTop);
+    // Every NotePad shown anew (loaded, created, restored, reset) brings its own setting.
+    applyAlwaysOnTop(n.AlwaysOnTop);
     mnuSaveItem->setChecked(n.UnsavedChanges);
 
     applyTabsFont();

@@ -1,6 +1,7 @@
 #include "ui/windows/frmInfo.h"
 
 #include "notepad/Session.h"
+#include "platform/DataFolders.h"
 #include "platform/Services.h"
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
@@ -385,7 +386,8 @@ void installAboutWindow(MainView &main, Session &session, Services &services,
             Cmd::mnuHelpItem,
             [&main, &session, viewer, command] {
                 main.windowFlags().SkipNextActivation = true;
-                viewer->run(session.ProgramDirectory + QStringLiteral("/Qel.hlp"), command, 700);
+                viewer->run(companionFilePath(session.ProgramDirectory, QStringLiteral("Qel.hlp")),
+                            command, 700);
                 // An always-on-top main window would cover the viewer.
                 if (main.action(Cmd::mnuTopItem)->isChecked() && main.hooks().systemTray)
                     main.hooks().systemTray();
