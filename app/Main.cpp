@@ -15,6 +15,7 @@
 #include "ui/commands/TrayController.h"
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
+#include "ui/windows/frmAlarm.h"
 #include "ui/windows/frmInfo.h"
 #include "ui/windows/frmPassWord.h"
 #include "ui/windows/frmStat.h"
@@ -286,7 +287,9 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
     installTabCommands(main, s, services, rt.search);
     installTextToolCommands(main, s, services);
     installFindWindow(main, s, services, rt.search);
+    installAlarmWindow(main, s, services);
     wireTick(rt, main, *parts);
+    setDialogOwner(window);
     main.Load(options.helpOnly, options.hidden);
     parts->tmrAlarm.start(); // runs until the program ends
     if (!options.helpOnly)

@@ -1,5 +1,7 @@
 #include "notepad/Win1252.h"
 
+#include <QSet>
+
 #include <array>
 
 namespace qel::cp1252 {
@@ -129,6 +131,38 @@ QString decode(const char *data, qsizetype size)
     char16_t *dst = reinterpret_cast<char16_t *>(out.data());
     for (qsizetype i = 0; i < size; ++i)
         dst[i] = t[static_cast<unsigned char>(data[i])];
+    return out;
+}
+
+bool canStore(char32_t ch)
+{
+    if (ch > 0xFFFF || QChar::isSurrogate(ch))
+        return false;
+    const char16_t u = char16_t(ch);
+    return u == u'?' || fromUnicode(u) != '?';
+}
+
+QString unstorable(QStringView text)
+{
+    QString out;
+    QSet<char32_t> seen;
+    const char16_t *src = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = src[i];
+        if (c < 0x80 || fromUnicode(c) != '?')
+            continue;
+        QStringView one(src + i, 1);
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(src[i + 1]))
+            one = QStringView(src + i++, 2);
+        char32_t code = c;
+        if (one.size() == 2)
+            code = QChar::surrogateToUcs4(one[0], one[1]);
+        if (!seen.contains(code)) {
+            seen.insert(code);
+            out += one;
+        }
+    }
     return out;
 }
 

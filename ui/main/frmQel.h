@@ -215,7 +215,6 @@ private:
     void setFindAvailable(bool on); // cmdFind, mnuFindItem, mnuPrintItem
     void setEnabledIfProvided(QAction *a, bool on);
     void setToolEnabled(ToolButton b, bool on);
-    void toggleToolBarSetting(QAction *item);
     void applySheetLook(EditorBox *box, const Sheet &s);
     void applyTabsFont();
     void showToolBarMenu(const QPoint &globalPos);
@@ -243,6 +242,11 @@ private:
     QAction *sepCancel0_ = nullptr; // the separator above mnuCancel0Item
 
     friend void buildMainActions(frmQel &w);
+    friend void buildToolBars(frmQel &w);
+    friend void connectMainActions(frmQel &w);
+    friend void toggleToolBarSetting(frmQel &w, QAction *item);
+    friend QMenu *showTabPopUpState(frmQel &w);
+    friend void provideSettingToggles(frmQel &w);
 };
 
 } // namespace qel

@@ -485,8 +485,7 @@ void frmTrova::cmdTutto_Click()
         notices.release();
     }
     endCommand();
-    if (r.outcome != ReplaceAllOutcome::Refused)
-        focusFindText();
+    focusFindText();
 }
 
 void frmTrova::cmdCount_Click()
