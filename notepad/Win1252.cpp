@@ -72,8 +72,9 @@ QString mapped(QStringView text, const std::array<char16_t, 256> Tables::*table)
     QString out(text.size(), Qt::Uninitialized);
     char16_t *d = reinterpret_cast<char16_t *>(out.data());
     const char16_t *s = text.utf16();
+    // Most text is in the first half of the code page, where the character is its own byte.
     for (qsizetype i = 0; i < text.size(); ++i)
-        d[i] = caseOf(t, cases, s[i]);
+        d[i] = s[i] < 0x80 ? cases[s[i]] : caseOf(t, cases, s[i]);
     return out;
 }
 
