@@ -443,8 +443,9 @@ def main():
                 failed.append(fn.__name__)
             finally:
                 c.end()
-    except Failure as e:
-        print(f"e2e: the desktop on {desk.display} did not start: {e}")
+    except Exception as e:
+        print(f"e2e: the desktop on {desk.display} did not start: {type(e).__name__}: {e}")
+        traceback.print_exc(limit=5)
         for name in ("xvfb", "wm", "trayer"):
             path = os.path.join(desk.work, name + ".log")
             if os.path.exists(path):
