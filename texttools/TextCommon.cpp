@@ -76,19 +76,20 @@ int roundHalfEvenInt(double v)
     return int(r);
 }
 
+char16_t upperUnit(char16_t c)
+{
+    if (c < 0x80)
+        return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
+    const char32_t u = QChar::toUpper(char32_t(c));
+    return u <= 0xFFFF ? char16_t(u) : c;
+}
+
 QString upperUnits(QStringView s)
 {
     QString out(s.size(), Qt::Uninitialized);
     QChar *d = out.data();
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const char16_t c = s[i].unicode();
-        if (c < 0x80) {
-            d[i] = QChar(c >= u'a' && c <= u'z' ? char16_t(c - 32) : c);
-        } else {
-            const char32_t u = QChar::toUpper(char32_t(c));
-            d[i] = QChar(u <= 0xFFFF ? char16_t(u) : c);
-        }
-    }
+    for (qsizetype i = 0; i < s.size(); ++i)
+        d[i] = QChar(upperUnit(s[i].unicode()));
     return out;
 }
 
