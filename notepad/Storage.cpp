@@ -139,10 +139,7 @@ bool LoadNotePad(Session &session, QString &path, StorageView &view)
         readingStarted = true;
         // No NotePad comes near this size (the largest, encrypted, is under 40 MB); a bigger
         // file is refused rather than held in memory whole.
-        bool readOk = file.size() <= MaxNotePadFileSize;
-        const QByteArray bytes = readOk ? file.readAll() : QByteArray();
-        readOk = readOk && file.error() == QFileDevice::NoError;
-        file.close();
+        const bool readOk = file.size() <= MaxNotePadFileSize;
         const QString caption = PasswordRequiredCaption(session, path);
         auto askPassword = [&]() -> std::optional<QString> {
             if (!services().passwordPrompt)
@@ -151,7 +148,8 @@ bool LoadNotePad(Session &session, QString &path, StorageView &view)
         };
         if (readOk)
             result =
-                readNotePad(bytes, askPassword, [&bar](qint64 v, bool fine) { bar.step(v, fine); });
+                readNotePad(file, askPassword, [&bar](qint64 v, bool fine) { bar.step(v, fine); });
+        file.close();
         session.PasswordCancelled = result.passwordCancelled;
     }
     bar.set(bar.maximum);
