@@ -69,6 +69,7 @@ double lenientNumber(QByteArrayView s)
     qsizetype digits = 0;
     while (i < n && s[i] >= '0' && s[i] <= '9')
         ++i, ++digits;
+    const qsizetype wholeEnd = i;
     if (i < n && s[i] == '.') {
         ++i;
         while (i < n && s[i] >= '0' && s[i] <= '9')
@@ -86,6 +87,13 @@ double lenientNumber(QByteArrayView s)
                 ++j;
             end = j;
         }
+    }
+    // Whole numbers, every number of the layout, are exact without the library's parser.
+    if (end == wholeEnd && digits <= 15) {
+        double v = 0;
+        for (qsizetype k = wholeEnd - digits; k < wholeEnd; ++k)
+            v = v * 10 + (s[k] - '0');
+        return s[start] == '-' ? -v : v;
     }
     QByteArray text = s.sliced(start, end - start).toByteArray();
     for (char &c : text)
@@ -127,9 +135,13 @@ bool validAlarmLine(const QString &line, int list)
 {
     if (line.size() < 81)
         return false;
-    const QByteArray mid = line.mid(70, 6).toLatin1();
-    const qint64 a = qint64(std::nearbyint(lenientNumber(QByteArrayView(mid).first(3))));
-    const qint64 b = qint64(std::nearbyint(lenientNumber(QByteArrayView(mid).sliced(3))));
+    char mid[6];
+    for (int i = 0; i < 6; ++i) {
+        const char16_t c = line[70 + i].unicode();
+        mid[i] = c < 0x100 ? char(c) : '?';
+    }
+    const qint64 a = qint64(std::nearbyint(lenientNumber(QByteArrayView(mid, 3))));
+    const qint64 b = qint64(std::nearbyint(lenientNumber(QByteArrayView(mid + 3, 3))));
     if (line.size() != 81 + a + b)
         return false;
     return list == 0 || line.startsWith(QLatin1String("Delayed"));
@@ -760,7 +772,10 @@ void eol(QByteArray &out)
 // Line breaks inside a one-line field would split its line.
 void flattenLineBreaks(QString &s)
 {
-    if (s.contains(QLatin1String("\r\n")))
+    bool found = false;
+    for (qsizetype cr = s.indexOf(u'\r'); cr >= 0 && !found; cr = s.indexOf(u'\r', cr + 1))
+        found = cr + 1 < s.size() && s[cr + 1] == u'\n';
+    if (found)
         s.replace(QLatin1String("\r\n"), QLatin1String("  "));
 }
 
@@ -852,7 +867,8 @@ void prepareForSave(NotePad &np)
             if (plain)
                 flattenLineBreaks(line);
             // Its columns count characters as the file holds them.
-            line = cp1252::representable(line);
+            if (!cp1252::survives(line))
+                line = cp1252::representable(line);
             if (!validAlarmLine(line, list))
                 lines.removeAt(i);
         }

@@ -22,6 +22,10 @@ inline QString decode(const QByteArray &bytes)
     return decode(bytes.constData(), bytes.size());
 }
 
+// Whether a text comes back from a trip through the file as it was: every character has a byte
+// (a surrogate, even of a pair, has none).
+bool survives(QStringView text);
+
 // What a text becomes after a trip through the file.
 inline QString representable(QStringView text)
 {
