@@ -1,29 +1,30 @@
-// Main: the start-up sequence in its order.
-#include "Startup.h"
+// Main: the start-up sequence in its order, and the one place where the pieces are wired together.
+#include "app/Runtime.h"
+#include "app/Startup.h"
 
-#include "notepad/Session.h"
-#include "notepad/Storage.h"
-#include "platform/Services.h"
+#include "notepad/NotePadName.h"
 #include "platform/qt/QtServices.h"
-#include "scheduler/PeriodicTick.h"
-#include "ui/AlwaysOnTop.h"
-#include "ui/ClipboardHistory.h"
-#include "ui/NotePadCommands.h"
-#include "ui/Ringing.h"
-#include "ui/SessionEnd.h"
-#include "ui/TabCommands.h"
-#include "ui/TextToolCommands.h"
-#include "ui/TrayController.h"
-#include "ui/frmInfo.h"
-#include "ui/frmPassWord.h"
-#include "ui/frmQel.h"
-#include "ui/frmStat.h"
-#include "ui/frmTrova.h"
+#include "ui/commands/AlwaysOnTop.h"
+#include "ui/commands/ClipboardHistory.h"
+#include "ui/commands/NotePadCommands.h"
+#include "ui/commands/Ringing.h"
+#include "ui/commands/SessionEnd.h"
+#include "ui/commands/TabCommands.h"
+#include "ui/commands/TextToolCommands.h"
+#include "ui/commands/TrayController.h"
+#include "ui/main/EditorBox.h"
+#include "ui/main/MainView.h"
+#include "ui/windows/frmInfo.h"
+#include "ui/windows/frmPassWord.h"
+#include "ui/windows/frmStat.h"
+#include "ui/windows/frmTrova.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -37,31 +38,27 @@ namespace {
 const QString Quote = QStringLiteral("\"");
 const QString CrLf = QStringLiteral("\r\n");
 
-void warn(const QString &text)
-{
-    services().dialogs->message(text, WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
-}
-
 // What the tray and the quit sequence see of the main window.
 class MainHost final : public MainWindowHost {
 public:
-    explicit MainHost(frmQel &w) : w_(w) {}
+    explicit MainHost(MainView &w) : w_(w) {}
     bool hideEnabled() const override { return !w_.isBusy(); }
     void setHideEnabled(bool enabled) override { w_.setBusy(!enabled); }
-    QString windowCaption() const override { return w_.windowTitle(); }
-    void hideWindow() override { w_.hide(); }
-    void minimizeWindow() override { w_.showMinimized(); }
+    QString windowCaption() const override { return w_.widget()->windowTitle(); }
+    void hideWindow() override { w_.widget()->hide(); }
+    void minimizeWindow() override { w_.widget()->showMinimized(); }
     void showWindow() override
     {
-        w_.showNormal();
-        w_.raise();
-        w_.activateWindow();
+        QWidget *w = w_.widget();
+        w->showNormal();
+        w->raise();
+        w->activateWindow();
     }
     void focusEditor() override { w_.currentBox()->setFocus(); }
     bool findChecked() const override { return false; }
     void setFindWindowVisible(bool) override {}
     void storeEditorText() override { w_.storeCurrentSheet(); }
-    bool saveNotePad() override { return SaveNotePad(session(), w_); }
+    bool saveNotePad() override { return w_.saveNotePad(); }
     void rollCurtainDown(const QString &text) override
     {
         w_.setCurtainCaption(text);
@@ -69,42 +66,46 @@ public:
         w_.rollCurtainDown();
     }
     void rollCurtainUp() override { w_.rollCurtainUp(); }
-    void setExitChecked(bool checked) override { w_.toolButtons[cmdExit]->setChecked(checked); }
-    void closeWindow() override { w_.close(); }
+    void setExitChecked(bool checked) override { w_.toolButton(cmdExit)->setChecked(checked); }
+    void closeWindow() override { w_.widget()->close(); }
     void closeHelpViewer() override {}
     // Ends at once, also from a modal window shown before the event loop started.
     void endProgram() override { std::exit(0); }
 
 private:
-    frmQel &w_;
+    MainView &w_;
 };
 
-// A name that stays a file of the program directory.
-bool isPlainName(const QString &name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) &&
-           !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1String("..")) &&
-           !name.contains(QChar(0));
-}
-
-// The tray and its host live as long as the main window.
+// What lives as long as the main window besides it: the tray and its host, the ringing and the
+// tick's timer.
 struct WindowParts : QObject {
-    explicit WindowParts(frmQel *w)
-        : QObject(w), host(*w), tray(makeDesktopTray()),
-          controller(std::make_unique<TrayController>(host, *tray, session())), tmrAlarm(tick)
+    WindowParts(MainView &w, Runtime &rt)
+        : QObject(w.widget()), host(w), tray(makeDesktopTray()),
+          controller(host, *tray, rt.session, rt.services, w.windowFlags()),
+          ringing(new Ringing(w, rt.session, rt.services)), tmrAlarm(rt.tick)
     {
-        tick.hooks.pointerIsDefault = [w] { return w->pointer() == frmQel::Pointer::Default; };
-        tick.hooks.mainWindowBusy = [w] { return w->isBusy(); };
-        tick.hooks.rebuildTrayIcon = [this] { controller->rebuildIcon(); };
-        // What the tick changed shows at once in the check mark of "&Save Changes NOW".
-        tick.hooks.ring = [w](QString &, int) { w->setUnsavedChanges(true); };
     }
     MainHost host;
     std::unique_ptr<Tray> tray;
-    std::unique_ptr<TrayController> controller;
-    PeriodicTick tick;
+    TrayController controller;
+    Ringing *ringing; // a child of the main window
     TickTimer tmrAlarm;
 };
+
+// The periodic tick's hooks, all of them, set here once.
+void wireTick(Runtime &rt, MainView &w, WindowParts &parts)
+{
+    PeriodicTick::Hooks &h = rt.tick.hooks;
+    h.pointerIsDefault = [&w] { return w.pointer() == MainView::Pointer::Default; };
+    h.mainWindowBusy = [&w] { return w.isBusy(); };
+    h.captureClipboard = [&w, &rt, said = false]() mutable {
+        said = noteFocusOnlyClipboard(rt.session.notepad, rt.services, said);
+        return captureClipboardInto(w, rt.session, rt.capture);
+    };
+    h.rebuildTrayIcon = [&parts] { parts.controller.rebuildIcon(); };
+    // Suona marks the NotePad as changed itself, with the check mark of "&Save Changes NOW".
+    h.ring = [&parts](QString &entry, int list) { parts.ringing->Suona(entry, list); };
+}
 
 QString readMeBoxText;
 bool readMeBoxWarning = false;
@@ -118,41 +119,46 @@ QString startupReadMeText(bool *isWarning)
     return readMeBoxText;
 }
 
-frmQel *StartQel(const QString &commandLine)
+MainView *StartQel(Runtime &rt, const QString &commandLine)
 {
-    Session &s = session();
-    s.CommandLine = commandLine;
-    if (!services().dialogs)
-        installQtServices();
+    Session &s = rt.session;
+    Services &services = rt.services;
+    if (!services.dialogs)
+        installQtServices(services);
+    auto warn = [&services](const QString &text) {
+        services.dialogs->message(text, WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
+    };
+    auto writeBootFile = [&s, &services] { WriteBootFile(s, services); };
 
-    // 1. Where everything lives.
+    // 1. Where everything lives, and the command line, parsed once.
     s.ProgramDirectory = findProgramDirectory();
     QDir().mkpath(s.ProgramDirectory);
+    const StartOptions options = parseCommandLine(commandLine, s.ProgramDirectory);
 
     // 2. The BootFile, or the first run.
     QString boot;
-    if (readBootFile(&boot) && isPlainName(boot)) {
+    if (readBootFile(s, &boot) && isNotePadName(boot)) {
         s.CurrentNotePadFile = boot;
     } else {
-        services().dialogs->message(
+        services.dialogs->message(
             QStringLiteral("This Seems to Be the First Time You Run Qel v") + ProgramVersion +
                 QStringLiteral(".\r\n\r\nPress <OK> to Open the Default NotePad."),
             QStringLiteral("Qel Welcome!"), MsgIcon::Information, MsgButtons::Ok, 0);
         s.CurrentNotePadFile = QStringLiteral("Qel.ini");
-        WriteBootFile();
+        writeBootFile();
     }
 
     // 3. "/OPEN:", confined to the program directory.
-    const OpenSwitch open = parseOpenSwitch(commandLine, s.ProgramDirectory);
+    const OpenSwitch &open = options.open;
     if (open.present && !open.refused) {
         s.CurrentNotePadFile = open.file;
-        WriteBootFile();
+        writeBootFile();
     }
 
     // 4.
     if (!s.CurrentNotePadFile.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive)) {
         s.CurrentNotePadFile += QStringLiteral(".ini");
-        WriteBootFile();
+        writeBootFile();
     }
     if (open.present && open.refused) {
         warn(QStringLiteral("Qel Can NOT Open the NotePad ") + Quote + open.name + Quote +
@@ -170,8 +176,6 @@ frmQel *StartQel(const QString &commandLine)
     s.JustLoaded = false;
     s.LoadingProgress = 0;
     s.QuitRequested = false;
-    s.SuppressActivation = false;
-    s.SkipNextActivation = false;
     s.OptionsStartCode = 0;
 
     // 6. Screen metrics.
@@ -181,62 +185,66 @@ frmQel *StartQel(const QString &commandLine)
     s.TwipsPerPixelX = std::max(1, int(std::nearbyint(1440.0 / dpiX)));
     s.TwipsPerPixelY = std::max(1, int(std::nearbyint(1440.0 / dpiY)));
     const QSize desk = screen ? screen->virtualSize() : QSize(1920, 1080);
-    s.MaxTrackSize = desk + QSize(8, 8);
-    s.MinTrackSize = QSize(508, 258);
 
     // 7. The windows, hidden; 8: the password window keeps itself topmost.
-    auto *passWord = new frmPassWord(s);
-    services().passwordPrompt = passWord;
-    auto *main = new frmQel;
-    main->setAttribute(Qt::WA_DeleteOnClose);
-    main->saveNotePadHook = [main] { SaveNotePad(session(), *main); };
-    auto *parts = new WindowParts(main);
+    auto *passWord = new frmPassWord(s, services);
+    services.passwordPrompt = passWord;
+    MainView &main = *createMainWindow(rt.store(), rt.search);
+    QWidget *window = main.widget();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    WindowFlags &flags = main.windowFlags();
+    flags.SuppressActivation = false;
+    flags.SkipNextActivation = false;
+    flags.MaxTrackSize = desk + QSize(8, 8);
+    flags.MinTrackSize = QSize(508, 258);
+    auto *parts = new WindowParts(main, rt);
     MainHost &host = parts->host;
-    TrayController &controller = *parts->controller;
-    passWord->setParent(main, passWord->windowFlags());
-    main->systemTray = [&controller] { controller.SystemTray(); };
-    main->quitCommand = [&controller] { controller.quitCommand(); };
-    main->closeHandler = [&controller](QCloseEvent *e) {
+    TrayController &controller = parts->controller;
+    passWord->setParent(window, passWord->windowFlags());
+
+    MainWindowHooks &hooks = main.hooks();
+    hooks.systemTray = [&controller] { controller.SystemTray(); };
+    hooks.quitCommand = [&controller] { controller.quitCommand(); };
+    hooks.closeHandler = [&controller](QCloseEvent *e) {
         e->setAccepted(controller.closeRequested());
     };
-    main->refreshTrayTip = [&controller] { controller.refreshTip(); };
-    main->windowRestored = [&controller] { controller.windowRestored(); };
-    main->endProgramHook = [&controller] {
-        if (session().SavingEnabled)
+    hooks.refreshTrayTip = [&controller] { controller.refreshTip(); };
+    hooks.windowRestored = [&controller] { controller.windowRestored(); };
+    hooks.endProgramHook = [&controller, &s] {
+        if (s.SavingEnabled)
             controller.Chiudi();
     };
-    main->toolButtons[cmdHide]->setToolTip(controller.hideToolTip());
-    main->provideCommand(main->mnuTopItem, [main] {
-        main->mnuTopItem->setChecked(alwaysOnTopCommand(session()));
-        main->setUnsavedChanges(session().notepad.UnsavedChanges);
+    main.toolButton(cmdHide)->setToolTip(controller.hideToolTip());
+    main.provideCommand(Cmd::mnuTopItem, [&main, &s] {
+        main.action(Cmd::mnuTopItem)->setChecked(alwaysOnTopCommand(s, main.windowFlags()));
+        main.setUnsavedChanges(s.notepad.UnsavedChanges);
     });
-    main->mnuTopItem->setEnabled(true);
-    main->provideCommand(main->mnuPassWordItem, [main, passWord, &host] {
-        passWord->SetPassWord(host, main, main->currentBox());
+    main.action(Cmd::mnuTopItem)->setEnabled(true);
+    main.provideCommand(Cmd::mnuPassWordItem, [&main, passWord, &host] {
+        passWord->SetPassWord(host, main.widget(), main.currentBox());
     });
-    main->mnuPassWordItem->setEnabled(true);
-    installStatisticsWindow(*main);
-    installAboutWindow(*main, [] { return startupReadMeText(); });
-    installNotePadCommands(*main, WriteBootFile);
-    installTabCommands(*main);
-    installClipboardHistory(*main, parts->tick);
-    installRinging(*main, parts->tick);
-    installTextToolCommands(*main);
-    installFindWindow(*main);
-    main->Load();
+    main.action(Cmd::mnuPassWordItem)->setEnabled(true);
+    installStatisticsWindow(main, s, services);
+    installAboutWindow(main, s, services, [] { return startupReadMeText(); });
+    installNotePadCommands(main, s, services, writeBootFile);
+    installTabCommands(main, s, services, rt.search);
+    installTextToolCommands(main, s, services);
+    installFindWindow(main, s, services, rt.search);
+    wireTick(rt, main, *parts);
+    main.Load(options.helpOnly, options.hidden);
     parts->tmrAlarm.start(); // runs until the program ends
-    if (!isHelpOnlyStart(commandLine))
+    if (!options.helpOnly)
         controller.addIcon();
-    installSessionEndHandlers(controller, main);
+    installSessionEndHandlers(controller, window);
 
     // 9, 10.
     s.notepad.LastBackup = 0;
-    if (services().clipboard)
-        s.LastClipboardText = services().clipboard->text();
+    if (services.clipboard)
+        s.LastClipboardText = services.clipboard->text();
 
     // 14. The read-me.
     QString readMe;
-    const QString readMeWarning = checkReadMe(&readMe);
+    const QString readMeWarning = checkReadMe(s, &readMe);
     if (!readMeWarning.isEmpty()) {
         warn(readMeWarning);
         readMeBoxText = readMeWarningBoxText(readMeWarning);
@@ -247,21 +255,21 @@ frmQel *StartQel(const QString &commandLine)
     }
 
     // 15. Help-only start: the informations about the program, then the end.
-    if (isHelpOnlyStart(commandLine)) {
-        services().dialogs->message(QStringLiteral("Qel by Brenhold") + CrLf +
-                                        QStringLiteral("Version ") + ProgramVersion +
-                                        QStringLiteral(" - Notes Manager/Scheduler") + CrLf + CrLf +
-                                        readMeBoxText.left(2000),
-                                    QStringLiteral("Qel - Informations About Qel"),
-                                    MsgIcon::Information, MsgButtons::Ok, 0);
+    if (options.helpOnly) {
+        services.dialogs->message(QStringLiteral("Qel by Brenhold") + CrLf +
+                                      QStringLiteral("Version ") + ProgramVersion +
+                                      QStringLiteral(" - Notes Manager/Scheduler") + CrLf + CrLf +
+                                      readMeBoxText.left(2000),
+                                  QStringLiteral("Qel - Informations About Qel"),
+                                  MsgIcon::Information, MsgButtons::Ok, 0);
         // Nothing was loaded, so nothing may be saved on the way out.
-        main->closeHandler = [](QCloseEvent *e) { e->accept(); };
-        delete main;
+        hooks.closeHandler = [](QCloseEvent *e) { e->accept(); };
+        delete window;
         return nullptr;
     }
 
     // 16.
-    for (const QString &w : {checkHelpFile(), checkDescriptionFile()})
+    for (const QString &w : {checkHelpFile(s), checkDescriptionFile(s)})
         if (!w.isEmpty())
             warn(w);
 
@@ -269,22 +277,26 @@ frmQel *StartQel(const QString &commandLine)
     // screen's right edge.
     if (screen)
         s.notepad.QelPos.Left = double(screen->geometry().right() + 1 - 552 + 1) * s.TwipsPerPixelX;
-    QString path = s.currentNotePadPath();
-    if (!LoadNotePad(s, path, *main))
+    if (main.loadNotePad(s.currentNotePadPath()) != LoadOutcome::Loaded)
         return nullptr;
     applyAlwaysOnTop(s.notepad.AlwaysOnTop);
-    main->Resize();
-    main->show();
-    main->raise();
-    main->activateWindow();
-    return main;
+    main.Resize();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return &main;
 }
 
 int Main(const QString &commandLine)
 {
-    if (!StartQel(commandLine))
+    Runtime rt;
+    MainView *main = StartQel(rt, commandLine);
+    if (!main)
         return 0;
-    return qApp->exec();
+    const QPointer<QWidget> window = main->widget();
+    const int code = qApp->exec();
+    delete window; // before the state it refers to
+    return code;
 }
 
 } // namespace qel

@@ -1,6 +1,7 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
 #include "CompanionFiles.h"
+#include "notepad/NotePadName.h"
 #include "notepad/Session.h"
 #include "platform/Services.h"
 
@@ -27,21 +28,21 @@ QString restoreText()
            ProgramVersion + QLatin1Char('.');
 }
 
-void warn(const QString &text)
+void warn(const Services &services, const QString &text)
 {
-    if (services().dialogs)
-        services().dialogs->message(text, WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
+    if (services.dialogs)
+        services.dialogs->message(text, WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
 }
 
-QString boolPath(const QString &name)
+QString boolPath(const Session &session, const QString &name)
 {
-    return session().ProgramDirectory + QLatin1Char('/') + name;
+    return session.ProgramDirectory + QLatin1Char('/') + name;
 }
 
 // Reads a companion file whole; false with the system's description when it cannot.
-bool readCompanion(const QString &name, QByteArray *content, QString *error)
+bool readCompanion(const Session &session, const QString &name, QByteArray *content, QString *error)
 {
-    QFile f(boolPath(name));
+    QFile f(boolPath(session, name));
     if (!f.open(QIODevice::ReadOnly)) {
         *error = f.errorString();
         return false;
@@ -67,14 +68,14 @@ QString findProgramDirectory()
     return dir;
 }
 
-QString programFilePath(const QString &fileName)
+QString programFilePath(const Session &session, const QString &fileName)
 {
-    return QDir::toNativeSeparators(boolPath(fileName));
+    return QDir::toNativeSeparators(boolPath(session, fileName));
 }
 
-bool readBootFile(QString *name)
+bool readBootFile(const Session &session, QString *name)
 {
-    QFile f(boolPath(QStringLiteral("Qel.boot")));
+    QFile f(boolPath(session, QStringLiteral("Qel.boot")));
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const QByteArray line = f.readLine(4096);
@@ -89,20 +90,21 @@ bool readBootFile(QString *name)
     return true;
 }
 
-void WriteBootFile()
+void WriteBootFile(const Session &session, const Services &services)
 {
-    QFile f(boolPath(QStringLiteral("Qel.boot")));
+    QFile f(boolPath(session, QStringLiteral("Qel.boot")));
     bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     if (ok) {
-        const QByteArray line = session().CurrentNotePadFile.toLocal8Bit() + "\r\n";
+        const QByteArray line = session.CurrentNotePadFile.toLocal8Bit() + "\r\n";
         ok = f.write(line) == line.size();
         f.close();
         ok = ok && f.error() == QFileDevice::NoError;
     }
     if (!ok)
-        warn(QStringLiteral("The File ") + Quote + programFilePath(QStringLiteral("Qel.boot")) +
-             Quote + QStringLiteral(" Can NOT Be Saved:") + CrLf + CrLf + f.errorString() +
-             QLatin1Char('.'));
+        warn(services, QStringLiteral("The File ") + Quote +
+                           programFilePath(session, QStringLiteral("Qel.boot")) + Quote +
+                           QStringLiteral(" Can NOT Be Saved:") + CrLf + CrLf + f.errorString() +
+                           QLatin1Char('.'));
 }
 
 bool hasSwitch(const QString &commandLine, const QString &upperSwitch)
@@ -114,6 +116,15 @@ bool isHelpOnlyStart(const QString &commandLine)
 {
     const QString upper = commandLine.trimmed().toUpper();
     return upper.contains(QLatin1String("/?")) || upper.contains(QLatin1String("/H"));
+}
+
+StartOptions parseCommandLine(const QString &commandLine, const QString &directory)
+{
+    StartOptions o;
+    o.helpOnly = isHelpOnlyStart(commandLine);
+    o.hidden = hasSwitch(commandLine.trimmed(), QStringLiteral("/M"));
+    o.open = parseOpenSwitch(commandLine, directory);
+    return o;
 }
 
 OpenSwitch parseOpenSwitch(const QString &commandLine, const QString &directory)
@@ -140,11 +151,7 @@ OpenSwitch parseOpenSwitch(const QString &commandLine, const QString &directory)
         name.chop(4);
     r.name = name;
 
-    // Only plain names of the program directory: no separator of either kind, no parent step,
-    // nothing that a link would carry elsewhere.
-    if (r.refused || name.isEmpty() || name.contains(QLatin1Char('\\')) ||
-        name.contains(QLatin1String("..")) || name.contains(QChar(0)) ||
-        name.contains(QLatin1Char(':'))) {
+    if (r.refused || !isNotePadName(name)) {
         r.refused = true;
         return r;
     }
@@ -175,12 +182,12 @@ long long companionSum(const QByteArray &content, long long start, long long mod
     return sum;
 }
 
-QString checkReadMe(QString *readMeText)
+QString checkReadMe(const Session &session, QString *readMeText)
 {
     QByteArray content;
     QString error;
     QString reason;
-    if (!readCompanion(QStringLiteral("ReadMe.txt"), &content, &error))
+    if (!readCompanion(session, QStringLiteral("ReadMe.txt"), &content, &error))
         reason = error + QLatin1Char('.');
     else if (content.size() != companion::ReadMeLength ||
              companionSum(content, companion::ReadMeStart, companion::Modulus) !=
@@ -192,15 +199,16 @@ QString checkReadMe(QString *readMeText)
         return {};
     }
     return QStringLiteral("Qel Can NOT Open the ReadMe File (") + Quote +
-           programFilePath(QStringLiteral("ReadMe.txt")) + Quote + QStringLiteral("):") + CrLf +
-           CrLf + reason + restoreText();
+           programFilePath(session, QStringLiteral("ReadMe.txt")) + Quote + QStringLiteral("):") +
+           CrLf + CrLf + reason + restoreText();
 }
 
-QString checkHelpFile()
+QString checkHelpFile(const Session &session)
 {
     const QString file = QStringLiteral("Help File (") + Quote +
-                         programFilePath(QStringLiteral("Qel.hlp")) + Quote + QLatin1Char(')');
-    QFile f(boolPath(QStringLiteral("Qel.hlp")));
+                         programFilePath(session, QStringLiteral("Qel.hlp")) + Quote +
+                         QLatin1Char(')');
+    QFile f(boolPath(session, QStringLiteral("Qel.hlp")));
     if (!f.open(QIODevice::ReadOnly))
         return QStringLiteral("Qel Can NOT Open the ") + file + QLatin1Char(':') + CrLf + CrLf +
                f.errorString() + QLatin1Char('.') + restoreText();
@@ -209,12 +217,12 @@ QString checkHelpFile()
     return {};
 }
 
-QString checkDescriptionFile()
+QString checkDescriptionFile(const Session &session)
 {
     QByteArray content;
     QString error;
     QString reason;
-    if (!readCompanion(QStringLiteral("FILE_ID.DIZ"), &content, &error))
+    if (!readCompanion(session, QStringLiteral("FILE_ID.DIZ"), &content, &error))
         reason = error + QLatin1Char('.');
     else if (content.size() != companion::DizLength ||
              companionSum(content, companion::DizStart, companion::Modulus) != companion::DizSum)
@@ -222,8 +230,8 @@ QString checkDescriptionFile()
     if (reason.isEmpty())
         return {};
     return QStringLiteral("Qel Can NOT Open the File ") + Quote +
-           programFilePath(QStringLiteral("FILE_ID.DIZ")) + Quote + QLatin1Char(':') + CrLf + CrLf +
-           reason + restoreText();
+           programFilePath(session, QStringLiteral("FILE_ID.DIZ")) + Quote + QLatin1Char(':') +
+           CrLf + CrLf + reason + restoreText();
 }
 
 QString readMeWarningBoxText(const QString &warning)
@@ -262,14 +270,14 @@ qint64 placeAxis(qint64 referenceStart, qint64 referenceSize, qint64 formSize, q
     return x < screenStart ? screenStart : x;
 }
 
-void PlaceForm(QWidget *form, QWidget *owner)
+void PlaceForm(const Session &session, QWidget *form, QWidget *owner)
 {
     if (!form || (owner && !owner->isWindow()))
         return;
     QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const qint64 tx = session().TwipsPerPixelX, ty = session().TwipsPerPixelY;
+    const qint64 tx = session.TwipsPerPixelX, ty = session.TwipsPerPixelY;
     const QRect area = screen->geometry();
     const QRect ref = owner ? owner->frameGeometry() : area;
     const QRect me = form->frameGeometry();

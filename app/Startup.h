@@ -9,15 +9,18 @@ class QWidget;
 
 namespace qel {
 
+struct Services;
+struct Session;
+
 // The directory of NotePads and companion files: QEL_HOME when set, else the executable's.
 QString findProgramDirectory();
 // A file of the program directory, as shown in messages (native separators, full path).
-QString programFilePath(const QString &fileName);
+QString programFilePath(const Session &session, const QString &fileName);
 
 // Reads the first line of the BootFile; false when it is missing, unreadable or empty.
-bool readBootFile(QString *name);
+bool readBootFile(const Session &session, QString *name);
 // Writes CurrentNotePadFile into the BootFile; warns when that fails.
-void WriteBootFile();
+void WriteBootFile(const Session &session, const Services &services);
 
 // Every switch is searched anywhere in the upper-cased command line.
 bool hasSwitch(const QString &commandLine, const QString &upperSwitch);
@@ -26,17 +29,25 @@ bool isHelpOnlyStart(const QString &commandLine);
 // The outcome of "/OPEN:" for a given directory.
 struct OpenSwitch {
     bool present = false;
-    bool refused = false; // the name would leave the program directory
+    bool refused = false; // isNotePadName refuses the name, or it is a path
     QString name;         // as typed after trimming and without ".ini"
     QString file;         // the file to open, as the directory lists it when it is there
 };
 OpenSwitch parseOpenSwitch(const QString &commandLine, const QString &directory);
 
+// The command line, parsed once at start-up into what the rest of the program is told.
+struct StartOptions {
+    bool helpOnly = false; // "/?" or "/H": the informations about the program, then the end
+    bool hidden = false;   // "/M": the first activation hides the window into the tray
+    OpenSwitch open;       // "/OPEN:"
+};
+StartOptions parseCommandLine(const QString &commandLine, const QString &directory);
+
 // Companion files: the warning to show, empty when the file is as distributed.
 long long companionSum(const QByteArray &content, long long start, long long modulus);
-QString checkReadMe(QString *readMeText);
-QString checkHelpFile();
-QString checkDescriptionFile();
+QString checkReadMe(const Session &session, QString *readMeText);
+QString checkHelpFile(const Session &session);
+QString checkDescriptionFile(const Session &session);
 // What the About window's read-me box shows after a failed check.
 QString readMeWarningBoxText(const QString &warning);
 
@@ -50,12 +61,14 @@ QString demoText();
 qint64 placeAxis(qint64 referenceStart, qint64 referenceSize, qint64 formSize, qint64 screenStart,
                  qint64 screenSize, qint64 twipsPerPixel);
 // Centres form over owner, or over the screen without owner; keeps it on the screen.
-void PlaceForm(QWidget *form, QWidget *owner = nullptr);
+void PlaceForm(const Session &session, QWidget *form, QWidget *owner = nullptr);
 
-class frmQel;
-// Start-up up to showing the main window; nothing when the program ends instead (help-only
-// start, a NotePad that may not be replaced).
-frmQel *StartQel(const QString &commandLine);
+class MainView;
+struct Runtime;
+// Start-up up to showing the main window, with rt as the owner of the run-time state (it must
+// outlive the window); nothing when the program ends instead (help-only start, a NotePad that may
+// not be replaced).
+MainView *StartQel(Runtime &rt, const QString &commandLine);
 // The whole start-up and the event loop; returns the exit code. commandLine is every argument after
 // the program name, joined by blanks.
 int Main(const QString &commandLine);

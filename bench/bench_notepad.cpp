@@ -1,6 +1,7 @@
 // Load and save speed of a maximal NotePad (64 full sheets, 2,001 + 2,001 alarms), and the
 // memory a load needs above the process's baseline.
 #include "notepad/Cipher.h"
+#include "notepad/FileLayer.h"
 #include "notepad/Storage.h"
 #include "platform/fake/Fakes.h"
 
@@ -31,7 +32,8 @@ QString alarmLine(int i, bool delayed)
 NotePad maximalNotePad(const QString &password)
 {
     Session s;
-    ApplyDefaultSettings(s, true);
+    const Services none;
+    ApplyDefaultSettings(s, none, true);
     NotePad np = s.notepad;
     np.NumberOfSheets = MaxSheets;
     QRandomGenerator rng(7);
@@ -140,10 +142,11 @@ void BM_PlainLoadFile(benchmark::State &state)
         out.write(f.plainBytes);
     }
     StorageView view;
+    FileLayer files;
     for (auto _ : state) {
         session.notepad = NotePad();
-        QString path = session.currentNotePadPath();
-        if (!LoadNotePad(session, path, view))
+        if (LoadNotePad({session, fakes, files}, session.currentNotePadPath(), view) !=
+            LoadOutcome::Loaded)
             state.SkipWithError("not loaded");
     }
     state.SetBytesProcessed(state.iterations() * f.plainBytes.size());
@@ -190,8 +193,9 @@ void BM_LoadPeakMemory(benchmark::State &state)
         std::ofstream("/proc/self/clear_refs") << "5"; // restart the peak from here
         const long before = statusKb("VmRSS:");
         state.ResumeTiming();
-        QString path = session.currentNotePadPath();
-        if (!LoadNotePad(session, path, view))
+        FileLayer files;
+        if (LoadNotePad({session, fakes, files}, session.currentNotePadPath(), view) !=
+            LoadOutcome::Loaded)
             state.SkipWithError("not loaded");
         state.PauseTiming();
         const long peak = statusKb("VmHWM:");

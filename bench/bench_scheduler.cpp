@@ -46,7 +46,7 @@ void BM_SweepFullLists(benchmark::State &state)
     Session s;
     s.LoadingProgress = -1;
     fillLists(s, fakes.clock.moment);
-    PeriodicTick tick(s);
+    PeriodicTick tick(s, fakes);
     tick.hooks.processEvents = [] {};
     qint64 rung = 0;
     tick.hooks.ring = [&rung](QString &, int) { ++rung; };
@@ -65,21 +65,21 @@ void BM_IdleTick(benchmark::State &state)
     SystemClock clock;
     fake::FakeClipboard clipboard;
     clipboard.content = QStringLiteral("the text captured last time");
-    const Services saved = services();
-    services().clock = &clock;
-    services().clipboard = &clipboard;
+    Services services;
+    services.clock = &clock;
+    services.clipboard = &clipboard;
     Session s;
     s.LoadingProgress = -1;
     s.notepad.Tab = 1;
     s.notepad.RebuildTrayIcon = 5;
     s.LastClipboardText = clipboard.content;
     fillLists(s, clock.now());
-    PeriodicTick tick(s);
+    PeriodicTick tick(s, services);
     tick.hooks.pointerIsDefault = [] { return true; };
     tick.hooks.mainWindowBusy = [] { return false; };
-    tick.hooks.captureClipboard = [&s] {
-        if (services().clipboard->text() != s.LastClipboardText)
-            s.LastClipboardText = services().clipboard->text();
+    tick.hooks.captureClipboard = [&s, &services] {
+        if (services.clipboard->text() != s.LastClipboardText)
+            s.LastClipboardText = services.clipboard->text();
         return CaptureResult::Done;
     };
     tick.hooks.ring = [](QString &, int) {};
@@ -87,7 +87,6 @@ void BM_IdleTick(benchmark::State &state)
     tick.run();
     for (auto _ : state)
         tick.run();
-    services() = saved;
 }
 BENCHMARK(BM_IdleTick)->Unit(benchmark::kMicrosecond);
 

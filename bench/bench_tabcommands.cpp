@@ -3,7 +3,7 @@
 #include "notepad/NotePad.h"
 #include "scheduler/AlarmEntry.h"
 #include "tests/scheduler/EntryBuilder.h"
-#include "ui/TabCommands.h"
+#include "ui/commands/TabCommands.h"
 
 #include <benchmark/benchmark.h>
 

@@ -65,6 +65,7 @@ void fail(const char *what)
 
 void BM_SortLines(benchmark::State &state)
 {
+    fake::FakeServices fakes;
     // 32,768 lines of one or two words from a small vocabulary in mixed case: many lines
     // compare equal when case is not distinguished.
     std::mt19937 rng(2);
@@ -76,7 +77,7 @@ void BM_SortLines(benchmark::State &state)
         text += QLatin1String("\r\n");
     }
     for (auto _ : state) {
-        auto r = SortLines(text, 0, int(text.size()), true, false);
+        auto r = SortLines(fakes, text, 0, int(text.size()), true, false);
         if (!r)
             fail("sort");
         benchmark::DoNotOptimize(r);
@@ -93,9 +94,10 @@ void BM_SortLinesFile(benchmark::State &state)
         state.SkipWithError("QEL_SORT_LINES names no readable file (bench/sort_vs_system.py)");
         return;
     }
+    fake::FakeServices fakes;
     const QString text = QString::fromLatin1(file.readAll());
     for (auto _ : state) {
-        auto r = SortLines(text, 0, int(text.size()), true, false);
+        auto r = SortLines(fakes, text, 0, int(text.size()), true, false);
         if (!r)
             fail("sort file");
         benchmark::DoNotOptimize(r);
@@ -111,7 +113,7 @@ QString longestJustifiable(int width)
     int lo = 0, hi = MaxSheetText;
     while (lo < hi) {
         const int mid = (lo + hi + 1) / 2;
-        if (Justify(prose(mid, 3), 0, mid, width))
+        if (Justify(fakes, prose(mid, 3), 0, mid, width))
             lo = mid;
         else
             hi = mid - 1;
@@ -121,10 +123,11 @@ QString longestJustifiable(int width)
 
 void BM_Justify(benchmark::State &state)
 {
+    fake::FakeServices fakes;
     const QString text = longestJustifiable(60);
     state.counters["chars"] = double(text.size());
     for (auto _ : state) {
-        auto r = Justify(text, 0, int(text.size()), 60);
+        auto r = Justify(fakes, text, 0, int(text.size()), 60);
         if (!r || r->text.size() > MaxSheetText)
             fail("justify");
         benchmark::DoNotOptimize(r);
@@ -139,7 +142,7 @@ void BM_JustifyTooLong(benchmark::State &state)
     const QString text = prose(MaxSheetText, 3);
     for (auto _ : state) {
         fakes.dialogs.messages.clear();
-        auto r = Justify(text, 0, int(text.size()), 60);
+        auto r = Justify(fakes, text, 0, int(text.size()), 60);
         if (r || fakes.dialogs.messages.size() != 1)
             fail("justify too long");
         benchmark::DoNotOptimize(r);
@@ -173,7 +176,7 @@ void BM_ReplaceAll(benchmark::State &state)
         fakes.dialogs.messages.clear();
         state.ResumeTiming();
         const ReplaceAllResult r =
-            ReplaceAll(np, QStringLiteral("a"), QStringLiteral("bc"), FindOptions(), 0);
+            ReplaceAll(fakes, np, QStringLiteral("a"), QStringLiteral("bc"), FindOptions(), 0);
         state.PauseTiming();
         // Each of the 16,383 "a" of every sheet replaced once, as one match at a time would.
         if (r.count != 16383 * MaxSheets)
@@ -192,7 +195,7 @@ void BM_CountAll(benchmark::State &state)
     const NotePad np = everyOtherPosition();
     for (auto _ : state) {
         SearchState search;
-        const int count = CountAll(np, QStringLiteral("a"), FindOptions(), search, 0, false);
+        const int count = CountAll(fakes, np, QStringLiteral("a"), FindOptions(), search, 0, false);
         if (count != 16383 * MaxSheets)
             fail("count all");
         fakes.dialogs.messages.clear();
@@ -220,6 +223,7 @@ BENCHMARK(BM_Statistics)->Unit(benchmark::kMillisecond);
 
 void BM_SumColumns(benchmark::State &state)
 {
+    fake::FakeServices fakes;
     Locale::pin(QLocale(QLocale::English, QLocale::UnitedStates));
     std::mt19937 rng(5);
     QString text;
@@ -234,7 +238,7 @@ void BM_SumColumns(benchmark::State &state)
     // The second number of the first line, by its columns.
     const int start = int(text.indexOf(QLatin1String("  "), 6)) + 2;
     for (auto _ : state) {
-        auto r = SumColumns(text, start, 10);
+        auto r = SumColumns(fakes, text, start, 10);
         if (!r || r->count < 2000)
             fail("sum");
         benchmark::DoNotOptimize(r);

@@ -1,9 +1,10 @@
 // The sheet switch to a full sheet (65,534 characters) in either editor box, and the start-up of
 // the real program, from process start to the first activation of the main window, with the
 // default NotePad and with a maximal one.
+#include "app/Runtime.h"
 #include "notepad/Storage.h"
 #include "platform/fake/Fakes.h"
-#include "ui/frmQel.h"
+#include "ui/main/frmQel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -35,19 +36,20 @@ QString fullText(bool longLines)
 void BM_SwitchToFullSheet(benchmark::State &state)
 {
     fake::FakeServices fakes;
-    Session &s = session();
-    s = Session();
+    Runtime rt;
+    rt.services = fakes;
+    Session &s = rt.session;
     QTemporaryDir home;
     s.ProgramDirectory = home.path();
     s.CurrentNotePadFile = QStringLiteral("Bench.ini");
-    ApplyDefaultSettings(s, true);
+    ApplyDefaultSettings(s, fakes, true);
     s.notepad.NumberOfSheets = 2;
     s.notepad.Sheets[0].Text = QStringLiteral("small");
     s.notepad.Sheets[1].Text = fullText(state.range(1) == 1);
     s.notepad.Sheets[1].ScrollBarX = int(state.range(0));
     s.notepad.Sheets[1].FontName = QStringLiteral("Times New Roman");
     s.notepad.Sheets[1].FontSize = 12;
-    frmQel w;
+    frmQel w(rt.store(), rt.search);
     w.refreshFromModel();
     w.show();
     w.Activate();
@@ -89,7 +91,8 @@ void BM_StartUp(benchmark::State &state)
     writeFile(home.filePath(QStringLiteral("Qel.boot")), "Qel.ini\r\n");
     Session s;
     s.ProgramDirectory = home.path();
-    ApplyDefaultSettings(s, true);
+    const Services none;
+    ApplyDefaultSettings(s, none, true);
     if (state.range(0) == 1) {
         s.notepad.NumberOfSheets = MaxSheets;
         const QString text = fullText(false);

@@ -1,7 +1,7 @@
-#include "Cipher.h"
+#include "notepad/Cipher.h"
 
-#include "NotePad.h"
-#include "Win1252.h"
+#include "notepad/NotePad.h"
+#include "notepad/Win1252.h"
 
 #include <bit>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "FileLayer.h"
+#include "notepad/FileLayer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,12 +28,6 @@ std::filesystem::path fsPath(const QString &s)
 QString describe(const std::error_code &ec)
 {
     return QString::fromLocal8Bit(ec.message());
-}
-
-FileLayer *&installed()
-{
-    static FileLayer *layer = nullptr;
-    return layer;
 }
 
 } // namespace
@@ -122,17 +116,6 @@ void FileLayer::remove(const QString &path)
 {
     std::error_code ec;
     std::filesystem::remove(fsPath(path), ec);
-}
-
-FileLayer &fileLayer()
-{
-    static FileLayer real;
-    return installed() ? *installed() : real;
-}
-
-void setFileLayer(FileLayer *layer)
-{
-    installed() = layer;
 }
 
 } // namespace qel

@@ -21,8 +21,4 @@ public:
     virtual void remove(const QString &path);
 };
 
-// The layer saves use; tests may install their own (nullptr restores the real one).
-FileLayer &fileLayer();
-void setFileLayer(FileLayer *layer);
-
 } // namespace qel

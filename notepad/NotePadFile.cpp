@@ -1,7 +1,7 @@
 // The NotePad file: one reader and one writer of the line layout, in file order.
-#include "Cipher.h"
-#include "Storage.h"
-#include "Win1252.h"
+#include "notepad/Cipher.h"
+#include "notepad/Storage.h"
+#include "notepad/Win1252.h"
 
 #include <QByteArrayView>
 #include <QDateTime>

@@ -1,10 +1,10 @@
-// The program's run-time state around the one open NotePad: where files live, what the loader,
-// the saver and the periodic tick are doing, and the flags the windows consult.
+// The run-time state around the one open NotePad that the file and the scheduler need: where files
+// live, what the loader, the saver and the periodic tick are doing. The windows' own flags are in
+// ui/main/WindowFlags.h; the owner of the run-time state (app/Runtime.h) holds the one Session.
 #pragma once
 
-#include "NotePad.h"
+#include "notepad/NotePad.h"
 
-#include <QSize>
 #include <QString>
 
 namespace qel {
@@ -19,24 +19,15 @@ struct Session {
     bool LastSaveOK = true;
     qint64 LoadingProgress = -1; // -1 when no load runs
     bool JustLoaded = false;
-    bool SheetDisplayPending = false;
     bool TickRunning = false;
-    bool SkipNextActivation = false;
-    bool SuppressActivation = false;
-    bool MainWindowShown = false;
     bool QuitRequested = false;
     int OptionsStartCode = 0;
 
-    // Start-up: the command line as one text (switches are searched in it), the screen's twips
-    // per pixel, and the main window's size limits in pixels.
-    QString CommandLine;
+    // The screen's twips per pixel, set by start-up: the NotePad keeps window places in twips.
     int TwipsPerPixelX = 15;
     int TwipsPerPixelY = 15;
-    QSize MinTrackSize;
-    QSize MaxTrackSize;
 
-    float PasswordSeed = 1.0f;      // seed of the cipher derived from NotePadPassword
-    bool PasswordCancelled = false; // the last load's password prompt was cancelled
+    float PasswordSeed = 1.0f; // seed of the cipher derived from NotePadPassword
 
     qint64 LastTrayMinute = 0; // same scale as NotePad::LastCheck
     int TrayRebuildCounter = 0;
@@ -48,12 +39,5 @@ struct Session {
         return ProgramDirectory + QLatin1Char('/') + CurrentNotePadFile;
     }
 };
-
-// The one session of the running program. Tests may replace its contents freely.
-inline Session &session()
-{
-    static Session s;
-    return s;
-}
 
 } // namespace qel

@@ -1,8 +1,8 @@
 // Loading and saving the open NotePad, with progress, questions and the backup rotation.
-#include "Storage.h"
+#include "notepad/Storage.h"
 
-#include "Cipher.h"
-#include "FileLayer.h"
+#include "notepad/Cipher.h"
+#include "notepad/FileLayer.h"
 
 #include "platform/Services.h"
 
@@ -50,9 +50,9 @@ bool isCurrentNotePad(const Session &session, const QString &path)
 }
 
 // The present MinuteStamp in ten-thousandths (whole days, then the minute of the day).
-qint64 presentMinuteStamp()
+qint64 presentMinuteStamp(const Services &services)
 {
-    const QDateTime now = services().clock ? services().clock->now() : QDateTime::currentDateTime();
+    const QDateTime now = services.clock ? services.clock->now() : QDateTime::currentDateTime();
     const int y = now.date().year();
     if (y < 1997 || y > 9999)
         return 0;
@@ -110,24 +110,24 @@ QString PasswordRequiredCaption(const Session &session, const QString &path)
     return shortened(caption, 63, 60) + Quote;
 }
 
-bool LoadNotePad(Session &session, QString &path, StorageView &view)
+LoadOutcome LoadNotePad(const StorageContext &store, const QString &path, StorageView &view)
 {
-    view.setLoadingCaption(QLatin1String("Loading NotePad ") +
-                           quoted(NotePadDisplayName(session, path)) + QLatin1String("..."));
+    Session &session = store.session;
+    Services &services = store.services;
+    view.setProgressCaption(QLatin1String("Loading NotePad ") +
+                            quoted(NotePadDisplayName(session, path)) + QLatin1String("..."));
     LoadProgress bar{session, view};
     view.setProgressValue(0);
     view.setProgressMaximum(1);
     view.showProgress();
     view.processEvents();
-    view.setHourglass();
+    view.workStarted();
     while (session.TickRunning)
         view.processEvents();
 
     bool readingStarted = false;
     session.JustLoaded = true;
-    session.SheetDisplayPending = true;
-    session.PasswordCancelled = false;
-    view.closeFindWindow();
+    view.loadStarting();
 
     ReadResult result;
     QFile file(path);
@@ -142,15 +142,14 @@ bool LoadNotePad(Session &session, QString &path, StorageView &view)
         const bool readOk = file.size() <= MaxNotePadFileSize;
         const QString caption = PasswordRequiredCaption(session, path);
         auto askPassword = [&]() -> std::optional<QString> {
-            if (!services().passwordPrompt)
+            if (!services.passwordPrompt)
                 return std::nullopt;
-            return services().passwordPrompt->askPassword(caption);
+            return services.passwordPrompt->askPassword(caption);
         };
         if (readOk)
             result =
                 readNotePad(file, askPassword, [&bar](qint64 v, bool fine) { bar.step(v, fine); });
         file.close();
-        session.PasswordCancelled = result.passwordCancelled;
     }
     bar.set(bar.maximum);
     session.LoadingProgress = -1;
@@ -165,25 +164,22 @@ bool LoadNotePad(Session &session, QString &path, StorageView &view)
         session.PasswordSeed =
             session.notepad.NotePadPassword.isEmpty() ? session.PasswordSeed : result.seed;
         if (path.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive))
-            view.setMainCaption(MainWindowCaption(session, path));
-        session.SkipNextActivation = false;
-        session.SuppressActivation = false;
+            view.setNotePadCaption(MainWindowCaption(session, path));
+        view.loadFinished();
         view.refreshFromModel();
-        return true;
+        return LoadOutcome::Loaded;
     }
 
-    if (!isCurrentNotePad(session, path)) {
-        path = QStringLiteral("NO!");
-        return false;
-    }
+    if (!isCurrentNotePad(session, path))
+        return result.passwordCancelled ? LoadOutcome::Cancelled : LoadOutcome::Corrupted;
     if (readingStarted) {
-        Dialogs &dialogs = *services().dialogs;
+        Dialogs &dialogs = *services.dialogs;
         if (result.encrypted) {
             dialogs.message(QLatin1String("The PassWord Is INCORRECT Or The Current NotePad (") +
                                 quoted(path) + QLatin1String(") Is CORRUPTED."),
                             FatalTitle, MsgIcon::Stop);
             view.endProgram();
-            return false;
+            return LoadOutcome::Ended;
         }
         if (dialogs.message(QLatin1String("The Current NotePad (") + quoted(path) +
                                 QLatin1String(") Is CORRUPTED. Do You Want to DELETE It?"),
@@ -192,34 +188,35 @@ bool LoadNotePad(Session &session, QString &path, StorageView &view)
             dialogs.message(QStringLiteral("Do You REALLY Want to Delete the Current NotePad?"),
                             WarningTitle, MsgIcon::Stop, MsgButtons::YesNo, 1) != MsgAnswer::Yes) {
             view.endProgram();
-            return false;
+            return LoadOutcome::Ended;
         }
         // The file was opened, so the password of the NotePad before it no longer applies.
         session.notepad.NotePadPassword.clear();
     }
 
     // Fresh start: a NotePad of defaults, saved at once.
-    ApplyDefaultSettings(session, true);
+    ApplyDefaultSettings(session, services, true);
     view.refreshFromModel();
     view.showCurrentSheet();
-    view.setMainCaption(MainWindowCaption(session, path));
-    session.SkipNextActivation = false;
-    session.SuppressActivation = false;
-    SaveNotePad(session, view);
-    return true;
+    view.setNotePadCaption(MainWindowCaption(session, path));
+    view.loadFinished();
+    SaveNotePad(store, view);
+    return LoadOutcome::Loaded;
 }
 
-bool SaveNotePad(Session &session, StorageView &view)
+bool SaveNotePad(const StorageContext &store, StorageView &view)
 {
+    Session &session = store.session;
+    Services &services = store.services;
     if (!session.SavingEnabled) {
         session.LastSaveOK = false;
-        if (services().sound)
-            services().sound->beep();
+        if (services.sound)
+            services.sound->beep();
         return false;
     }
     NotePad &np = session.notepad;
-    view.setHourglass();
-    view.setLoadingCaption(QStringLiteral("Saving Current NotePad..."));
+    view.workStarted();
+    view.setProgressCaption(QStringLiteral("Saving Current NotePad..."));
     view.setProgressMaximum(np.NumberOfSheets + 1);
     view.setProgressValue(0);
     view.showProgress();
@@ -227,11 +224,11 @@ bool SaveNotePad(Session &session, StorageView &view)
     view.syncEditorToModel();
     prepareForSave(np);
 
-    FileLayer &files = fileLayer();
+    FileLayer &files = store.files;
     const QString target = session.currentNotePadPath();
-    Dialogs &dialogs = *services().dialogs;
+    Dialogs &dialogs = *services.dialogs;
     auto saveFailed = [&](const QString &error) {
-        view.setDefaultPointer();
+        view.workEnded();
         dialogs.message(QLatin1String("The Current NotePad (") + quoted(target) +
                             QLatin1String(") Can NOT Be Saved:\r\n\r\n") + reason(error) +
                             QLatin1Char('.'),
@@ -299,17 +296,17 @@ bool SaveNotePad(Session &session, StorageView &view)
         files.remove(home.filePath(stale));
     np.UnsavedChanges = false;
     view.saved();
-    view.setDefaultPointer();
+    view.workEnded();
     return session.LastSaveOK;
 }
 
-void ApplyDefaultSettings(Session &session, bool full)
+void ApplyDefaultSettings(Session &session, const Services &services, bool full)
 {
     NotePad &np = session.notepad;
     if (full) {
         np.NumberOfSheets = 7;
         np.CurrentSheet = 0;
-        np.LastCheck = presentMinuteStamp() - 1;
+        np.LastCheck = presentMinuteStamp(services) - 1;
         np.AlarmLists[0].clear();
         np.AlarmLists[1].clear();
         for (Sheet &s : np.Sheets) {

@@ -2,8 +2,8 @@
 // their messages, and the default settings.
 #pragma once
 
-#include "NotePad.h"
-#include "Session.h"
+#include "notepad/NotePad.h"
+#include "notepad/Session.h"
 
 #include <QByteArray>
 #include <QFileDevice>
@@ -14,58 +14,82 @@
 
 namespace qel {
 
-// What loading and saving need from the windows. The main window implements it; tests use a
-// small fake. Every member has a harmless default so a fake overrides only what it checks.
+class FileLayer;
+struct Services;
+
+// What loading and saving reach besides the view: the session with its NotePad, the desktop's
+// services and the file layer. The owner of the run-time state hands them out.
+struct StorageContext {
+    Session &session;
+    Services &services;
+    FileLayer &files;
+};
+
+// What loading and saving tell the windows: how far they are, what they did, what is to be shown.
+// The main window implements it; tests use a small fake. Every member has a harmless default so a
+// fake overrides only what it checks.
 class StorageView {
 public:
     virtual ~StorageView() = default;
 
-    // The curtain: lblLoading's caption and prbLoading's maximum, value and visibility.
-    virtual void setLoadingCaption(const QString &) {}
+    // Progress of a load or save: what runs, the range and the value reached, and that it began.
+    virtual void setProgressCaption(const QString &) {}
     virtual void setProgressMaximum(qint64) {}
     virtual void setProgressValue(qint64) {}
     virtual void showProgress() {}
     // Let pending window events run once.
     virtual void processEvents() {}
-    // Hourglass pointer on the main window (only when it shows the default pointer; the start-up
-    // pointer stays), and back to the default pointer after a save.
-    virtual void setHourglass() {}
-    virtual void setDefaultPointer() {}
-    // Close the find window when it is open (untick cmdFind and mnuFindItem, hide frmTrova).
-    virtual void closeFindWindow() {}
-    // Put the current sheet's Text and Selection into its editor box.
+    // Work begins (a load or save), and a save's work has ended, well or not.
+    virtual void workStarted() {}
+    virtual void workEnded() {}
+    // A load begins: a running search ends, and the sheet to show is the loaded one's.
+    virtual void loadStarting() {}
+    // A NotePad is in memory after a load (the file's, or a fresh one of defaults).
+    virtual void loadFinished() {}
+    // Show the current sheet's Text and Selection.
     virtual void showCurrentSheet() {}
-    virtual void setMainCaption(const QString &) {}
-    // Copy the live editor text and its selection into the current Sheet (before a save).
+    // The caption that names the open NotePad.
+    virtual void setNotePadCaption(const QString &) {}
+    // Bring the live text of the current sheet and its selection into the model (before a save).
     virtual void syncEditorToModel() {}
-    // Show the NotePad now in the session on every window: check marks, tab strip and its font,
-    // NotePad buttons, window positions. Called after a successful load and a fresh start.
+    // Show the NotePad now in the session everywhere: check marks, tabs and their font, NotePad
+    // buttons, window positions. Called after a successful load and a fresh start.
     virtual void refreshFromModel() {}
-    // A backup was made: enable mnuRestoreItem.
+    // A backup was made (there is one to restore now).
     virtual void backupMade() {}
-    // The save completed: run the main window's resize handling.
+    // The save completed.
     virtual void saved() {}
-    // The fatal path: remove the tray icon (when SavingEnabled), give the window procedure back
-    // and end the program at once, saving nothing. LoadNotePad returns false after calling it.
+    // The fatal path: end the program at once, saving nothing. LoadNotePad returns Ended after
+    // calling it.
     virtual void endProgram() {}
 };
 
-// Reads a NotePad file. Returns true when a NotePad is in memory afterwards: the file's, or a
-// fresh one of defaults when the current NotePad could not be opened or the user agreed to
-// replace a corrupted one. Returns false, with path set to "NO!", when another file (a backup,
-// another NotePad) fails; session.notepad is then exactly as before and the caller need not
-// reload it. Returns false after view.endProgram() on the fatal paths of the current NotePad.
-// session.PasswordCancelled tells whether the password prompt was cancelled (for the caller's
-// message); session.PasswordSeed stays that of the NotePad in memory.
-bool LoadNotePad(Session &session, QString &path, StorageView &view);
+// How a load ended.
+enum class LoadOutcome {
+    // The file's NotePad is in memory; or, for the current NotePad when it could not be opened or
+    // the user agreed to replace it as corrupted, a fresh one of defaults, saved at once.
+    Loaded,
+    // Another file (a backup, another NotePad) was unreadable or corrupted, or the password given
+    // for it was wrong: session.notepad is exactly as before and need not be read again.
+    Corrupted,
+    // Another file asked for its password and the prompt was cancelled: nothing changed either.
+    Cancelled,
+    // The current NotePad failed and the loader said why; view.endProgram() has run.
+    Ended,
+};
+
+// Reads a NotePad file into session.notepad. session.PasswordSeed stays that of the NotePad in
+// memory.
+LoadOutcome LoadNotePad(const StorageContext &store, const QString &path, StorageView &view);
 
 // Writes session.notepad to ProgramDirectory/CurrentNotePadFile with the backup rotation. The
 // outcome is in session.LastSaveOK and session.notepad.UnsavedChanges; also returned.
-bool SaveNotePad(Session &session, StorageView &view);
+bool SaveNotePad(const StorageContext &store, StorageView &view);
 
-// Default settings; with full also an empty NotePad of seven sheets. Windows positions other than
-// the main window's size and top are left to the windows (refreshFromModel / PlaceForm).
-void ApplyDefaultSettings(Session &session, bool full);
+// Default settings (the clock dates a fresh NotePad's LastCheck); with full also an empty NotePad
+// of seven sheets. Windows positions other than the main window's size and top are left to the
+// windows (refreshFromModel / PlaceForm).
+void ApplyDefaultSettings(Session &session, const Services &services, bool full);
 
 // The pure reader and writer, without files or windows.
 struct ReadResult {

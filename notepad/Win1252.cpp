@@ -1,4 +1,4 @@
-#include "Win1252.h"
+#include "notepad/Win1252.h"
 
 #include <QtEndian>
 

@@ -1,13 +1,15 @@
-// The program's one set of platform services. The application installs the real ones at start;
-// tests install fakes. The core reaches the desktop only through these pointers.
+// The platform services. The owner of the run-time state holds the program's set, filled with the
+// desktop's implementations at start; tests fill theirs with fakes. The core reaches the desktop
+// only through these pointers, handed to it by reference.
 #pragma once
 
-#include "Clipboard.h"
-#include "Clock.h"
-#include "Dialogs.h"
-#include "PasswordPrompt.h"
-#include "Shell.h"
-#include "Sound.h"
+#include "platform/Clipboard.h"
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
+#include "platform/PasswordPrompt.h"
+#include "platform/Shell.h"
+#include "platform/Sound.h"
 
 namespace qel {
 
@@ -18,12 +20,7 @@ struct Services {
     Sound *sound = nullptr;
     Shell *shell = nullptr;
     PasswordPrompt *passwordPrompt = nullptr;
+    DesktopTraits desktop;
 };
-
-inline Services &services()
-{
-    static Services s;
-    return s;
-}
 
 } // namespace qel

@@ -1,4 +1,4 @@
-#include "AlarmEntry.h"
+#include "scheduler/AlarmEntry.h"
 
 #include "platform/Locale.h"
 

@@ -5,7 +5,7 @@
 // read leniently: a field that holds no number reads as 0.
 #pragma once
 
-#include "MinuteStamp.h"
+#include "scheduler/MinuteStamp.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ClipboardCapture.h"
+#include "scheduler/ClipboardCapture.h"
 
 #include "platform/Locale.h"
 #include "platform/Services.h"
@@ -60,7 +60,7 @@ CaptureResult ClipboardCapture::run(ClipboardView &view)
         return CaptureResult::Done;
     Session &s = session_;
     NotePad &np = s.notepad;
-    const QString x = services().clipboard ? services().clipboard->text() : QString();
+    const QString x = services_.clipboard ? services_.clipboard->text() : QString();
 
     if (x.size() < HugeClipboardText) {
         if (!x.isEmpty())
@@ -71,7 +71,7 @@ CaptureResult ClipboardCapture::run(ClipboardView &view)
         const bool wasBusy = view.isBusy();
         view.setBusy(true);
         asking_ = true;
-        const MsgAnswer answer = services().dialogs->message(
+        const MsgAnswer answer = services_.dialogs->message(
             hugeClipboardQuestion(x.size()), WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 0);
         asking_ = false;
         view.setBusy(wasBusy);
@@ -91,13 +91,13 @@ CaptureResult ClipboardCapture::run(ClipboardView &view)
         return CaptureResult::Done;
     const bool historyShown = tab == np.CurrentSheet + 1;
     // Copied out of the history on screen: it is there already.
-    if (historyShown && view.editorHasFocus() && s.MainWindowShown && !view.isBusy() &&
+    if (historyShown && view.editorHasFocus() && view.windowShown() && !view.isBusy() &&
         view.editorText().contains(x))
         return CaptureResult::Done;
 
     view.storeCurrentSheet();
-    if (np.Sound && services().sound)
-        services().sound->beep();
+    if (np.Sound && services_.sound)
+        services_.sound->beep();
     Sheet &history = np.Sheets[tab - 1];
     const HistoryText h = addToHistory(history.Text, x, np.Separator, np.MaxLength, np.Bottom);
     history.Text = h.text;
@@ -107,12 +107,6 @@ CaptureResult ClipboardCapture::run(ClipboardView &view)
         view.showHistory();
     view.setUnsavedChanges();
     return CaptureResult::Done;
-}
-
-ClipboardCapture &clipboardCapture()
-{
-    static ClipboardCapture capture;
-    return capture;
 }
 
 } // namespace qel

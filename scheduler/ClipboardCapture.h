@@ -3,13 +3,15 @@
 // limit. The periodic tick runs the capture once per tick while the history is on.
 #pragma once
 
-#include "PeriodicTick.h"
+#include "scheduler/PeriodicTick.h"
 
 #include "notepad/Session.h"
 
 #include <QString>
 
 namespace qel {
+
+struct Services;
 
 // From this length on a clipboard text makes the capture ask whether to switch the history off.
 inline constexpr int HugeClipboardText = 524288;
@@ -22,6 +24,8 @@ public:
     // The current sheet's editor box: its live text (CR LF) and whether it has the focus.
     virtual QString editorText() const { return {}; }
     virtual bool editorHasFocus() const { return false; }
+    // The main window is on the screen, not hidden in the tray.
+    virtual bool windowShown() const { return false; }
     // The busy state (the Hide command disabled).
     virtual bool isBusy() const { return false; }
     virtual void setBusy(bool) {}
@@ -52,7 +56,9 @@ QString hugeClipboardQuestion(qsizetype length);
 
 class ClipboardCapture {
 public:
-    explicit ClipboardCapture(Session &session = qel::session()) : session_(session) {}
+    ClipboardCapture(Session &session, Services &services) : session_(session), services_(services)
+    {
+    }
 
     // One capture. SwitchedOff when the user answered the huge-text question with Yes: the
     // history is then off (Tab 0) and the tick ends.
@@ -64,10 +70,8 @@ public:
 
 private:
     Session &session_;
+    Services &services_;
     bool asking_ = false; // the question is open; ticks nested in it capture nothing
 };
-
-// The capture of the running program.
-ClipboardCapture &clipboardCapture();
 
 } // namespace qel

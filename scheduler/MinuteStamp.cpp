@@ -1,4 +1,4 @@
-#include "MinuteStamp.h"
+#include "scheduler/MinuteStamp.h"
 
 #include <algorithm>
 #include <vector>

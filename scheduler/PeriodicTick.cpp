@@ -1,7 +1,7 @@
-#include "PeriodicTick.h"
+#include "scheduler/PeriodicTick.h"
 
-#include "AlarmEntry.h"
-#include "Schedule.h"
+#include "scheduler/AlarmEntry.h"
+#include "scheduler/Schedule.h"
 
 #include "platform/Services.h"
 
@@ -33,7 +33,7 @@ void PeriodicTick::run()
         return;
     s.TickRunning = true; // the capture may have asked a question, with ticks nested in it
 
-    const QDateTime now = services().clock->now();
+    const QDateTime now = services_.clock->now();
     const MinuteSerial n = minuteSerial(now);
     const qint64 stamp = MinuteStamp::of(now).ticks();
 
@@ -165,10 +165,11 @@ TickTimer::TickTimer(PeriodicTick &tick, int intervalMs) : tick_(tick), interval
         QMetaObject::invokeMethod(
             &timer_, [this] { fire(); }, Qt::QueuedConnection);
     });
-    if (services().clipboard)
-        clipboardNotifies_ = services().clipboard->watchChanges(&timer_, [this] { wake(); });
-    if (services().clock)
-        services().clock->watchJumps(&timer_, [this] { wake(); });
+    Services &services = tick_.services();
+    if (services.clipboard)
+        services.clipboard->watchChanges(&timer_, [this] { wake(); });
+    if (services.clock)
+        services.clock->watchJumps(&timer_, [this] { wake(); });
     if (QCoreApplication::instance()) {
         inputWatch_ = std::make_unique<InputWatch>([this] { soon(); });
         QCoreApplication::instance()->installEventFilter(inputWatch_.get());
@@ -211,8 +212,10 @@ void TickTimer::schedule()
 {
     if (!running_)
         return;
-    const bool poll = !tick_.settled() || (tick_.capturing() && !clipboardNotifies_);
-    timer_.start(poll ? interval_ : untilNextMinute(services().clock->now()));
+    const Services &services = tick_.services();
+    const bool notified = services.clipboard && services.clipboard->notifiesChanges();
+    const bool poll = !tick_.settled() || (tick_.capturing() && !notified);
+    timer_.start(poll ? interval_ : untilNextMinute(services.clock->now()));
 }
 
 } // namespace qel

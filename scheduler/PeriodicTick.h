@@ -12,7 +12,7 @@
 //     tmrAlarm.start();   // in the window's load; TickTimer tmrAlarm{tick} is a member
 #pragma once
 
-#include "MinuteStamp.h"
+#include "scheduler/MinuteStamp.h"
 
 #include "notepad/Session.h"
 
@@ -24,6 +24,8 @@
 #include <memory>
 
 namespace qel {
+
+struct Services;
 
 enum class CaptureResult {
     Done,        // carried on normally
@@ -49,7 +51,7 @@ public:
         std::function<void(QString &entry, int list)> ring;
     };
 
-    explicit PeriodicTick(Session &session = qel::session()) : session_(session) {}
+    PeriodicTick(Session &session, Services &services) : session_(session), services_(services) {}
 
     Hooks hooks;
 
@@ -68,12 +70,14 @@ public:
     // The clipboard history is on, so a platform that does not tell of clipboard changes needs
     // the clipboard looked at every tick.
     bool capturing() const { return session_.notepad.Tab > 0; }
+    Services &services() const { return services_; }
 
 private:
     void sweep(const QDateTime &now);
     void setLastCheck(MinuteSerial serial);
 
     Session &session_;
+    Services &services_;
     // The stored stamp we last wrote and the minute it stands for, since a stored stamp alone
     // may name two minutes.
     qint64 knownStored_ = -1;
@@ -112,7 +116,6 @@ private:
     QTimer timer_;
     int interval_;
     bool running_ = false;
-    bool clipboardNotifies_ = false;
     std::unique_ptr<QObject> inputWatch_;
 };
 

@@ -1,4 +1,4 @@
-#include "Schedule.h"
+#include "scheduler/Schedule.h"
 
 #include "platform/Services.h"
 
@@ -182,15 +182,15 @@ qint64 stepsNeeded(const AlarmEntry &e, QChar unit, qint64 r, const Present &p)
     }
 }
 
-bool fail()
+bool fail(Services &services)
 {
-    services().dialogs->message(ProssimoFailure, WarningTitle, MsgIcon::Exclamation);
+    services.dialogs->message(ProssimoFailure, WarningTitle, MsgIcon::Exclamation);
     return false;
 }
 
 } // namespace
 
-bool Prossimo(AlarmEntry &entry, const Present &p)
+bool Prossimo(Services &services, AlarmEntry &entry, const Present &p)
 {
     const qint64 r = entry.repeatCount();
     const QChar unit = entry.repeatUnit();
@@ -199,7 +199,7 @@ bool Prossimo(AlarmEntry &entry, const Present &p)
 
     const std::optional<AlarmEntry> next = step(entry, unit, r);
     if (!next)
-        return fail();
+        return fail(services);
     if (next->momentNumber() > p.number()) {
         entry = *next;
         return true;
@@ -210,18 +210,18 @@ bool Prossimo(AlarmEntry &entry, const Present &p)
     for (qint64 i = k; i < k + 3; ++i) {
         const std::optional<AlarmEntry> later = step(entry, unit, i * r);
         if (!later)
-            return fail();
+            return fail(services);
         if (later->momentNumber() > p.number()) {
             entry = *later;
             return true;
         }
     }
-    return fail();
+    return fail(services);
 }
 
-bool Prossimo(AlarmEntry &entry)
+bool Prossimo(Services &services, AlarmEntry &entry)
 {
-    return Prossimo(entry, Present::of(services().clock->now()));
+    return Prossimo(services, entry, Present::of(services.clock->now()));
 }
 
 ValidationResult validateEntries(const QStringList &lines, const Present &p)
@@ -253,11 +253,11 @@ ValidationResult validateEntries(const QStringList &lines, const Present &p)
     return {};
 }
 
-ValidationResult checkEntries(const QStringList &lines)
+ValidationResult checkEntries(Services &services, const QStringList &lines)
 {
-    const ValidationResult r = validateEntries(lines, Present::of(services().clock->now()));
+    const ValidationResult r = validateEntries(lines, Present::of(services.clock->now()));
     if (!r.ok())
-        services().dialogs->message(r.message, WarningTitle, MsgIcon::Exclamation);
+        services.dialogs->message(r.message, WarningTitle, MsgIcon::Exclamation);
     return r;
 }
 

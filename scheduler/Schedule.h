@@ -3,8 +3,8 @@
 // list before the settings window accepts it. Stateless; each caller reads the clock once.
 #pragma once
 
-#include "AlarmEntry.h"
-#include "MinuteStamp.h"
+#include "scheduler/AlarmEntry.h"
+#include "scheduler/MinuteStamp.h"
 
 #include <QDate>
 #include <QString>
@@ -13,6 +13,8 @@
 #include <optional>
 
 namespace qel {
+
+struct Services;
 
 // The minute at which `entry` falls due in the present period: every "ALL" field takes the
 // present value, a weekday the latest such day on or before today. Nothing for a month number
@@ -38,9 +40,9 @@ inline const QString ProssimoFailure = QStringLiteral(
 // returned. When it can never repeat (a needed field "ALL" or 0, a date that does not exist, a
 // year past 9999, a unit that is none of 1-6) the entry is left exactly as it was, the failure
 // message is shown once, and false returned.
-bool Prossimo(AlarmEntry &entry, const Present &p);
+bool Prossimo(Services &services, AlarmEntry &entry, const Present &p);
 // As above, reading the clock.
-bool Prossimo(AlarmEntry &entry);
+bool Prossimo(Services &services, AlarmEntry &entry);
 
 struct ValidationResult {
     int index = -1; // 0-based line of the first offending entry; -1 when all are fine
@@ -58,6 +60,6 @@ inline const QString InexactRepeatMessage =
 // The first entry (in list order, OFF entries skipped) that fails a check, with its message.
 ValidationResult validateEntries(const QStringList &lines, const Present &p);
 // As above with the clock; a failure is shown as a warning through the dialogs service.
-ValidationResult checkEntries(const QStringList &lines);
+ValidationResult checkEntries(Services &services, const QStringList &lines);
 
 } // namespace qel

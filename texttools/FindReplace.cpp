@@ -1,7 +1,7 @@
-#include "FindReplace.h"
+#include "texttools/FindReplace.h"
 
-#include "TextCommon.h"
 #include "platform/Services.h"
+#include "texttools/TextCommon.h"
 
 #include <algorithm>
 
@@ -30,9 +30,9 @@ int sheetCount(const NotePad &np)
     return std::clamp<int>(np.NumberOfSheets, 1, MaxSheets);
 }
 
-void inform(const QString &text, const QString &title)
+void inform(Services &services, const QString &text, const QString &title)
 {
-    services().dialogs->message(text, title, MsgIcon::Information);
+    services.dialogs->message(text, title, MsgIcon::Information);
 }
 
 // --- Replace All -------------------------------------------------------------------------------
@@ -156,12 +156,6 @@ QString reversed(QStringView s)
 
 } // namespace
 
-SearchState &searchState()
-{
-    static SearchState s;
-    return s;
-}
-
 bool matchesAt(QStringView text, QStringView find, int position, bool matchCase, bool wholeWord)
 {
     if (find.isEmpty() || position < 0 || position + find.size() > text.size())
@@ -279,21 +273,22 @@ bool Searcher::Cerca(int &sheet, int &position, bool replaceEnabled)
     return false;
 }
 
-FindResult FindNext(NotePad &np, const QString &find, const FindOptions &options,
-                    SearchState &state, int selStart, bool replaceEnabled)
+FindResult FindNext(Services &services, NotePad &np, const QString &find,
+                    const FindOptions &options, SearchState &state, int selStart,
+                    bool replaceEnabled)
 {
     int sheet = np.CurrentSheet + 1;
     int position = selStart;
     Searcher searcher(np, find, options);
     if (!searcher.Cerca(sheet, position, replaceEnabled)) {
-        inform(NoMatch, FindNextTitle);
+        inform(services, NoMatch, FindNextTitle);
         return {};
     }
     if (state.SearchRestart) {
         state.FirstMatchSheet = sheet;
         state.FirstMatchPosition = position;
     } else if (sheet == state.FirstMatchSheet && position == state.FirstMatchPosition) {
-        inform(QStringLiteral("Qel Has Performed the Requested Search."), FindNextTitle);
+        inform(services, QStringLiteral("Qel Has Performed the Requested Search."), FindNextTitle);
         state.SearchRestart = true;
         return {FindOutcome::CycleComplete, sheet - 1, position, int(find.size())};
     }
@@ -304,9 +299,10 @@ FindResult FindNext(NotePad &np, const QString &find, const FindOptions &options
     return {FindOutcome::Found, sheet - 1, position, int(find.size())};
 }
 
-std::optional<ReplaceResult> Replace(NotePad &np, QStringView editorText, int selStart,
-                                     int selLength, const QString &find, const QString &replacement,
-                                     const FindOptions &options, SearchState &state)
+std::optional<ReplaceResult> Replace(Services &services, NotePad &np, QStringView editorText,
+                                     int selStart, int selLength, const QString &find,
+                                     const QString &replacement, const FindOptions &options,
+                                     SearchState &state)
 {
     const Selection sel = clampSelection(editorText, selStart, selLength);
     if (!selectionIsMatch(editorText.sliced(sel.start, sel.length), find, options.MatchCase))
@@ -314,7 +310,7 @@ std::optional<ReplaceResult> Replace(NotePad &np, QStringView editorText, int se
     // The next save would cut a sheet longer than its limit.
     if (replacement.size() > sel.length &&
         editorText.size() - sel.length + replacement.size() > MaxSheetText) {
-        services().sound->beep();
+        services.sound->beep();
         return std::nullopt;
     }
     ReplaceResult r;
@@ -328,25 +324,25 @@ std::optional<ReplaceResult> Replace(NotePad &np, QStringView editorText, int se
         np.UnsavedChanges = true;
     current.Text = r.text;
     // The caret stands in the replacement with nothing selected: the search begins at its start.
-    r.next = FindNext(np, find, options, state, sel.start, false);
+    r.next = FindNext(services, np, find, options, state, sel.start, false);
     return r;
 }
 
-ReplaceAllResult ReplaceAll(NotePad &np, const QString &find, const QString &replacement,
-                            const FindOptions &options, int selStart)
+ReplaceAllResult ReplaceAll(Services &services, NotePad &np, const QString &find,
+                            const QString &replacement, const FindOptions &options, int selStart)
 {
     const bool contained = options.MatchCase ? replacement.contains(find)
                                              : upperUnits(replacement).contains(upperUnits(find));
     if (contained) {
-        services().dialogs->message(
+        services.dialogs->message(
             QStringLiteral("The Text in Demand is Contained in the Replacing Text.\n\n"
                            "This Would Give Rise to an Infinite Loop."),
             WarningTitle, MsgIcon::Exclamation);
         return {ReplaceAllOutcome::Refused, 0};
     }
-    if (services().dialogs->message(QStringLiteral("Do You Want to Replace Everything?"),
-                                    WarningTitle, MsgIcon::Question, MsgButtons::YesNo,
-                                    1) != MsgAnswer::Yes)
+    if (services.dialogs->message(QStringLiteral("Do You Want to Replace Everything?"),
+                                  WarningTitle, MsgIcon::Question, MsgButtons::YesNo,
+                                  1) != MsgAnswer::Yes)
         return {ReplaceAllOutcome::Declined, 0};
 
     const int n = sheetCount(np);
@@ -402,23 +398,24 @@ ReplaceAllResult ReplaceAll(NotePad &np, const QString &find, const QString &rep
     }
     if (count > 0) {
         np.UnsavedChanges = true;
-        inform(QString::number(count) + QStringLiteral(" Replacement") +
+        inform(services,
+               QString::number(count) + QStringLiteral(" Replacement") +
                    (count > 1 ? QStringLiteral("s") : QString()) +
                    QStringLiteral(" Was Performed."),
                ReplaceAllTitle);
     } else if (!left) {
-        inform(NoMatch, ReplaceAllTitle);
+        inform(services, NoMatch, ReplaceAllTitle);
     }
     // Occurrences were found even when none could be replaced, so "no match" would be wrong.
     if (left)
-        services().dialogs->message(QStringLiteral("Not Every Occurrence Was Replaced: a Sheet Can "
-                                                   "Hold at Most 65534 Characters."),
-                                    WarningTitle, MsgIcon::Exclamation);
+        services.dialogs->message(QStringLiteral("Not Every Occurrence Was Replaced: a Sheet Can "
+                                                 "Hold at Most 65534 Characters."),
+                                  WarningTitle, MsgIcon::Exclamation);
     return {ReplaceAllOutcome::Done, count, left};
 }
 
-int CountAll(const NotePad &np, const QString &find, const FindOptions &options, SearchState &state,
-             int selStart, bool replaceEnabled)
+int CountAll(Services &services, const NotePad &np, const QString &find, const FindOptions &options,
+             SearchState &state, int selStart, bool replaceEnabled)
 {
     Searcher searcher(np, find, options);
     int sheet = np.CurrentSheet + 1;
@@ -438,11 +435,12 @@ int CountAll(const NotePad &np, const QString &find, const FindOptions &options,
     }
     state.SearchRestart = true;
     if (count > 0)
-        inform(QString::number(count) + QStringLiteral(" Occurrence") +
+        inform(services,
+               QString::number(count) + QStringLiteral(" Occurrence") +
                    (count > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(" Found."),
                CountAllTitle);
     else
-        inform(NoMatch, CountAllTitle);
+        inform(services, NoMatch, CountAllTitle);
     return count;
 }
 

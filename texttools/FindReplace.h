@@ -13,6 +13,8 @@
 
 namespace qel {
 
+struct Services;
+
 inline const QString FindNextTitle = QStringLiteral("Qel - Find & Replace - Find Next");
 inline const QString ReplaceAllTitle = QStringLiteral("Qel - Find & Replace - Replace All");
 inline const QString CountAllTitle = QStringLiteral("Qel - Find & Replace - Count All");
@@ -34,9 +36,6 @@ struct SearchState {
     int FirstMatchSheet = 0;    // 1-based
     int FirstMatchPosition = 0; // 0-based
 };
-
-// The one search state of the running program.
-SearchState &searchState();
 
 // Whether the find text stands at position (0-based) of text; with wholeWord, the characters
 // around it must not be one of the 26 unaccented letters (either case).
@@ -79,8 +78,9 @@ struct FindResult {
 // Find Next from the editor's selection start in the current sheet. Shows "NO Matching Text Was
 // Found." or the end-of-cycle notice itself. On Found the window selects the match (switching to
 // its sheet when it is not the current one) and enables Replace.
-FindResult FindNext(NotePad &np, const QString &find, const FindOptions &options,
-                    SearchState &state, int selStart, bool replaceEnabled);
+FindResult FindNext(Services &services, NotePad &np, const QString &find,
+                    const FindOptions &options, SearchState &state, int selStart,
+                    bool replaceEnabled);
 
 struct ReplaceResult {
     QString text; // the new editor text, with the replacement at selStart
@@ -92,9 +92,10 @@ struct ReplaceResult {
 // Replace: puts the replacement over the selection when the selection is a match, stores the
 // text into the current sheet and finds the next match. Nothing when the selection is no match,
 // nor (after a beep) when the replacement would make the sheet longer than MaxSheetText.
-std::optional<ReplaceResult> Replace(NotePad &np, QStringView editorText, int selStart,
-                                     int selLength, const QString &find, const QString &replacement,
-                                     const FindOptions &options, SearchState &state);
+std::optional<ReplaceResult> Replace(Services &services, NotePad &np, QStringView editorText,
+                                     int selStart, int selLength, const QString &find,
+                                     const QString &replacement, const FindOptions &options,
+                                     SearchState &state);
 
 enum class ReplaceAllOutcome { Refused, Declined, Done };
 
@@ -109,11 +110,11 @@ struct ReplaceAllResult {
 // count. An occurrence whose replacement would make its sheet longer than MaxSheetText stays, and
 // a warning after the count says so. The window reloads the editor when the current sheet's Text
 // changed.
-ReplaceAllResult ReplaceAll(NotePad &np, const QString &find, const QString &replacement,
-                            const FindOptions &options, int selStart);
+ReplaceAllResult ReplaceAll(Services &services, NotePad &np, const QString &find,
+                            const QString &replacement, const FindOptions &options, int selStart);
 
 // Count All from the selection start; reports and returns the number of distinct matches.
-int CountAll(const NotePad &np, const QString &find, const FindOptions &options, SearchState &state,
-             int selStart, bool replaceEnabled);
+int CountAll(Services &services, const NotePad &np, const QString &find, const FindOptions &options,
+             SearchState &state, int selStart, bool replaceEnabled);
 
 } // namespace qel

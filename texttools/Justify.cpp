@@ -1,4 +1,4 @@
-#include "Justify.h"
+#include "texttools/Justify.h"
 
 #include "notepad/NotePad.h"
 #include "platform/Services.h"
@@ -9,10 +9,10 @@ namespace qel {
 
 namespace {
 
-void tooManyLines()
+void tooManyLines(Services &services)
 {
-    services().dialogs->message(QStringLiteral("You Can NOT Justify More Than 32,768 Lines."),
-                                WarningTitle, MsgIcon::Exclamation);
+    services.dialogs->message(QStringLiteral("You Can NOT Justify More Than 32,768 Lines."),
+                              WarningTitle, MsgIcon::Exclamation);
 }
 
 int lastSpaceBreak(QStringView chunk, int width)
@@ -28,13 +28,13 @@ int lastSpaceBreak(QStringView chunk, int width)
 
 } // namespace
 
-std::optional<int> JustifyWidthFromAnswer(const QString &answer)
+std::optional<int> JustifyWidthFromAnswer(Services &services, const QString &answer)
 {
     if (answer.isEmpty())
         return std::nullopt;
     const double value = leadingDecimal(answer);
     if (value < MinJustifyWidth || value > MaxJustifyWidth) {
-        services().sound->beep();
+        services.sound->beep();
         return std::nullopt;
     }
     return roundHalfEvenInt(value);
@@ -80,10 +80,11 @@ QString Allinea(QStringView line, int width)
     return out;
 }
 
-std::optional<TextChange> Justify(QStringView text, int selStart, int selLength, int width)
+std::optional<TextChange> Justify(Services &services, QStringView text, int selStart, int selLength,
+                                  int width)
 {
     if (width < MinJustifyWidth || width > MaxJustifyWidth) {
-        services().sound->beep();
+        services.sound->beep();
         return std::nullopt;
     }
     const Selection sel = clampSelection(text, selStart, selLength);
@@ -99,7 +100,7 @@ std::optional<TextChange> Justify(QStringView text, int selStart, int selLength,
     std::vector<QStringView> paragraphs;
     for (qsizetype pos = 0; pos < block.size();) {
         if (int(paragraphs.size()) == MaxJustifyLines) {
-            tooManyLines();
+            tooManyLines(services);
             return std::nullopt;
         }
         qsizetype next = block.indexOf(CrLf, pos);
@@ -115,7 +116,7 @@ std::optional<TextChange> Justify(QStringView text, int selStart, int selLength,
         QStringView p = paragraphs[k];
         while (!p.isEmpty()) {
             if (int(out.size()) == MaxJustifyLines) {
-                tooManyLines();
+                tooManyLines(services);
                 return std::nullopt;
             }
             const QStringView chunk = trimSpaces(p.first(std::min<qsizetype>(chunkSize, p.size())));
@@ -164,10 +165,10 @@ std::optional<TextChange> Justify(QStringView text, int selStart, int selLength,
     // The next save would cut a sheet longer than its limit; a text that does not grow loses
     // nothing more than it would have anyway.
     if (result.size() > MaxSheetText && result.size() > text.size()) {
-        services().sound->beep();
-        services().dialogs->message(QStringLiteral("The Justified Text Would Be Too Long: a Sheet "
-                                                   "Can Hold at Most 65534 Characters."),
-                                    WarningTitle, MsgIcon::Exclamation);
+        services.sound->beep();
+        services.dialogs->message(QStringLiteral("The Justified Text Would Be Too Long: a Sheet "
+                                                 "Can Hold at Most 65534 Characters."),
+                                  WarningTitle, MsgIcon::Exclamation);
         return std::nullopt;
     }
     return TextChange{result, int(head.size()),

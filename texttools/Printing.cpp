@@ -1,7 +1,7 @@
-#include "Printing.h"
+#include "texttools/Printing.h"
 
-#include "TextCommon.h"
 #include "platform/Services.h"
+#include "texttools/TextCommon.h"
 
 namespace qel {
 
@@ -16,8 +16,8 @@ struct PrintFailed {};
 
 class PrintRun {
 public:
-    PrintRun(const NotePad &np, Printer &printer, const PrintJob &job)
-        : np_(np), printer_(printer), job_(job)
+    PrintRun(Services &services, const NotePad &np, Printer &printer, const PrintJob &job)
+        : services_(services), np_(np), printer_(printer), job_(job)
     {
     }
 
@@ -46,14 +46,14 @@ public:
                                 np_.TabsFontEffects.Strikethrough, np_.TabsFontEffects.Underline}));
         check(printer_.printLine(QString()));
         check(printer_.printLine(QString()));
-        check(Invia(printer_, heading, noWrap));
+        check(Invia(services_, printer_, heading, noWrap));
         check(printer_.printLine(QString()));
         if (n >= 0 && n < MaxSheets) {
             const Sheet &s = np_.Sheets[n];
             check(printer_.setFont({s.FontName, s.FontSize, s.Effects.Bold, s.Effects.Italic,
                                     s.Effects.Strikethrough, s.Effects.Underline}));
         }
-        check(Invia(printer_, text, noWrap));
+        check(Invia(services_, printer_, text, noWrap));
         ++printed_;
         return 1;
     }
@@ -76,6 +76,7 @@ private:
         return n >= 0 && n < MaxSheets ? np_.Sheets[n].Caption : QString();
     }
 
+    Services &services_;
     const NotePad &np_;
     Printer &printer_;
     const PrintJob &job_;
@@ -118,7 +119,7 @@ QList<int> tabsListSheets(const NotePad &np, const QString &tabs)
     return sheets;
 }
 
-bool Invia(Printer &printer, const QString &text, bool noWrap)
+bool Invia(Services &services, Printer &printer, const QString &text, bool noWrap)
 {
     if (text.isEmpty())
         return printer.printLine(QString());
@@ -150,7 +151,7 @@ bool Invia(Printer &printer, const QString &text, bool noWrap)
                 p2 = 0;
             } else if (line.size() == 1) {
                 // One character wider than the page: the rest of this text is left out.
-                services().sound->beep();
+                services.sound->beep();
                 return true;
             } else {
                 if (!printer.printLine(line.chopped(1)))
@@ -163,9 +164,10 @@ bool Invia(Printer &printer, const QString &text, bool noWrap)
     return line.isEmpty() || printer.printLine(line);
 }
 
-PrintOutcome PrintSheets(const NotePad &np, Printer &printer, const PrintJob &job)
+PrintOutcome PrintSheets(Services &services, const NotePad &np, Printer &printer,
+                         const PrintJob &job)
 {
-    PrintRun run(np, printer, job);
+    PrintRun run(services, np, printer, job);
     bool printed = false;
     try {
         const int copies = std::clamp(job.copies, 0, 99);
@@ -194,13 +196,13 @@ PrintOutcome PrintSheets(const NotePad &np, Printer &printer, const PrintJob &jo
             return PrintOutcome::Printed;
         }
     } catch (const PrintFailed &) {
-        services().dialogs->message(QStringLiteral("Qel Can NOT Print:\n\n") +
-                                        printer.errorString() + QStringLiteral("."),
-                                    WarningTitle, MsgIcon::Exclamation);
+        services.dialogs->message(QStringLiteral("Qel Can NOT Print:\n\n") + printer.errorString() +
+                                      QStringLiteral("."),
+                                  WarningTitle, MsgIcon::Exclamation);
         return PrintOutcome::Failed;
     }
-    services().dialogs->message(QStringLiteral("There Is NOTHING To Print."),
-                                QStringLiteral("Qel - Warning!"), MsgIcon::Information);
+    services.dialogs->message(QStringLiteral("There Is NOTHING To Print."),
+                              QStringLiteral("Qel - Warning!"), MsgIcon::Information);
     return PrintOutcome::Nothing;
 }
 

@@ -9,6 +9,8 @@
 
 namespace qel {
 
+struct Services;
+
 enum class PrintRange { All, Current, Selected, Tabs };
 
 struct PrintJob {
@@ -26,13 +28,14 @@ QList<int> tabsListSheets(const NotePad &np, const QString &tabs);
 
 // Prints text line by line, wrapping at the page width after a space, "+", "-", "_" or "=" where
 // it can (never for a sheet without word wrap). False when the printer failed.
-bool Invia(Printer &printer, const QString &text, bool noWrap);
+bool Invia(Services &services, Printer &printer, const QString &text, bool noWrap);
 
 enum class PrintOutcome { Printed, Nothing, Failed };
 
 // Prints the job: every sheet with its caption as a heading in the tab font, its text in its own
 // font. Shows "There Is NOTHING To Print." (the window stays open) or the printer's failure (the
 // window closes, the document is not sent).
-PrintOutcome PrintSheets(const NotePad &np, Printer &printer, const PrintJob &job);
+PrintOutcome PrintSheets(Services &services, const NotePad &np, Printer &printer,
+                         const PrintJob &job);
 
 } // namespace qel

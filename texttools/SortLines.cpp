@@ -1,4 +1,4 @@
-#include "SortLines.h"
+#include "texttools/SortLines.h"
 
 #include "platform/Services.h"
 
@@ -112,8 +112,8 @@ std::vector<int> selectionProcedureOrder(std::vector<int> rank)
 
 } // namespace
 
-std::optional<TextChange> SortLines(QStringView text, int selStart, int selLength, bool ascending,
-                                    bool sortCases)
+std::optional<TextChange> SortLines(Services &services, QStringView text, int selStart,
+                                    int selLength, bool ascending, bool sortCases)
 {
     const Selection sel = clampSelection(text, selStart, selLength);
     const bool appended = !endsWithCrLf(text);
@@ -137,8 +137,8 @@ std::optional<TextChange> SortLines(QStringView text, int selStart, int selLengt
     lines.reserve(size_t(std::min(size / 2, MaxSortLines + 1)));
     for (int pos = 0; pos < size;) {
         if (int(lines.size()) == MaxSortLines) {
-            services().dialogs->message(QStringLiteral("You Can NOT Sort More Than 32,768 Lines."),
-                                        WarningTitle, MsgIcon::Exclamation);
+            services.dialogs->message(QStringLiteral("You Can NOT Sort More Than 32,768 Lines."),
+                                      WarningTitle, MsgIcon::Exclamation);
             return std::nullopt;
         }
         int k = pos;

@@ -1,11 +1,13 @@
 // Sorting the lines that a selection touches.
 #pragma once
 
-#include "TextCommon.h"
+#include "texttools/TextCommon.h"
 
 #include <optional>
 
 namespace qel {
+
+struct Services;
 
 inline constexpr int MaxSortLines = 32768;
 
@@ -14,7 +16,7 @@ inline constexpr int MaxSortLines = 32768;
 // end up exactly where a selection sort that always takes the first greatest line would put them.
 // Returns the new text with the sorted block selected, or nothing when the text stays as it was:
 // fewer than two lines, or more than MaxSortLines (then the warning has been shown).
-std::optional<TextChange> SortLines(QStringView text, int selStart, int selLength, bool ascending,
-                                    bool sortCases);
+std::optional<TextChange> SortLines(Services &services, QStringView text, int selStart,
+                                    int selLength, bool ascending, bool sortCases);
 
 } // namespace qel

@@ -1,4 +1,4 @@
-#include "Statistics.h"
+#include "texttools/Statistics.h"
 
 #include "platform/Locale.h"
 

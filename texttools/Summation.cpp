@@ -1,4 +1,4 @@
-#include "Summation.h"
+#include "texttools/Summation.h"
 
 #include "platform/Locale.h"
 #include "platform/Services.h"
@@ -133,7 +133,8 @@ QString Formatta(QString f, int sign)
     return f;
 }
 
-std::optional<SummationResult> SumColumns(QStringView text, int selStart, int selLength)
+std::optional<SummationResult> SumColumns(Services &services, QStringView text, int selStart,
+                                          int selLength)
 {
     const Selection sel = clampSelection(text, selStart, selLength);
     const qsizetype lastBreak = text.first(sel.start).lastIndexOf(CrLf);
@@ -141,8 +142,8 @@ std::optional<SummationResult> SumColumns(QStringView text, int selStart, int se
     const QStringView part = text.sliced(start, sel.start + sel.length - start);
     const qsizetype br = part.indexOf(CrLf);
     if (br >= 0 && br != part.size() - 2) {
-        services().dialogs->message(QStringLiteral("You Can NOT Select More Than One Line."),
-                                    WarningTitle, MsgIcon::Exclamation);
+        services.dialogs->message(QStringLiteral("You Can NOT Select More Than One Line."),
+                                  WarningTitle, MsgIcon::Exclamation);
         return std::nullopt;
     }
     int column = 1;
@@ -179,7 +180,7 @@ std::optional<SummationResult> SumColumns(QStringView text, int selStart, int se
         squares += *value * *value;
     }
     if (r.count == 0) {
-        services().dialogs->message(
+        services.dialogs->message(
             QStringLiteral("In the Selected Columns There Are NO Valid Numbers!"), SummationTitle,
             MsgIcon::Information);
         return std::nullopt;

@@ -1,11 +1,13 @@
 // Summing the numbers that stand in the selected columns of every line.
 #pragma once
 
-#include "TextCommon.h"
+#include "texttools/TextCommon.h"
 
 #include <optional>
 
 namespace qel {
+
+struct Services;
 
 inline const QString SummationTitle = QStringLiteral("Qel - Summation Results");
 
@@ -34,6 +36,7 @@ struct SummationResult {
 // Reads the columns that the selection covers on its line (tabs stop every 8 columns) from every
 // line of the text. Shows the warning for a selection over more than one line, or the notice when
 // no number was found, and then returns nothing. The window beeps and shows a result.
-std::optional<SummationResult> SumColumns(QStringView text, int selStart, int selLength);
+std::optional<SummationResult> SumColumns(Services &services, QStringView text, int selStart,
+                                          int selLength);
 
 } // namespace qel

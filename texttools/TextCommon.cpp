@@ -1,4 +1,4 @@
-#include "TextCommon.h"
+#include "texttools/TextCommon.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 // A printer for tests: every character is one unit wide, and every call is recorded.
 #pragma once
 
-#include "../Printer.h"
+#include "platform/Printer.h"
 
 #include <QStringList>
 

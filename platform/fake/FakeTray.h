@@ -1,7 +1,7 @@
 // A notification area for tests: records what was asked of it and lets a test click the icon.
 #pragma once
 
-#include "../Tray.h"
+#include "platform/Tray.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // Fakes of the platform services for tests: scripted answers, recorded calls, a settable clock.
 #pragma once
 
-#include "../Services.h"
+#include "platform/Services.h"
 
 #include <QList>
 #include <QPointer>
@@ -88,7 +88,9 @@ public:
     QString content;
     int writes = 0;
     bool notifies = true; // false: a platform that does not tell of changes
+    bool hiddenReads = true;
     QString text() const override { return content; }
+    bool readsWhileHidden() const override { return hiddenReads; }
     void setText(const QString &t) override
     {
         content = t;
@@ -97,11 +99,10 @@ public:
             watchers.call();
     }
     void clear() override { content.clear(); }
-    bool watchChanges(QObject *context, std::function<void()> changed) override
+    bool notifiesChanges() const override { return notifies; }
+    void watchChanges(QObject *context, std::function<void()> changed) override
     {
-        if (notifies)
-            watchers.add(context, std::move(changed));
-        return notifies;
+        watchers.add(context, std::move(changed));
     }
     FakeWatchers watchers;
 };
@@ -137,21 +138,16 @@ public:
     }
 };
 
-// Installs a full set of fakes for the lifetime of a test and restores the previous set after.
-struct FakeServices {
+// A full set of fakes, usable wherever the services are asked for.
+struct FakeServices : Services {
     FakeDialogs dialogs;
     FakeClock clock;
     FakeClipboard clipboard;
     FakeSound sound;
     FakeShell shell;
     FakePasswordPrompt password;
-    Services saved;
 
-    FakeServices() : saved(services())
-    {
-        services() = {&dialogs, &clock, &clipboard, &sound, &shell, &password};
-    }
-    ~FakeServices() { services() = saved; }
+    FakeServices() : Services{&dialogs, &clock, &clipboard, &sound, &shell, &password, {}} {}
     FakeServices(const FakeServices &) = delete;
     FakeServices &operator=(const FakeServices &) = delete;
 };

@@ -1,4 +1,5 @@
-#include "QtServices.h"
+#include "platform/qt/QtServices.h"
+#include "platform/qt/WaylandClipboard.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -125,16 +126,18 @@ void QtClipboard::clear()
     QGuiApplication::clipboard()->clear();
 }
 
-bool QtClipboard::watchChanges(QObject *context, std::function<void()> changed)
+bool QtClipboard::notifiesChanges() const
 {
     // X11 (through XFixes) and Windows tell of every change of the system clipboard; elsewhere
-    // (Wayland without focus, macOS) dataChanged misses other programs' copies.
+    // (a native Wayland session without focus, macOS) dataChanged misses other programs' copies.
     const QString platform = QGuiApplication::platformName();
-    if (platform != QLatin1String("xcb") && platform != QLatin1String("windows"))
-        return false;
+    return platform == QLatin1String("xcb") || platform == QLatin1String("windows");
+}
+
+void QtClipboard::watchChanges(QObject *context, std::function<void()> changed)
+{
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, context,
                      std::move(changed));
-    return true;
 }
 
 void QtClock::watchJumps(QObject *context, std::function<void()> jumped)
@@ -201,17 +204,27 @@ bool QtShell::open(const QString &fileOrProgram, const QString &arguments, QStri
     return false;
 }
 
-void installQtServices()
+void installQtServices(Services &s)
 {
     static QtClock clock;
     static QtDialogs dialogs;
-    static QtClipboard clipboard;
+    static QtClipboard qtClipboard;
+    Clipboard *clipboard = &qtClipboard;
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (wayland) {
+        // Owned by the application, so its watcher ends before the application does.
+        auto *watched = new WaylandClipboard(qtClipboard, qApp);
+        watched->start();
+        clipboard = watched;
+    }
     static QtSound sound;
     static QtShell shell;
-    auto &s = services();
     s.clock = &clock;
     s.dialogs = &dialogs;
-    s.clipboard = &clipboard;
+    s.clipboard = clipboard;
+    // A native Wayland session leaves window places and stacking to the compositor.
+    s.desktop.placesWindows = !wayland;
+    s.desktop.keepsOnTop = !wayland;
     s.sound = &sound;
     s.shell = &shell;
 }

@@ -1,7 +1,7 @@
 // The desktop's own implementations of the platform services (Qt Widgets).
 #pragma once
 
-#include "../Services.h"
+#include "platform/Services.h"
 
 class QWidget;
 
@@ -20,7 +20,8 @@ public:
     QString text() const override;
     void setText(const QString &text) override;
     void clear() override;
-    bool watchChanges(QObject *context, std::function<void()> changed) override;
+    bool notifiesChanges() const override;
+    void watchChanges(QObject *context, std::function<void()> changed) override;
 };
 
 // The system clock; on Linux the kernel tells when it is set or leaps at a resume.
@@ -41,6 +42,6 @@ public:
 };
 
 // Installs the desktop services (except the password prompt, which the password window provides).
-void installQtServices();
+void installQtServices(Services &services);
 
 } // namespace qel

@@ -1,4 +1,4 @@
-#include "QtTray.h"
+#include "platform/qt/QtTray.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // The notification area through QSystemTrayIcon.
 #pragma once
 
-#include "../Tray.h"
+#include "platform/Tray.h"
 
 #include <QIcon>
 #include <QPointer>

@@ -1,8 +1,9 @@
 // The start-up sequence end to end, on the offscreen platform with scripted dialogs.
+#include "app/Runtime.h"
 #include "app/Startup.h"
 #include "notepad/Session.h"
 #include "platform/fake/Fakes.h"
-#include "ui/frmQel.h"
+#include "ui/main/frmQel.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,14 @@ class TestMain : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> home;
     std::unique_ptr<fake::FakeServices> fakes;
+    std::unique_ptr<Runtime> rt;
     QPointer<frmQel> window;
+
+    Session &session() { return rt->session; }
+    frmQel *startQel(const QString &commandLine)
+    {
+        return dynamic_cast<frmQel *>(StartQel(*rt, commandLine));
+    }
 
     QString file(const QString &name) const { return home->path() + QLatin1Char('/') + name; }
     QByteArray read(const QString &name) const
@@ -45,7 +53,7 @@ class TestMain : public QObject {
     }
     void start(const QString &commandLine)
     {
-        window = StartQel(commandLine);
+        window = startQel(commandLine);
         if (window) {
             window->Activate();
         }
@@ -57,14 +65,16 @@ private slots:
         home = std::make_unique<QTemporaryDir>();
         qputenv("QEL_HOME", home->path().toLocal8Bit());
         fakes = std::make_unique<fake::FakeServices>();
-        session() = Session();
+        rt = std::make_unique<Runtime>();
+        rt->services = *fakes;
     }
     void cleanup()
     {
         if (window) {
-            window->closeHandler = [](QCloseEvent *e) { e->accept(); };
+            window->hooks().closeHandler = [](QCloseEvent *e) { e->accept(); };
             delete window.data();
         }
+        rt.reset();
         fakes.reset();
         home.reset();
     }
@@ -116,7 +126,7 @@ private slots:
         start(QStringLiteral("/OPEN:Notes"));
         QVERIFY(window);
         QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Notes.ini"));
-        window->closeHandler = [](QCloseEvent *e) { e->accept(); };
+        window->hooks().closeHandler = [](QCloseEvent *e) { e->accept(); };
         delete window.data();
 
         session() = Session();
@@ -162,12 +172,12 @@ private slots:
         withCompanionFiles();
         write(QStringLiteral("Qel.boot"), "Work.ini\r\n");
         int hides = 0;
-        window = StartQel(QStringLiteral("/m"));
+        window = startQel(QStringLiteral("/m"));
         QVERIFY(window);
-        window->systemTray = [&hides] { ++hides; };
+        window->hooks().systemTray = [&hides] { ++hides; };
         window->Activate();
         QCOMPARE(hides, 1);
-        QVERIFY(!session().SheetDisplayPending);
+        QVERIFY(!window->windowFlags().SheetDisplayPending);
         window->Activate(); // later activations never hide
         QCOMPARE(hides, 1);
     }

@@ -32,6 +32,7 @@ class TestStartup : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> home;
     std::unique_ptr<fake::FakeServices> fakes;
+    Session session;
     QString file(const QString &name) const { return home->path() + QLatin1Char('/') + name; }
 
 private slots:
@@ -40,8 +41,8 @@ private slots:
         home = std::make_unique<QTemporaryDir>();
         qputenv("QEL_HOME", home->path().toLocal8Bit());
         fakes = std::make_unique<fake::FakeServices>();
-        session() = Session();
-        session().ProgramDirectory = findProgramDirectory();
+        session = Session();
+        session.ProgramDirectory = findProgramDirectory();
     }
     void cleanup()
     {
@@ -51,7 +52,7 @@ private slots:
 
     void programDirectoryComesFromTheEnvironment()
     {
-        QCOMPARE(session().ProgramDirectory, QDir(home->path()).absolutePath());
+        QCOMPARE(session.ProgramDirectory, QDir(home->path()).absolutePath());
     }
 
     void bootFile_data()
@@ -73,7 +74,7 @@ private slots:
         QFETCH(QString, name);
         write(file(QStringLiteral("Qel.boot")), content);
         QString got;
-        QCOMPARE(readBootFile(&got), ok);
+        QCOMPARE(readBootFile(session, &got), ok);
         if (ok)
             QCOMPARE(got, name);
     }
@@ -81,13 +82,13 @@ private slots:
     void missingBootFileIsTheFirstRun()
     {
         QString got;
-        QVERIFY(!readBootFile(&got));
+        QVERIFY(!readBootFile(session, &got));
     }
 
     void writeBootFile()
     {
-        session().CurrentNotePadFile = QStringLiteral("Notes.ini");
-        WriteBootFile();
+        session.CurrentNotePadFile = QStringLiteral("Notes.ini");
+        WriteBootFile(session, *fakes);
         QCOMPARE(readAll(file(QStringLiteral("Qel.boot"))), QByteArray("Notes.ini\r\n"));
         QVERIFY(fakes->dialogs.messages.isEmpty());
     }
@@ -95,8 +96,8 @@ private slots:
     void writeBootFileFailureIsReported()
     {
         QVERIFY(QDir(home->path()).mkdir(QStringLiteral("Qel.boot"))); // a directory in the way
-        session().CurrentNotePadFile = QStringLiteral("Notes.ini");
-        WriteBootFile();
+        session.CurrentNotePadFile = QStringLiteral("Notes.ini");
+        WriteBootFile(session, *fakes);
         QCOMPARE(fakes->dialogs.messages.size(), 1);
         const fake::Message &m = fakes->dialogs.messages[0];
         QCOMPARE(m.title, WarningTitle);
@@ -173,11 +174,11 @@ private slots:
             QVERIFY(QFile::copy(QStringLiteral(QEL_SOURCE_DIR "/resources/") + QLatin1String(name),
                                 file(QLatin1String(name))));
         QString text;
-        QCOMPARE(checkReadMe(&text), QString());
+        QCOMPARE(checkReadMe(session, &text), QString());
         QVERIFY(text.contains(QStringLiteral("0. Table of Contents\t")));
         QVERIFY(text.contains(QStringLiteral("A. Acknowledgements")));
-        QCOMPARE(checkHelpFile(), QString());
-        QCOMPARE(checkDescriptionFile(), QString());
+        QCOMPARE(checkHelpFile(session), QString());
+        QCOMPARE(checkDescriptionFile(session), QString());
     }
 
     void changedCompanionFilesAreCorrupted()
@@ -185,30 +186,33 @@ private slots:
         QByteArray readMe = readAll(QStringLiteral(QEL_SOURCE_DIR "/resources/ReadMe.txt"));
         readMe[10] = readMe[10] + 1; // same length, other sum
         write(file(QStringLiteral("ReadMe.txt")), readMe);
-        const QString w = checkReadMe(nullptr);
+        const QString w = checkReadMe(session, nullptr);
         QCOMPARE(w, QStringLiteral("Qel Can NOT Open the ReadMe File (\"") +
                         QDir::toNativeSeparators(file(QStringLiteral("ReadMe.txt"))) +
                         QStringLiteral("\"):\r\n\r\nThe File is CORRUPTED.\r\n\r\nRestore It from "
                                        "a Distribution of Qel v4.10."));
         write(file(QStringLiteral("Qel.hlp")), "short");
-        QCOMPARE(checkHelpFile(), QStringLiteral("The Help File (\"") +
-                                      QDir::toNativeSeparators(file(QStringLiteral("Qel.hlp"))) +
-                                      QStringLiteral("\") Is CORRUPTED.\r\n\r\nRestore It from a "
-                                                     "Distribution of Qel v4.10."));
+        QCOMPARE(checkHelpFile(session),
+                 QStringLiteral("The Help File (\"") +
+                     QDir::toNativeSeparators(file(QStringLiteral("Qel.hlp"))) +
+                     QStringLiteral("\") Is CORRUPTED.\r\n\r\nRestore It from a "
+                                    "Distribution of Qel v4.10."));
         QByteArray diz = readAll(QStringLiteral(QEL_SOURCE_DIR "/resources/FILE_ID.DIZ"));
         diz.append('!');
         write(file(QStringLiteral("FILE_ID.DIZ")), diz);
-        QVERIFY(checkDescriptionFile().contains(QStringLiteral("The File is CORRUPTED.")));
+        QVERIFY(checkDescriptionFile(session).contains(QStringLiteral("The File is CORRUPTED.")));
     }
 
     void missingCompanionFilesCanNotBeOpened()
     {
-        const QString w = checkReadMe(nullptr);
+        const QString w = checkReadMe(session, nullptr);
         QVERIFY(w.startsWith(QStringLiteral("Qel Can NOT Open the ReadMe File (\"")));
         QVERIFY(w.contains(QStringLiteral("No such file or directory.")));
         QVERIFY(!w.contains(QStringLiteral("CORRUPTED")));
-        QVERIFY(checkHelpFile().startsWith(QStringLiteral("Qel Can NOT Open the Help File (\"")));
-        QVERIFY(checkDescriptionFile().startsWith(QStringLiteral("Qel Can NOT Open the File \"")));
+        QVERIFY(checkHelpFile(session).startsWith(
+            QStringLiteral("Qel Can NOT Open the Help File (\"")));
+        QVERIFY(checkDescriptionFile(session).startsWith(
+            QStringLiteral("Qel Can NOT Open the File \"")));
         const QString box = readMeWarningBoxText(w);
         QVERIFY(box.startsWith(QStringLiteral("\r\n") + QString(24, QLatin1Char(' ')) +
                                QStringLiteral("Qel Warning! \r\n\r\n")));

@@ -4,6 +4,7 @@
 
 #include "notepad/Storage.h"
 #include "notepad/Win1252.h"
+#include "platform/Services.h"
 
 #include <QRandomGenerator>
 #include <QStringList>
@@ -25,7 +26,8 @@ inline QString alarmLine(const QString &message, const QString &file, bool delay
 inline NotePad defaultNotePad(int sheets = 7)
 {
     Session s;
-    ApplyDefaultSettings(s, true);
+    const Services none;
+    ApplyDefaultSettings(s, none, true);
     NotePad np = s.notepad;
     np.NumberOfSheets = qint16(sheets);
     for (int i = 0; i < sheets; ++i)
@@ -193,12 +195,16 @@ public:
     int shown = 0;
     int backups = 0;
     int syncs = 0;
+    int loadsStarted = 0;
+    int loadsFinished = 0;
     std::function<void()> onSync;
 
-    void setLoadingCaption(const QString &c) override { loadingCaptions.append(c); }
+    void setProgressCaption(const QString &c) override { loadingCaptions.append(c); }
     void setProgressMaximum(qint64 m) override { maximum = m; }
     void setProgressValue(qint64 v) override { values.append(v); }
-    void setMainCaption(const QString &c) override { mainCaption = c; }
+    void setNotePadCaption(const QString &c) override { mainCaption = c; }
+    void loadStarting() override { ++loadsStarted; }
+    void loadFinished() override { ++loadsFinished; }
     void showCurrentSheet() override { ++shown; }
     void syncEditorToModel() override
     {

@@ -1,7 +1,9 @@
 // Saves the NotePad in the given directory again and again until it is killed. Each save's
 // first sheet says which save it was; "ready" is printed after the first one.
 #include "notepad/Cipher.h"
+#include "notepad/FileLayer.h"
 #include "notepad/Storage.h"
+#include "platform/Services.h"
 #include "platform/fake/Fakes.h"
 
 #include <QCoreApplication>
@@ -21,7 +23,9 @@ int main(int argc, char **argv)
     session.ProgramDirectory = QString::fromLocal8Bit(argv[1]);
     session.CurrentNotePadFile = QStringLiteral("Work.ini");
     const bool encrypted = QByteArray(argv[2]) == "encrypted";
-    ApplyDefaultSettings(session, true);
+    Services services;
+    FileLayer files;
+    ApplyDefaultSettings(session, services, true);
     NotePad &np = session.notepad;
     np.NumberOfBackups = 3;
     QFile current(session.currentNotePadPath());
@@ -42,7 +46,7 @@ int main(int argc, char **argv)
         np.Sheets[0].Text = QStringLiteral("save %1").arg(i);
         for (int s = 1; s < 7; ++s)
             np.Sheets[size_t(s)].Text = filler;
-        if (!SaveNotePad(session, view))
+        if (!SaveNotePad({session, services, files}, view))
             return 1;
         if (i == 0) {
             std::puts("ready");

@@ -1,6 +1,6 @@
 // The NotePad file: layout, reading rules, old versions, and that whatever the writer writes the
 // reader reads back.
-#include "Fixtures.h"
+#include "tests/notepad/Fixtures.h"
 
 #include "notepad/Cipher.h"
 

@@ -1,11 +1,12 @@
 // Loading and saving NotePad files: the paths of LoadNotePad, the backup rotation, failed saves
 // and the default settings.
-#include "Fixtures.h"
+#include "tests/notepad/Fixtures.h"
 
 #include "notepad/Cipher.h"
 #include "notepad/FileLayer.h"
 #include "platform/fake/Fakes.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace qel;
@@ -41,8 +42,7 @@ public:
     enum Step { Write, Keep, ReplaceBackup, ReplaceNotePad };
     Step step;
     QString error;
-    FailingFiles(Step s, QString e) : step(s), error(std::move(e)) { setFileLayer(this); }
-    ~FailingFiles() override { setFileLayer(nullptr); }
+    FailingFiles(Step s, QString e) : step(s), error(std::move(e)) {}
 
     bool writeTemporary(const QString &dir, const QString &base, const QByteArray &bytes,
                         QString &temp, QString &err) override
@@ -84,7 +84,11 @@ class TestStorage : public QObject {
     QTemporaryDir *home = nullptr;
     fake::FakeServices *fakes = nullptr;
     Session session;
+    FileLayer realFiles;
+    FileLayer *files = &realFiles;
     RecordingView view;
+
+    StorageContext store() { return {session, *fakes, *files}; }
 
     QString dir() const { return home->path(); }
     QString file(const QString &name) const { return dir() + QLatin1Char('/') + name; }
@@ -93,7 +97,7 @@ class TestStorage : public QObject {
     void saveSample(const NotePad &np)
     {
         session.notepad = np;
-        QVERIFY(SaveNotePad(session, view));
+        QVERIFY(SaveNotePad(store(), view));
     }
 
 private slots:
@@ -116,13 +120,14 @@ private slots:
     void missingCurrentNotePadStartsFresh()
     {
         QString path = notePadPath();
-        QVERIFY(LoadNotePad(session, path, view));
-        QCOMPARE(path, notePadPath());
+        QCOMPARE(LoadNotePad(store(), path, view), LoadOutcome::Loaded);
         QCOMPARE(view.mainCaption, QStringLiteral("Work - Qel v4.10 by Brenhold"));
         QCOMPARE(view.loadingCaptions.first(), QStringLiteral("Loading NotePad \"Work\"..."));
         QVERIFY(fakes->dialogs.messages.isEmpty());
         QCOMPARE(session.LoadingProgress, -1);
-        QVERIFY(session.JustLoaded && session.SheetDisplayPending);
+        QVERIFY(session.JustLoaded);
+        QCOMPARE(view.loadsStarted, 1);
+        QCOMPARE(view.loadsFinished, 1);
         QVERIFY(view.shown > 0);
 
         const ReadResult r = readNotePad(contents(path), {});
@@ -145,7 +150,7 @@ private slots:
         saveSample(np);
         session.notepad = NotePad();
         QString path = notePadPath();
-        QVERIFY(LoadNotePad(session, path, view));
+        QCOMPARE(LoadNotePad(store(), path, view), LoadOutcome::Loaded);
         QCOMPARE(session.notepad.Sheets[2].Text, QStringLiteral("three"));
         QCOMPARE(session.notepad.CurrentSheet, 2);
         QCOMPARE(view.refreshed, 1);
@@ -186,11 +191,10 @@ private slots:
         if (!cancel)
             fakes->password.answers.enqueue(QStringLiteral("wrong"));
         QString path = other;
-        QVERIFY(!LoadNotePad(session, path, view));
-        QCOMPARE(path, QStringLiteral("NO!"));
+        QCOMPARE(LoadNotePad(store(), path, view),
+                 cancel ? LoadOutcome::Cancelled : LoadOutcome::Corrupted);
         QVERIFY(session.notepad == before);
         QCOMPARE(session.PasswordSeed, PasswordSeed(np.NotePadPassword));
-        QCOMPARE(session.PasswordCancelled, cancel);
         QCOMPARE(view.ended, 0);
         QVERIFY(fakes->dialogs.messages.isEmpty());
         QCOMPARE(session.LoadingProgress, -1);
@@ -211,7 +215,7 @@ private slots:
         session.CurrentNotePadFile = name;
         fakes->password.answers.enqueue(QStringLiteral("s3cret"));
         QString path = notePadPath();
-        QVERIFY(LoadNotePad(session, path, view));
+        QCOMPARE(LoadNotePad(store(), path, view), LoadOutcome::Loaded);
         QCOMPARE(fakes->password.captions,
                  QStringList{"Qel - PassWord Required for the NotePad \"A NotePad With a Ra...\""});
         QCOMPARE(session.notepad.NotePadPassword, QStringLiteral("s3cret"));
@@ -229,7 +233,7 @@ private slots:
         const QByteArray before = contents(notePadPath());
         fakes->password.answers.enqueue(QStringLiteral("S3cret"));
         QString path = notePadPath();
-        QVERIFY(!LoadNotePad(session, path, view));
+        QCOMPARE(LoadNotePad(store(), path, view), LoadOutcome::Ended);
         QCOMPARE(view.ended, 1);
         QCOMPARE(fakes->dialogs.messages.size(), 1);
         const fake::Message m = fakes->dialogs.messages.first();
@@ -258,7 +262,8 @@ private slots:
         for (MsgAnswer a : answers)
             fakes->dialogs.answers.enqueue(a);
         QString path = notePadPath();
-        QCOMPARE(LoadNotePad(session, path, view), replaced);
+        QCOMPARE(LoadNotePad(store(), path, view),
+                 replaced ? LoadOutcome::Loaded : LoadOutcome::Ended);
         QCOMPARE(view.ended, replaced ? 0 : 1);
         const auto &msgs = fakes->dialogs.messages;
         QCOMPARE(msgs.size(), answers.size());
@@ -289,14 +294,14 @@ private slots:
         np.Sheets[1].Text = QStringLiteral("history");
         saveSample(np);
         QString backup = file(QStringLiteral("Work.ini.Backup-01.log"));
-        QVERIFY(SaveNotePad(session, view));
+        QVERIFY(SaveNotePad(store(), view));
         QVERIFY(QFile::exists(backup));
         view.mainCaption = QStringLiteral("as it was");
-        QVERIFY(LoadNotePad(session, backup, view));
+        QCOMPARE(LoadNotePad(store(), backup, view), LoadOutcome::Loaded);
         QCOMPARE(session.notepad.Sheets[1].Text, QStringLiteral("history"));
         QCOMPARE(view.mainCaption, QStringLiteral("as it was")); // a backup keeps the caption
         QString path = notePadPath();
-        QVERIFY(LoadNotePad(session, path, view));
+        QCOMPARE(LoadNotePad(store(), path, view), LoadOutcome::Loaded);
         QCOMPARE(session.notepad.Sheets[1].Text, QString());
     }
 
@@ -331,7 +336,7 @@ private slots:
         session.SavingEnabled = false;
         session.notepad = defaultNotePad();
         session.notepad.UnsavedChanges = true;
-        QVERIFY(!SaveNotePad(session, view));
+        QVERIFY(!SaveNotePad(store(), view));
         QVERIFY(!session.LastSaveOK);
         QCOMPARE(fakes->sound.beeps, 1);
         QVERIFY(!QFile::exists(notePadPath()));
@@ -346,7 +351,7 @@ private slots:
             session.notepad.Sheets[0].Text = QStringLiteral("typed");
             session.notepad.Sheets[0].SelStart = 3;
         };
-        QVERIFY(SaveNotePad(session, view));
+        QVERIFY(SaveNotePad(store(), view));
         QVERIFY(!session.notepad.UnsavedChanges);
         QCOMPARE(view.loadingCaptions.last(), QStringLiteral("Saving Current NotePad..."));
         QCOMPARE(view.maximum, 3);
@@ -382,7 +387,7 @@ private slots:
         for (int i = 0; i < names.size(); ++i) {
             const QByteArray previous = contents(notePadPath());
             session.notepad.Sheets[0].Text = QStringLiteral("version %1").arg(i);
-            QVERIFY(SaveNotePad(session, view));
+            QVERIFY(SaveNotePad(store(), view));
             if (names[i].isEmpty()) {
                 QVERIFY(QDir(dir()).entryList({"*.log"}).isEmpty());
                 continue;
@@ -419,8 +424,8 @@ private slots:
         NotePad np = defaultNotePad(3);
         np.NumberOfBackups = 2;
         saveSample(np);
-        QVERIFY(SaveNotePad(session, view));
-        QVERIFY(SaveNotePad(session, view));
+        QVERIFY(SaveNotePad(store(), view));
+        QVERIFY(SaveNotePad(store(), view));
         session.notepad.Sheets[1].Text = QStringLiteral("unsaved work");
         session.notepad.UnsavedChanges = true;
         const NotePad before = session.notepad;
@@ -428,7 +433,9 @@ private slots:
         QCOMPARE(files.size(), 3);
 
         FailingFiles failing(step, error);
-        QVERIFY(!SaveNotePad(session, view));
+        this->files = &failing;
+        const auto restore = qScopeGuard([this] { this->files = &realFiles; });
+        QVERIFY(!SaveNotePad(store(), view));
         QCOMPARE(snapshot(dir()), files);
         QVERIFY(session.notepad == before);
         QVERIFY(!session.LastSaveOK);
@@ -456,7 +463,7 @@ private slots:
         QVERIFY(QDir(dir()).mkpath(QStringLiteral("Work.ini.Backup-01.log/inside")));
         session.notepad.UnsavedChanges = true;
         const QByteArray before = contents(notePadPath());
-        QVERIFY(!SaveNotePad(session, view));
+        QVERIFY(!SaveNotePad(store(), view));
         QCOMPARE(contents(notePadPath()), before);
         QCOMPARE(session.notepad.LastBackup, 0);
         QVERIFY(session.notepad.UnsavedChanges);
@@ -481,7 +488,7 @@ private slots:
         np.AlarmLists[0] = {alarmLine("keep", "")};
         np.NotePadPassword = QStringLiteral("kept!");
         session.notepad = np;
-        ApplyDefaultSettings(session, false);
+        ApplyDefaultSettings(session, *fakes, false);
         const NotePad &d = session.notepad;
         QCOMPARE(d.NumberOfSheets, 20);
         QCOMPARE(d.LastBackup, 5);

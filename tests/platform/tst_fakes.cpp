@@ -8,23 +8,22 @@ using namespace qel;
 class TestFakes : public QObject {
     Q_OBJECT
 private slots:
-    void servicesAreInstalledAndRestored()
+    void servicesAnswerAsScripted()
     {
-        const Services before = services();
         {
             fake::FakeServices fakes;
+            Services &services = fakes;
             fakes.dialogs.answers.enqueue(MsgAnswer::Yes);
-            QCOMPARE(services().dialogs->message("a", WarningTitle, MsgIcon::Question,
-                                                 MsgButtons::YesNo, 1),
+            QCOMPARE(services.dialogs->message("a", WarningTitle, MsgIcon::Question,
+                                               MsgButtons::YesNo, 1),
                      MsgAnswer::Yes);
             // With nothing scripted a question is declined, the safe answer.
-            QCOMPARE(services().dialogs->message("b", WarningTitle, MsgIcon::Question,
-                                                 MsgButtons::YesNo, 1),
+            QCOMPARE(services.dialogs->message("b", WarningTitle, MsgIcon::Question,
+                                               MsgButtons::YesNo, 1),
                      MsgAnswer::No);
             QCOMPARE(fakes.dialogs.messages.size(), 2);
             QCOMPARE(fakes.dialogs.messages[0].defaultButton, 1);
         }
-        QCOMPARE(services().dialogs, before.dialogs);
     }
     void pinnedLocaleFormats()
     {

@@ -1,4 +1,4 @@
-#include "EntryBuilder.h"
+#include "tests/scheduler/EntryBuilder.h"
 
 #include "platform/Locale.h"
 #include "scheduler/AlarmEntry.h"

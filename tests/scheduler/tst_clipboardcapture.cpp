@@ -18,12 +18,14 @@ const QString CrLf = QStringLiteral("\r\n");
 struct View final : ClipboardView {
     QString box;
     bool focus = false;
+    bool shown = true;
     bool busy = false;
     int fronts = 0, stores = 0, shows = 0, unsaved = 0;
     QList<bool> busyChanges;
 
     QString editorText() const override { return box; }
     bool editorHasFocus() const override { return focus; }
+    bool windowShown() const override { return shown; }
     bool isBusy() const override { return busy; }
     void setBusy(bool b) override
     {
@@ -58,7 +60,7 @@ struct NestingDialogs final : Dialogs {
 struct Rig {
     fake::FakeServices fakes;
     Session s;
-    ClipboardCapture capture{s};
+    ClipboardCapture capture{s, fakes};
     View view;
 
     Rig()
@@ -69,7 +71,6 @@ struct Rig {
         np.Bottom = true;
         np.Sound = true;
         np.CurrentSheet = 0;
-        s.MainWindowShown = true;
     }
     Sheet &history() { return s.notepad.Sheets[1]; }
     CaptureResult copy(const QString &text)
@@ -231,7 +232,7 @@ private slots:
         r.history().Text = QStringLiteral("one\r\nline two\r\nthree");
         r.view.box = box;
         r.view.focus = focus;
-        r.s.MainWindowShown = shown;
+        r.view.shown = shown;
         r.view.busy = busy;
         r.copy(QStringLiteral("line two"));
         QCOMPARE(r.history().Text.endsWith(QStringLiteral("three\r\nline two")), added);
@@ -291,7 +292,7 @@ private slots:
     {
         Rig r;
         NestingDialogs dialogs;
-        services().dialogs = &dialogs;
+        static_cast<Services &>(r.fakes).dialogs = &dialogs;
         QList<CaptureResult> nested;
         bool busyMeanwhile = false;
         dialogs.whileOpen = [&] {

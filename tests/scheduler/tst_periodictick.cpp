@@ -1,4 +1,4 @@
-#include "EntryBuilder.h"
+#include "tests/scheduler/EntryBuilder.h"
 
 #include "platform/fake/Fakes.h"
 #include "scheduler/PeriodicTick.h"
@@ -18,7 +18,7 @@ namespace {
 struct Rig {
     fake::FakeServices fakes;
     Session s;
-    PeriodicTick tick{s};
+    PeriodicTick tick{s, fakes};
     bool pointerDefault = true;
     bool busy = false;
     CaptureResult capture = CaptureResult::Done;
@@ -364,9 +364,9 @@ private slots:
     {
         Rig r;
         r.scheduled() << entryLine("2026", "6", "1", "  ", "08:00 AM", "00013");
-        r.onRing = [](QString &entry, int) {
+        r.onRing = [&r](QString &entry, int) {
             AlarmEntry e(entry);
-            QVERIFY(Prossimo(e));
+            QVERIFY(Prossimo(r.fakes, e));
             entry = e.text();
         };
         r.lastCheckAt(at(2026, 6, 1, 7, 0));

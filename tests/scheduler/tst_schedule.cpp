@@ -1,4 +1,4 @@
-#include "EntryBuilder.h"
+#include "tests/scheduler/EntryBuilder.h"
 
 #include "platform/fake/Fakes.h"
 #include "scheduler/Schedule.h"
@@ -237,7 +237,7 @@ private slots:
         QFETCH(QString, expected);
         fake::FakeServices fakes;
         AlarmEntry e(line);
-        const bool moved = Prossimo(e, Present::of(now));
+        const bool moved = Prossimo(fakes, e, Present::of(now));
         if (expected.isEmpty()) {
             QVERIFY(!moved);
             QCOMPARE(e.text(), line);
@@ -261,7 +261,7 @@ private slots:
         for (const QString &repeat : {QStringLiteral("0005N"), QStringLiteral("00003")}) {
             AlarmEntry e(entryLine("2026", "6", "3", "  ", "09:00 AM", repeat));
             const QString before = e.text();
-            QVERIFY(Prossimo(e));
+            QVERIFY(Prossimo(fakes, e));
             QCOMPARE(e.text(), before);
         }
         QVERIFY(fakes.dialogs.messages.isEmpty());
@@ -294,7 +294,7 @@ private slots:
             OrdineGiusto(e.ordinal(), dueDate(*due));
         Passato(e, p);
         validateEntries({line}, p);
-        if (!Prossimo(e, p))
+        if (!Prossimo(fakes, e, p))
             QCOMPARE(e.text(), line);
         QVERIFY(fakes.dialogs.messages.size() <= 1);
     }
@@ -359,12 +359,12 @@ private slots:
         fake::FakeServices fakes;
         fakes.clock.moment = at(2026, 6, 15, 12, 0);
         const ValidationResult r =
-            checkEntries({entryLine("2026", "7", "1"), entryLine("2026", "9", "31")});
+            checkEntries(fakes, {entryLine("2026", "7", "1"), entryLine("2026", "9", "31")});
         QCOMPARE(r.index, 1);
         QCOMPARE(fakes.dialogs.messages.size(), 1);
         QCOMPARE(fakes.dialogs.lastText(), NoSuchDateMessage);
         QCOMPARE(fakes.dialogs.messages[0].title, WarningTitle);
-        QVERIFY(checkEntries({entryLine("2026", "7", "1")}).ok());
+        QVERIFY(checkEntries(fakes, {entryLine("2026", "7", "1")}).ok());
         QCOMPARE(fakes.dialogs.messages.size(), 1);
     }
 };

@@ -222,7 +222,7 @@ private slots:
         int caret = 0;
         bool enabled = false;
         for (int expected : {1, 3, 5}) {
-            const FindResult r = FindNext(np, QStringLiteral("A"), o, state, caret, enabled);
+            const FindResult r = FindNext(fakes, np, QStringLiteral("A"), o, state, caret, enabled);
             QCOMPARE(r.outcome, FindOutcome::Found);
             QCOMPARE(r.position, expected);
             QCOMPARE(np.Sheets[0].SelStart, expected);
@@ -232,7 +232,8 @@ private slots:
             enabled = true;
         }
         QVERIFY(fakes.dialogs.messages.isEmpty());
-        const FindResult fourth = FindNext(np, QStringLiteral("A"), o, state, caret, enabled);
+        const FindResult fourth =
+            FindNext(fakes, np, QStringLiteral("A"), o, state, caret, enabled);
         QCOMPARE(fakes.dialogs.messages.size(), 1);
         QCOMPARE(fakes.dialogs.messages[0].title, FindNextTitle);
         QCOMPARE(fakes.dialogs.messages[0].icon, MsgIcon::Information);
@@ -242,7 +243,8 @@ private slots:
             QCOMPARE(fakes.dialogs.lastText(),
                      QStringLiteral("Qel Has Performed the Requested Search."));
             QVERIFY(state.SearchRestart);
-            const FindResult again = FindNext(np, QStringLiteral("A"), o, state, caret, enabled);
+            const FindResult again =
+                FindNext(fakes, np, QStringLiteral("A"), o, state, caret, enabled);
             QCOMPARE(again.outcome, FindOutcome::Found);
             QCOMPARE(again.position, 1);
         } else {
@@ -337,8 +339,9 @@ private slots:
         fake::FakeServices fakes;
         const NotePad np = notePadOf(texts);
         SearchState state;
-        QCOMPARE(CountAll(np, find, options(false, false, allSheets, false), state, caret, false),
-                 count);
+        QCOMPARE(
+            CountAll(fakes, np, find, options(false, false, allSheets, false), state, caret, false),
+            count);
         QVERIFY(state.SearchRestart);
         QCOMPARE(fakes.dialogs.messages.size(), 1);
         QCOMPARE(fakes.dialogs.messages[0].title, CountAllTitle);
@@ -371,7 +374,7 @@ private slots:
         fakes.dialogs.answers.enqueue(MsgAnswer::Yes);
         NotePad np = notePadOf({QStringLiteral("AB ab")});
         const ReplaceAllResult r =
-            ReplaceAll(np, find, replacement, options(matchCase, false, true, false), 0);
+            ReplaceAll(fakes, np, find, replacement, options(matchCase, false, true, false), 0);
         QCOMPARE(r.outcome, refused ? ReplaceAllOutcome::Refused : ReplaceAllOutcome::Done);
         QCOMPARE(fakes.dialogs.messages[0].title, WarningTitle);
         if (refused) {
@@ -394,7 +397,7 @@ private slots:
         fake::FakeServices fakes;
         NotePad np = notePadOf({QStringLiteral("banana")});
         const ReplaceAllResult r =
-            ReplaceAll(np, QStringLiteral("a"), QStringLiteral("o"), FindOptions(), 0);
+            ReplaceAll(fakes, np, QStringLiteral("a"), QStringLiteral("o"), FindOptions(), 0);
         QCOMPARE(r.outcome, ReplaceAllOutcome::Declined);
         QCOMPARE(fakes.dialogs.messages[0].text,
                  QStringLiteral("Do You Want to Replace Everything?"));
@@ -454,8 +457,8 @@ private slots:
         fake::FakeServices fakes;
         fakes.dialogs.answers.enqueue(MsgAnswer::Yes);
         NotePad np = notePadOf(texts);
-        const ReplaceAllResult r =
-            ReplaceAll(np, find, replacement, options(true, backward, allSheets, false), caret);
+        const ReplaceAllResult r = ReplaceAll(fakes, np, find, replacement,
+                                              options(true, backward, allSheets, false), caret);
         QCOMPARE(r.count, count);
         for (int k = 0; k < texts.size(); ++k)
             QCOMPARE(np.Sheets[k].Text, expected[k]);
@@ -496,7 +499,7 @@ private slots:
             fake::FakeServices fakes;
             fakes.dialogs.fallback = MsgAnswer::Yes;
             NotePad np = notePadOf(texts, current);
-            const ReplaceAllResult r = ReplaceAll(np, find, replacement, o, caret);
+            const ReplaceAllResult r = ReplaceAll(fakes, np, find, replacement, o, caret);
             bool left = false;
             const int slowCount =
                 slowReplaceAll(texts, current, caret, find, replacement, o, &left);
@@ -562,7 +565,7 @@ private slots:
         fake::FakeServices fakes;
         fakes.dialogs.answers.enqueue(MsgAnswer::Yes);
         NotePad np = notePadOf(texts, current);
-        const ReplaceAllResult r = ReplaceAll(np, QStringLiteral("a"), replacement,
+        const ReplaceAllResult r = ReplaceAll(fakes, np, QStringLiteral("a"), replacement,
                                               options(true, backward, allSheets, false), caret);
         QCOMPARE(r.count, count);
         QCOMPARE(r.left, left);
@@ -611,7 +614,7 @@ private slots:
         NotePad np = notePadOf({text});
         SearchState state;
         const int at = int(text.size() - find.size());
-        const auto r = Replace(np, text, at, int(find.size()), find, replacement,
+        const auto r = Replace(fakes, np, text, at, int(find.size()), find, replacement,
                                options(true, false, true, false), state);
         QCOMPARE(bool(r), replaced);
         QCOMPARE(fakes.sound.beeps, replaced ? 0 : 1);
@@ -631,7 +634,7 @@ private slots:
         SearchState state;
         state.SearchRestart = true;
         const FindOptions o = options(false, false, true, true);
-        const auto r = Replace(np, np.Sheets[0].Text, 4, 3, QStringLiteral("CAT"),
+        const auto r = Replace(fakes, np, np.Sheets[0].Text, 4, 3, QStringLiteral("CAT"),
                                QStringLiteral("dog"), o, state);
         QVERIFY(r);
         QCOMPARE(r->text, QStringLiteral("one dog, two cats"));
@@ -645,8 +648,8 @@ private slots:
         QCOMPARE(r->next.position, 0);
         QCOMPARE(np.Sheets[1].SelLength, 3);
         // A selection that is no match replaces nothing.
-        QVERIFY(!Replace(np, np.Sheets[0].Text, 0, 3, QStringLiteral("cat"), QStringLiteral("x"), o,
-                         state));
+        QVERIFY(!Replace(fakes, np, np.Sheets[0].Text, 0, 3, QStringLiteral("cat"),
+                         QStringLiteral("x"), o, state));
     }
 };
 

@@ -123,7 +123,8 @@ private slots:
         QFETCH(int, selStart);
         QFETCH(int, selLength);
         fake::FakeServices fakes;
-        const auto r = Justify(text, start, length < 0 ? int(text.size()) - start : length, width);
+        const auto r =
+            Justify(fakes, text, start, length < 0 ? int(text.size()) - start : length, width);
         QVERIFY(r);
         QCOMPARE(r->text, expected);
         QCOMPARE(r->selStart, selStart);
@@ -158,7 +159,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, length);
         fake::FakeServices fakes;
-        const auto r = Justify(text, start, int(text.size()) - start, width);
+        const auto r = Justify(fakes, text, start, int(text.size()) - start, width);
         QCOMPARE(bool(r), length >= 0);
         if (r) {
             QCOMPARE(int(r->text.size()), length);
@@ -178,8 +179,8 @@ private slots:
     void widthOutOfRangeBeeps()
     {
         fake::FakeServices fakes;
-        QVERIFY(!Justify(QStringLiteral("a b c"), 0, 5, 2));
-        QVERIFY(!Justify(QStringLiteral("a b c"), 0, 5, 1025));
+        QVERIFY(!Justify(fakes, QStringLiteral("a b c"), 0, 5, 2));
+        QVERIFY(!Justify(fakes, QStringLiteral("a b c"), 0, 5, 1025));
         QCOMPARE(fakes.sound.beeps, 2);
     }
 
@@ -201,7 +202,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(int, width);
         fake::FakeServices fakes;
-        QCOMPARE(JustifyWidthFromAnswer(answer).value_or(0), width);
+        QCOMPARE(JustifyWidthFromAnswer(fakes, answer).value_or(0), width);
         QTEST(fakes.sound.beeps, "beeps");
     }
 
@@ -232,7 +233,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, warning);
         fake::FakeServices fakes;
-        const auto r = Justify(text, 0, int(text.size()), 3);
+        const auto r = Justify(fakes, text, 0, int(text.size()), 3);
         QCOMPARE(bool(r), warning.isEmpty());
         QCOMPARE(fakes.dialogs.messages.size(), warning.isEmpty() ? 0 : 1);
         if (!warning.isEmpty()) {

@@ -83,7 +83,7 @@ private slots:
         fake::FakeServices fakes;
         fake::FakePrinter printer;
         printer.width = 14;
-        QVERIFY(Invia(printer, text, noWrap));
+        QVERIFY(Invia(fakes, printer, text, noWrap));
         QTEST(printer.lines(), "lines");
     }
     void characterWiderThanThePage()
@@ -91,7 +91,7 @@ private slots:
         fake::FakeServices fakes;
         fake::FakePrinter printer;
         printer.width = 0.5;
-        QVERIFY(Invia(printer, QStringLiteral("ab\r\ncd"), false));
+        QVERIFY(Invia(fakes, printer, QStringLiteral("ab\r\ncd"), false));
         QVERIFY(printer.lines().isEmpty());
         QCOMPARE(fakes.sound.beeps, 1);
     }
@@ -136,7 +136,7 @@ private slots:
         job.onePagePerTab = onePagePerTab;
         job.copies = copies;
         job.selectedText = QStringLiteral("picked");
-        QCOMPARE(PrintSheets(np, printer, job), PrintOutcome::Printed);
+        QCOMPARE(PrintSheets(fakes, np, printer, job), PrintOutcome::Printed);
         QTEST(printer.log, "log");
         QVERIFY(fakes.dialogs.messages.isEmpty());
     }
@@ -157,7 +157,7 @@ private slots:
         np.Sheets[0].Effects.Italic = np.Sheets[0].Effects.Underline = true;
         np.Sheets[0].ScrollBarX = 1;
         PrintJob job;
-        QCOMPARE(PrintSheets(np, printer, job), PrintOutcome::Printed);
+        QCOMPARE(PrintSheets(fakes, np, printer, job), PrintOutcome::Printed);
         QCOMPARE(printer.log, (QStringList{"orientation:1", "font:Tahoma 14.994 bold",
                                            "line:", "line:", "line:Long caption",
                                            "line:", "font:Mono 12.5 italic underline",
@@ -184,7 +184,7 @@ private slots:
         job.range = range;
         job.tabs = tabs;
         job.copies = copies;
-        QCOMPARE(PrintSheets(eightSheets(), printer, job), PrintOutcome::Nothing);
+        QCOMPARE(PrintSheets(fakes, eightSheets(), printer, job), PrintOutcome::Nothing);
         QVERIFY(!printer.log.contains(QStringLiteral("end")));
         QCOMPARE(fakes.dialogs.messages.size(), 1);
         QCOMPARE(fakes.dialogs.lastText(), QStringLiteral("There Is NOTHING To Print."));
@@ -199,7 +199,7 @@ private slots:
         printer.failAfter = 4;
         PrintJob job;
         job.range = PrintRange::All;
-        QCOMPARE(PrintSheets(eightSheets(), printer, job), PrintOutcome::Failed);
+        QCOMPARE(PrintSheets(fakes, eightSheets(), printer, job), PrintOutcome::Failed);
         QCOMPARE(printer.log.size(), 4);
         QCOMPARE(fakes.dialogs.lastText(),
                  QStringLiteral("Qel Can NOT Print:\n\nThe printer is out of paper."));

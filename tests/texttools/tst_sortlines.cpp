@@ -122,7 +122,7 @@ private slots:
         QFETCH(bool, ascending);
         QFETCH(bool, cases);
         fake::FakeServices fakes;
-        const auto r = SortLines(text, start, length, ascending, cases);
+        const auto r = SortLines(fakes, text, start, length, ascending, cases);
         QVERIFY(r);
         QTEST(r->text, "expected");
         QTEST(r->selStart, "selStart");
@@ -147,7 +147,7 @@ private slots:
         QFETCH(int, start);
         QFETCH(int, length);
         fake::FakeServices fakes;
-        QVERIFY(!SortLines(text, start, length, true, false));
+        QVERIFY(!SortLines(fakes, text, start, length, true, false));
         QVERIFY(fakes.dialogs.messages.isEmpty());
     }
 
@@ -166,7 +166,7 @@ private slots:
         for (int i = lines; i > 0; --i)
             text += QString::number(i % 1000) + QLatin1String("\r\n");
         fake::FakeServices fakes;
-        const auto r = SortLines(text, 0, int(text.size()), true, false);
+        const auto r = SortLines(fakes, text, 0, int(text.size()), true, false);
         QCOMPARE(bool(r), sorted);
         if (sorted) {
             QCOMPARE(r->text.size(), text.size());
@@ -207,7 +207,7 @@ private slots:
         QFETCH(bool, ascending);
         QFETCH(QString, end);
         fake::FakeServices fakes;
-        const auto r = SortLines(text, start, int(text.size()) - start, ascending, false);
+        const auto r = SortLines(fakes, text, start, int(text.size()) - start, ascending, false);
         QVERIFY(r);
         QCOMPARE(r->text.size(), text.size());
         QVERIFY2(r->text.endsWith(end), qPrintable(r->text.right(8)));
@@ -244,7 +244,7 @@ private slots:
             if (start + length < text.size() && text[start + length] == u'\n')
                 ++length;
             const bool ascending = rng.bounded(2), cases = rng.bounded(2);
-            const auto r = SortLines(text, start, length, ascending, cases);
+            const auto r = SortLines(fakes, text, start, length, ascending, cases);
             const QString expected = slowSort(text, start, length, ascending, cases);
             const QString actual = r ? r->text : text;
             if (actual != expected) {

@@ -1,9 +1,11 @@
-// What the main window's tests share: a fresh home, the fakes, a pinned locale and a new Session.
+// What the main window's tests share: a fresh home, the fakes, a pinned locale and the test's own
+// owner of the run-time state with a new Session.
 #pragma once
 
+#include "app/Runtime.h"
 #include "platform/Locale.h"
 #include "platform/fake/Fakes.h"
-#include "ui/frmQel.h"
+#include "ui/main/frmQel.h"
 
 #include <QTemporaryDir>
 
@@ -39,11 +41,29 @@ public:
     }
 };
 
+// The real file operations, counting the saves that reach them.
+class CountingFiles final : public FileLayer {
+public:
+    int saves = 0;
+    bool writeTemporary(const QString &dir, const QString &baseName, const QByteArray &bytes,
+                        QString &tempPath, QString &error) override
+    {
+        ++saves;
+        return FileLayer::writeTemporary(dir, baseName, bytes, tempPath, error);
+    }
+};
+
 // Inherit it next to QObject; call the steps from init() and endSession() from cleanup().
 struct MainWindowFixture {
     std::unique_ptr<QTemporaryDir> home;
     std::unique_ptr<fake::FakeServices> fakes;
+    std::unique_ptr<Runtime> rt;
+    CountingFiles files;
     std::unique_ptr<frmQel> w;
+
+    Session &session() { return rt->session; }
+    Services &services() { return rt->services; }
+    StorageContext store() { return {rt->session, rt->services, files}; }
 
     // A new home for every file the test writes, the fake services and an English locale.
     void startServices()
@@ -51,6 +71,9 @@ struct MainWindowFixture {
         home = std::make_unique<QTemporaryDir>();
         qputenv("QEL_HOME", home->path().toLocal8Bit());
         fakes = std::make_unique<fake::FakeServices>();
+        rt = std::make_unique<Runtime>();
+        rt->services = *fakes;
+        files.saves = 0;
         Locale::pin(QLocale(QLocale::English, QLocale::UnitedStates));
     }
     // An empty Session whose NotePad file is `file` in the home.
@@ -62,6 +85,8 @@ struct MainWindowFixture {
         s.CurrentNotePadFile = file;
         return s;
     }
+    // The main window over the test's state.
+    void makeMainWindow() { w = std::make_unique<frmQel>(store(), rt->search); }
     // The window as start-up shows it: loaded, filled from the model, shown and activated.
     void showMainWindow()
     {
@@ -74,6 +99,7 @@ struct MainWindowFixture {
     void endSession()
     {
         w.reset();
+        rt.reset();
         fakes.reset();
         Locale::unpin();
         home.reset();

@@ -1,9 +1,9 @@
 // The clipboard history in the main window: the tick's capture reaching the editor box, the
 // sheet on screen left alone, the self-copy test with the real focus, the huge-text question.
-#include "MainWindowFixture.h"
 #include "scheduler/ClipboardCapture.h"
 #include "scheduler/PeriodicTick.h"
-#include "ui/ClipboardHistory.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/commands/ClipboardHistory.h"
 
 #include <QTabBar>
 #include <QtTest>
@@ -13,7 +13,7 @@ using namespace qel;
 class TestClipboardHistory : public QObject, MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<PeriodicTick> tick;
+    PeriodicTick *tick = nullptr;
 
     EditorBox *box() { return w->currentBox(); }
     NotePad &np() { return session().notepad; }
@@ -36,15 +36,16 @@ private slots:
         n.Tab = 2;
         n.Bottom = true;
         n.Sound = true;
-        w = std::make_unique<frmQel>();
-        w->saveNotePadHook = [] { session().notepad.UnsavedChanges = false; };
-        tick = std::make_unique<PeriodicTick>(s);
-        installClipboardHistory(*w, *tick);
+        makeMainWindow();
+        tick = &rt->tick;
+        tick->hooks.captureClipboard = [this] {
+            return captureClipboardInto(*w, session(), rt->capture);
+        };
         showMainWindow();
     }
     void cleanup()
     {
-        tick.reset();
+        tick = nullptr;
         endSession();
     }
 
@@ -75,7 +76,7 @@ private slots:
         QTest::keyClick(box(), Qt::Key_X);
         box()->setSelection(2, 3);
         fakes->clipboard.content = QStringLiteral("abc");
-        QCOMPARE(captureClipboardInto(*w), CaptureResult::Done);
+        QCOMPARE(captureClipboardInto(*w, session(), rt->capture), CaptureResult::Done);
         QCOMPARE(box()->text(), QStringLiteral("xfirst sheet"));
         QCOMPARE(box()->selStart(), 2);
         QCOMPARE(box()->selLength(), 3);
@@ -96,7 +97,7 @@ private slots:
         box()->setSelection(5, 8);
         w->mnuCopyItem_Click();
         QCOMPARE(fakes->clipboard.content, QStringLiteral("line two"));
-        captureClipboardInto(*w);
+        captureClipboardInto(*w, session(), rt->capture);
         QCOMPARE(np().Sheets[1].Text, QStringLiteral("one\r\nline two\r\nthree"));
         QCOMPARE(box()->selectedText(), QStringLiteral("line two"));
         QVERIFY(!w->mnuSaveItem->isChecked());
@@ -107,10 +108,10 @@ private slots:
     {
         clickTab(1);
         // Another NotePad was loaded; the box shows the old one until the next activation.
-        session().SheetDisplayPending = true;
+        w->windowFlags().SheetDisplayPending = true;
         np().Sheets[1].Text = QStringLiteral("new NotePad");
         fakes->clipboard.content = QStringLiteral("abc");
-        captureClipboardInto(*w);
+        captureClipboardInto(*w, session(), rt->capture);
         QCOMPARE(np().Sheets[1].Text, QStringLiteral("new NotePad\r\nabc"));
         QCOMPARE(box()->text(), QStringLiteral("one\r\nline two\r\nthree"));
         w->Activate();
@@ -121,13 +122,13 @@ private slots:
     void hugeTextBringsTheWindowBackAndCanSwitchOff()
     {
         int restores = 0;
-        w->systemTray = [this, &restores] {
+        w->hooks().systemTray = [this, &restores] {
             ++restores;
-            session().MainWindowShown = true;
+            w->windowFlags().MainWindowShown = true;
             w->show();
         };
         w->hide();
-        session().MainWindowShown = false;
+        w->windowFlags().MainWindowShown = false;
         fakes->dialogs.answers.enqueue(MsgAnswer::Yes);
         fakes->clipboard.content = QString(HugeClipboardText, QLatin1Char('x'));
         tick->run();

@@ -1,6 +1,6 @@
 // The editor box adapter: CR LF on our side, offsets counting CR LF as two, the length limit.
 #include "platform/fake/Fakes.h"
-#include "ui/EditorBox.h"
+#include "ui/main/EditorBox.h"
 
 #include <QMimeData>
 #include <QtTest>
@@ -9,6 +9,7 @@ using namespace qel;
 
 class TestEditorBox : public QObject {
     Q_OBJECT
+    fake::FakeServices fakes; // tests that look at the beeps have their own
 private slots:
     void roundTrip_data()
     {
@@ -25,7 +26,7 @@ private slots:
     {
         QFETCH(QString, text);
         for (bool wrap : {true, false}) {
-            EditorBox box(wrap);
+            EditorBox box(wrap, fakes);
             box.setText(text);
             QCOMPARE(box.text(), text);
             QCOMPARE(box.textLength(), int(text.size()));
@@ -34,7 +35,7 @@ private slots:
 
     void lonePartsOfBreaksBecomeWholeBreaks()
     {
-        EditorBox box(true);
+        EditorBox box(true, fakes);
         box.setText(QStringLiteral("a\nb\rc"));
         QCOMPARE(box.text(), QStringLiteral("a\r\nb\r\nc"));
     }
@@ -56,7 +57,7 @@ private slots:
         QFETCH(int, start);
         QFETCH(int, length);
         QFETCH(QString, selected);
-        EditorBox box(false);
+        EditorBox box(false, fakes);
         box.setText(QStringLiteral("ab\r\ncd\r\n\r\nef"));
         QVERIFY(box.setSelection(start, length));
         QCOMPARE(box.selectedText(), selected);
@@ -66,7 +67,7 @@ private slots:
 
     void selectionThatDoesNotFitIsIgnored()
     {
-        EditorBox box(true);
+        EditorBox box(true, fakes);
         box.setText(QStringLiteral("ab\r\ncd"));
         QVERIFY(box.setSelection(1, 3));
         QVERIFY(!box.setSelection(7, 0));
@@ -79,7 +80,7 @@ private slots:
     void typingStopsAtTheLimit()
     {
         fake::FakeServices fakes;
-        EditorBox box(true);
+        EditorBox box(true, fakes);
         box.setText(QString(EditorBox::MaxChars - 2, QLatin1Char('x')));
         box.moveCursor(QTextCursor::End);
         QTest::keyClick(&box, Qt::Key_Return); // needs two
@@ -99,7 +100,7 @@ private slots:
     void enterNeedsRoomForBothCharacters()
     {
         fake::FakeServices fakes;
-        EditorBox box(true);
+        EditorBox box(true, fakes);
         box.setText(QString(EditorBox::MaxChars - 1, QLatin1Char('x')));
         box.moveCursor(QTextCursor::End);
         QTest::keyClick(&box, Qt::Key_Return);
@@ -110,7 +111,7 @@ private slots:
     void pasteAndProgramInsertsKeepWhatFits()
     {
         fake::FakeServices fakes;
-        EditorBox box(false);
+        EditorBox box(false, fakes);
         box.setText(QString(EditorBox::MaxChars - 5, QLatin1Char('x')));
         box.moveCursor(QTextCursor::End);
         QMimeData mime;
@@ -132,7 +133,7 @@ private slots:
     void replaceSelectionCountsCrLf()
     {
         fake::FakeServices fakes;
-        EditorBox box(true);
+        EditorBox box(true, fakes);
         box.setText(QStringLiteral("ab\r\ncd"));
         QVERIFY(box.setSelection(1, 4)); // "b\r\nc"
         QCOMPARE(box.replaceSelection(QStringLiteral("1\r\n2\r\n3")), 7);

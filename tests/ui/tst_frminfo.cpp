@@ -1,6 +1,6 @@
 // The About window, its address tool tips, and the help commands with their topic viewer.
-#include "MainWindowFixture.h"
-#include "ui/frmInfo.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/windows/frmInfo.h"
 
 #include <QAction>
 #include <QFile>
@@ -42,10 +42,9 @@ class TestFrmInfo : public QObject, MainWindowFixture {
     HelpViewer *viewer() { return w->findChild<HelpViewer *>(); }
     void create()
     {
-        w = std::make_unique<frmQel>();
-        w->saveNotePadHook = [] {};
-        w->systemTray = [this] { ++trayCalls; };
-        installAboutWindow(*w, [this] { return readMe; });
+        makeMainWindow();
+        w->hooks().systemTray = [this] { ++trayCalls; };
+        installAboutWindow(*w, session(), services(), [this] { return readMe; });
         showMainWindow();
         QCoreApplication::processEvents();
     }
@@ -194,7 +193,7 @@ private slots:
         create();
         w->mnuTopItem->setChecked(onTop);
         w->mnuHelpItem[size_t(item)]->trigger();
-        QVERIFY(session().SkipNextActivation);
+        QVERIFY(w->windowFlags().SkipNextActivation);
         QVERIFY(viewer()->isVisible());
         QCOMPARE(viewer()->txtTopic->toPlainText(), shown);
         QCOMPARE(trayCalls, onTop ? 1 : 0);

@@ -1,5 +1,5 @@
 // The main window on the offscreen platform: the sheet switch, menu states, editing commands.
-#include "MainWindowFixture.h"
+#include "tests/ui/MainWindowFixture.h"
 
 #include <QFile>
 #include <QMenu>
@@ -21,8 +21,6 @@ void touch(const QString &dir, const QString &name)
 
 class TestFrmQel : public QObject, MainWindowFixture {
     Q_OBJECT
-
-    int saves = 0;
 
     EditorBox *box() { return w->currentBox(); }
     void clickTab(int index) { w->tabQel->bar()->setCurrentIndex(index); }
@@ -51,19 +49,14 @@ private slots:
         np.Sheets[1].SelLength = 3;
         np.TabsFontName = QStringLiteral("Times New Roman");
         np.TabsFontSize = 12;
-        w = std::make_unique<frmQel>();
-        saves = 0;
-        w->saveNotePadHook = [this] {
-            ++saves;
-            session().notepad.UnsavedChanges = false;
-        };
+        makeMainWindow();
         showMainWindow();
     }
     void cleanup() { endSession(); }
 
     void firstActivationShowsTheCurrentSheet()
     {
-        QVERIFY(!session().SheetDisplayPending);
+        QVERIFY(!w->windowFlags().SheetDisplayPending);
         QVERIFY(w->txtQel[0]->isVisible());
         QVERIFY(!w->txtQel[1]->isVisible());
         QCOMPARE(box()->text(), QStringLiteral("first\r\nsheet"));
@@ -105,7 +98,7 @@ private slots:
         int closes = 0;
         w->provideCommand(w->mnuFindItem, [] {});
         w->provideCommand(w->mnuPrintItem, [] {});
-        w->findWindowClose = [&closes] { ++closes; };
+        w->hooks().findWindowClose = [&closes] { ++closes; };
         session().notepad.Sheets[1].Text.clear();
         w->Activate();
         QVERIFY(w->mnuFindItem->isEnabled());
@@ -248,7 +241,7 @@ private slots:
     {
         fakes->dialogs.answers.enqueue(MsgAnswer::No);
         w->mnuSaveItem->trigger();
-        QCOMPARE(saves, 0);
+        QCOMPARE(files.saves, 0);
         QCOMPARE(fakes->dialogs.messages.size(), 1);
         QCOMPARE(fakes->dialogs.messages[0].icon, MsgIcon::Question);
         QCOMPARE(fakes->dialogs.messages[0].defaultButton, 1);
@@ -256,14 +249,14 @@ private slots:
 
         fakes->dialogs.answers.enqueue(MsgAnswer::Yes);
         w->mnuSaveItem->trigger();
-        QCOMPARE(saves, 1);
+        QCOMPARE(files.saves, 1);
 
         QTest::keyClick(box(), Qt::Key_Z);
         QVERIFY(w->mnuSaveItem->isChecked());
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         QTest::keyClick(box(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(saves, 2);
+        QCOMPARE(files.saves, 2);
         QCOMPARE(fakes->dialogs.messages.size(), 2);
         QVERIFY(!w->mnuSaveItem->isChecked());
         QVERIFY(session().notepad.Sheets[0].Text.contains(QLatin1Char('z')));
@@ -415,7 +408,7 @@ private slots:
     {
         QTest::keyClick(box(), Qt::Key_Q);
         w->close();
-        QCOMPARE(saves, 1);
+        QCOMPARE(files.saves, 1);
         QVERIFY(session().notepad.Sheets[0].Text.startsWith(QLatin1Char('q')));
     }
 

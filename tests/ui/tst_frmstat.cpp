@@ -1,9 +1,10 @@
 // The statistics window: its table and file facts, Copy, Refresh and the header highlight.
-#include "MainWindowFixture.h"
-#include "ui/frmStat.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/windows/frmStat.h"
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,8 +16,6 @@ using namespace qel;
 
 class TestFrmStat : public QObject, MainWindowFixture {
     Q_OBJECT
-
-    int saves = 0;
 
     frmStat *stat() { return w->findChild<frmStat *>(); }
     QString filePath() const { return home->path() + QStringLiteral("/Work.ini"); }
@@ -65,15 +64,9 @@ private slots:
             np.Sheets[i].FontName = QStringLiteral("Courier New");
             np.Sheets[i].FontSize = 9;
         }
-        saves = 0;
-        w = std::make_unique<frmQel>();
+        makeMainWindow();
         // A save rewrites the file with other contents, so its size shows the save happened.
-        w->saveNotePadHook = [this] {
-            ++saves;
-            writeFile(QByteArray(2048, 'y'));
-            session().notepad.UnsavedChanges = false;
-        };
-        installStatisticsWindow(*w);
+        installStatisticsWindow(*w, session(), services());
         showMainWindow();
         QCoreApplication::processEvents(); // the window system's own activation
         // The live text of the editor is what the window counts, not the stale stored one.
@@ -168,12 +161,15 @@ private slots:
     {
         runCommand([&](frmStat *s) {
             s->cmdRefresh->click();
-            QCOMPARE(saves, 0);
+            QCOMPARE(files.saves, 0);
             session().notepad.UnsavedChanges = true; // as an auto-save or a capture would
             QTRY_VERIFY(s->cmdRefresh->isEnabled());
             s->cmdRefresh->click();
-            QCOMPARE(saves, 1);
-            QCOMPARE(s->lblLength->text(), QStringLiteral("2.0 Kbytes  (2,048 bytes)"));
+            QCOMPARE(files.saves, 1);
+            // The facts are those of the file just saved.
+            const qint64 saved = QFileInfo(session().currentNotePadPath()).size();
+            QVERIFY(s->lblLength->text().endsWith(
+                QStringLiteral("(%1 bytes)").arg(QLocale(QLocale::English).toString(saved))));
             QTRY_VERIFY(!s->cmdRefresh->isEnabled());
         });
     }

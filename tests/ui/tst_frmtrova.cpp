@@ -1,7 +1,7 @@
 // The find window wired into the main window, on the offscreen platform.
-#include "MainWindowFixture.h"
+#include "tests/ui/MainWindowFixture.h"
 #include "texttools/FindReplace.h"
-#include "ui/frmTrova.h"
+#include "ui/windows/frmTrova.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -57,10 +57,8 @@ class TestFrmTrova : public QObject, MainWindowFixture {
             np().Sheets[i].Caption = QStringLiteral("Tab %1").arg(i + 1);
             np().Sheets[i].Text = texts[i];
         }
-        searchState() = SearchState();
-        w = std::make_unique<frmQel>();
-        w->saveNotePadHook = [] {};
-        installFindWindow(*w);
+        makeMainWindow();
+        installFindWindow(*w, session(), services(), rt->search);
         showMainWindow();
         t = w->findChild<frmTrova *>();
         QVERIFY(t);
@@ -128,7 +126,7 @@ private slots:
         w->show();
         QVERIFY(t->isVisible());
 
-        w->closeFindWindow();
+        w->hooks().findWindowClose(); // as a load does
         QVERIFY(!t->isVisible());
         QVERIFY(!w->mnuFindItem->isChecked());
         QVERIFY(!w->toolButtons[cmdFind]->isChecked());
@@ -191,7 +189,7 @@ private slots:
         QTest::mouseClick(t->chkDifferenze, Qt::LeftButton);
         QVERIFY(np().FindBackward);
         QVERIFY(!np().FindMatchCase);
-        QVERIFY(w->SearchRestart);
+        QVERIFY(rt->search.SearchRestart);
 
         // Match Case decides at once whether the selection is still a match.
         setFind(QStringLiteral("BETA"));
@@ -416,7 +414,7 @@ private slots:
         QCOMPARE(messages().last().title, QStringLiteral("Qel - Find & Replace - Count All"));
         QCOMPARE(np().CurrentSheet, 0);
         QCOMPARE(box()->selStart(), 2);
-        QVERIFY(w->SearchRestart);
+        QVERIFY(rt->search.SearchRestart);
         QVERIFY(!t->cmdSostituisci->isEnabled());
     }
 

@@ -1,6 +1,6 @@
 // The main window's arithmetic and computed texts.
 #include "platform/Locale.h"
-#include "ui/MainWindowLogic.h"
+#include "ui/main/MainWindowLogic.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // The NotePad commands of the main window: switching to a listed NotePad, New and Save As.
-#include "MainWindowFixture.h"
 #include "notepad/Cipher.h"
-#include "ui/NotePadCommands.h"
-#include "ui/frmFiles.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/commands/NotePadCommands.h"
+#include "ui/windows/frmFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,9 +101,8 @@ private slots:
         writeNotePadFile(QStringLiteral("Beta.ini"), notePadWith(QStringLiteral("beta")));
         s.notepad = notePadWith(QStringLiteral("alpha"));
         bootWrites = 0;
-        w = std::make_unique<frmQel>();
-        w->saveNotePadHook = [this] { SaveNotePad(session(), *w); };
-        installNotePadCommands(*w, [this] { ++bootWrites; });
+        makeMainWindow();
+        installNotePadCommands(*w, session(), services(), [this] { ++bootWrites; });
         showMainWindow();
         w->setUnsavedChanges(false);
     }

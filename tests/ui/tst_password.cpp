@@ -1,9 +1,10 @@
 #include "notepad/Cipher.h"
+#include "notepad/FileLayer.h"
 #include "notepad/Session.h"
 #include "notepad/Storage.h"
 #include "platform/fake/Fakes.h"
-#include "ui/TrayController.h"
-#include "ui/frmPassWord.h"
+#include "ui/commands/TrayController.h"
+#include "ui/windows/frmPassWord.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -112,7 +113,7 @@ private slots:
         fake::FakeServices fakes;
         Session s;
         s.notepad.NotePadPassword = current;
-        frmPassWord w(s);
+        frmPassWord w(s, fakes);
         Host host;
         QWidget main;
         QWidget editor(&main);
@@ -145,7 +146,7 @@ private slots:
     {
         fake::FakeServices fakes;
         Session s;
-        frmPassWord w(s);
+        frmPassWord w(s, fakes);
         QString shown, kept;
         whenShown(w, [&] {
             type(w.txtPassWord, QStringLiteral("abc"));
@@ -182,7 +183,7 @@ private slots:
         Session s;
         s.notepad.NotePadPassword = QStringLiteral("other");
         s.PasswordSeed = -3.5f;
-        frmPassWord w(s);
+        frmPassWord w(s, fakes);
         whenShown(w, [&] {
             type(w.txtPassWord, typed);
             QTest::keyClick(w.txtPassWord, ok ? Qt::Key_Return : Qt::Key_Escape);
@@ -201,7 +202,7 @@ private slots:
     {
         fake::FakeServices fakes;
         Session s;
-        frmPassWord w(s);
+        frmPassWord w(s, fakes);
         QPoint at;
         whenShown(w, [&] { at = w.frameGeometry().topLeft(); });
         w.askPassword(Required);
@@ -216,7 +217,7 @@ private slots:
     {
         fake::FakeServices fakes;
         Session s;
-        frmPassWord w(s);
+        frmPassWord w(s, fakes);
         Host host;
         QWidget main;
         main.setGeometry(200, 150, 600, 400);
@@ -303,7 +304,7 @@ private slots:
         Session s;
         s.notepad.NotePadPassword = current;
         s.PasswordSeed = PasswordSeed(current);
-        frmPassWord w(s);
+        frmPassWord w(s, fakes);
         Host host;
         QString passwordAtSave;
         host.save = [&] {
@@ -358,7 +359,7 @@ private slots:
         Session s;
         s.notepad.UnsavedChanges = false;
         s.PasswordSeed = 0.0f;
-        frmPassWord w(s);
+        frmPassWord w(s, fakes);
         Host host;
         QWidget main;
         QWidget editor(&main);
@@ -416,15 +417,16 @@ private slots:
         Session s;
         s.ProgramDirectory = home.path();
         s.CurrentNotePadFile = QStringLiteral("Work.ini");
-        ApplyDefaultSettings(s, true);
+        ApplyDefaultSettings(s, fakes, true);
         s.notepad.Sheets[0].Text = text;
-        QVERIFY(SaveNotePad(s, view));
+        FileLayer files;
+        QVERIFY(SaveNotePad({s, fakes, files}, view));
 
         // Set the password through the window; the NotePad is saved at once.
         {
-            frmPassWord w(s);
+            frmPassWord w(s, fakes);
             Host host;
-            host.save = [&] { return SaveNotePad(s, view); };
+            host.save = [&] { return SaveNotePad({s, fakes, files}, view); };
             QWidget main;
             QWidget editor(&main);
             whenShown(w, [&] {
@@ -451,18 +453,18 @@ private slots:
         Session t;
         t.ProgramDirectory = s.ProgramDirectory;
         t.CurrentNotePadFile = s.CurrentNotePadFile;
-        frmPassWord prompt(t);
+        frmPassWord prompt(t, fakes);
         fakes.password.answers.clear();
-        services().passwordPrompt = &prompt;
+        Services services = fakes;
+        services.passwordPrompt = &prompt;
         whenShown(prompt, [&] {
             QVERIFY(prompt.requiredMode());
             QCOMPARE(prompt.windowTitle(), PassWordRequiredPrefix + QStringLiteral("\"Work\""));
             type(prompt.txtPassWord, typed);
             (cancel ? prompt.cmdCancel : prompt.cmdOK)->click();
         });
-        QString path = t.currentNotePadPath();
-        const bool loaded = LoadNotePad(t, path, view);
-        services().passwordPrompt = &fakes.password;
+        const bool loaded =
+            LoadNotePad({t, services, files}, t.currentNotePadPath(), view) == LoadOutcome::Loaded;
         QCOMPARE(loaded, loads);
         if (loads) {
             QCOMPARE(t.notepad.Sheets[0].Text, text);

@@ -1,13 +1,13 @@
 // Ringing an alarm on the offscreen platform: the entry's upkeep, the message window's texts, the
 // repeat window and the delayed copies, through the tick's ring hook.
-#include "MainWindowFixture.h"
 #include "tests/scheduler/EntryBuilder.h"
+#include "tests/ui/MainWindowFixture.h"
 
 #include "scheduler/PeriodicTick.h"
 #include "scheduler/Schedule.h"
-#include "ui/Ringing.h"
-#include "ui/frmDelay.h"
-#include "ui/frmMessaggio.h"
+#include "ui/commands/Ringing.h"
+#include "ui/windows/frmDelay.h"
+#include "ui/windows/frmMessaggio.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -61,7 +61,7 @@ QString repeated(QChar c, int n)
 class TestRinging : public QObject, MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<PeriodicTick> tick;
+    PeriodicTick *tick = nullptr;
 
     Ringing *ringing() { return w->findChild<Ringing *>(); }
     frmMessaggio *messaggio() { return ringing()->messaggio(); }
@@ -93,8 +93,7 @@ private slots:
     {
         startServices();
         fakes->clock.moment = at(2026, 6, 3, 10, 0);
-        Session &s = newSession();
-        s.MainWindowShown = true;
+        newSession();
         np().NumberOfSheets = 3;
         for (int i = 0; i < 3; ++i) {
             np().Sheets[i].Caption = QStringLiteral("Tab %1").arg(i + 1);
@@ -102,18 +101,19 @@ private slots:
         }
         np().AlarmAppearance = {
             QStringLiteral("Courier New"), 9, SystemWindowBackground, SystemWindowText, {}};
-        w = std::make_unique<frmQel>();
-        w->saveNotePadHook = [] {};
+        makeMainWindow();
+        w->windowFlags().MainWindowShown = true;
         showMainWindow();
-        tick = std::make_unique<PeriodicTick>(session());
+        tick = &rt->tick;
         tick->hooks.mainWindowBusy = [this] { return w->isBusy(); };
         tick->hooks.processEvents = [] {};
-        installRinging(*w, *tick);
+        auto *r = new Ringing(*w, session(), services());
+        tick->hooks.ring = [r](QString &entry, int list) { r->Suona(entry, list); };
         w->setUnsavedChanges(false);
     }
     void cleanup()
     {
-        tick.reset();
+        tick = nullptr;
         endSession();
     }
 
@@ -333,16 +333,16 @@ private slots:
 
     void sheetBringsTheWindowBackFromTheTray()
     {
-        session().MainWindowShown = false;
+        w->windowFlags().MainWindowShown = false;
         int restores = 0;
-        w->systemTray = [&] {
+        w->hooks().systemTray = [&] {
             ++restores;
-            session().MainWindowShown = true;
+            w->windowFlags().MainWindowShown = true;
         };
         whenShown(messaggio(), [] {});
         ring(entryWith("no sheet").text());
         QCOMPARE(restores, 0);
-        session().MainWindowShown = false;
+        w->windowFlags().MainWindowShown = false;
         AlarmEntry e = entryWith("Hi");
         e.setShowSheet(3, QStringLiteral("Tab 3"));
         whenShown(messaggio(), [] {});

@@ -1,8 +1,8 @@
 // The tab commands: adding, removing, renaming and shifting sheets, and the sheet references that
 // have to follow them (clipboard history, starting tab, alarm entries of both lists).
-#include "MainWindowFixture.h"
 #include "tests/scheduler/EntryBuilder.h"
-#include "ui/TabCommands.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/commands/TabCommands.h"
 
 #include <QPushButton>
 #include <QTabBar>
@@ -108,9 +108,8 @@ private slots:
         services().dialogs = &dialogs;
         Session &s = newSession();
         s.notepad = notePadOf(1, 0);
-        w = std::make_unique<frmQel>();
-        w->saveNotePadHook = [] { session().notepad.UnsavedChanges = false; };
-        installTabCommands(*w);
+        makeMainWindow();
+        installTabCommands(*w, session(), services(), rt->search);
         showMainWindow();
     }
     void cleanup() { endSession(); }
@@ -333,9 +332,9 @@ private slots:
         np().Tab = 2;
         box()->setText(QStringLiteral("edited"));
         QVERIFY(w->mnuUndoItem->isEnabled());
-        w->SearchRestart = false;
+        rt->search.SearchRestart = false;
         w->mnuAddItem->trigger();
-        QVERIFY(w->SearchRestart);
+        QVERIFY(rt->search.SearchRestart);
         QVERIFY(!w->mnuUndoItem->isEnabled());
         QCOMPARE(int(np().NumberOfSheets), 4);
         QCOMPARE(np().CurrentSheet, 1);

@@ -1,7 +1,7 @@
 // The text-tool commands in the main window: sorting, justifying, column sums and their window.
-#include "MainWindowFixture.h"
-#include "ui/TextToolCommands.h"
-#include "ui/frmSomma.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/commands/TextToolCommands.h"
+#include "ui/windows/frmSomma.h"
 
 #include <QFile>
 #include <QLabel>
@@ -60,9 +60,8 @@ private slots:
         np.Sheets[0].Text = QStringLiteral("b\r\na");
         np.Sheets[0].FontName = QStringLiteral("Courier New");
         np.Sheets[0].FontSize = 9;
-        w = std::make_unique<frmQel>();
-        w->saveNotePadHook = [] { session().notepad.UnsavedChanges = false; };
-        installTextToolCommands(*w);
+        makeMainWindow();
+        installTextToolCommands(*w, session(), services());
         showMainWindow();
     }
     void cleanup() { endSession(); }

@@ -1,9 +1,10 @@
 #include "notepad/Session.h"
 #include "platform/fake/FakeTray.h"
 #include "platform/fake/Fakes.h"
-#include "ui/AlwaysOnTop.h"
-#include "ui/SessionEnd.h"
-#include "ui/TrayController.h"
+#include "ui/commands/AlwaysOnTop.h"
+#include "ui/commands/SessionEnd.h"
+#include "ui/commands/TrayController.h"
+#include "ui/main/WindowFlags.h"
 
 #include <QWidget>
 #include <QtTest>
@@ -74,9 +75,10 @@ public:
 struct Rig {
     fake::FakeServices fakes;
     Session session;
+    WindowFlags flags;
     fake::FakeTray tray;
     FakeHost host{session};
-    TrayController controller{host, tray, session};
+    TrayController controller{host, tray, session, fakes, flags};
 
     Rig()
     {
@@ -102,12 +104,12 @@ private slots:
         QVERIFY(r.tray.present);
         QCOMPARE(r.tray.picture, TrayPicture::Shown);
         QCOMPARE(r.tray.tip, QStringLiteral(" Work - Qel v4.10 by Brenhold "));
-        QVERIFY(r.session.MainWindowShown);
+        QVERIFY(r.flags.MainWindowShown);
 
         r.session.notepad.UnsavedChanges = true;
         r.tray.mouse(TrayLeftDown);
         QVERIFY(!r.host.visible);
-        QVERIFY(!r.session.MainWindowShown);
+        QVERIFY(!r.flags.MainWindowShown);
         QCOMPARE(r.tray.picture, TrayPicture::Hidden);
         QCOMPARE(r.host.stores, 1);
         QCOMPARE(r.host.saves, 1);
@@ -117,7 +119,7 @@ private slots:
 
         r.tray.mouse(TrayLeftDown);
         QVERIFY(r.host.visible);
-        QVERIFY(r.session.MainWindowShown);
+        QVERIFY(r.flags.MainWindowShown);
         QCOMPARE(r.tray.picture, TrayPicture::Shown);
         QCOMPARE(r.host.focuses, 1);
         QCOMPARE(r.host.saves, 1);
@@ -166,7 +168,7 @@ private slots:
         r.host.duringSave = [&r] { r.tray.mouse(TrayLeftDown); };
         r.tray.mouse(TrayLeftDown);
         QVERIFY(!r.host.visible);
-        QVERIFY(!r.session.MainWindowShown);
+        QVERIFY(!r.flags.MainWindowShown);
         QCOMPARE(r.host.saves, 1);
     }
 
@@ -200,17 +202,17 @@ private slots:
         r.controller.SystemTray();
         QVERIFY(r.host.minimized);
         QVERIFY(r.host.visible);
-        QVERIFY(!r.session.MainWindowShown);
+        QVERIFY(!r.flags.MainWindowShown);
         QCOMPARE(r.host.saves, 1);
 
         // Restored by the user from the task bar, not through the tray.
         r.controller.windowRestored();
-        QVERIFY(r.session.MainWindowShown);
+        QVERIFY(r.flags.MainWindowShown);
         QVERIFY(r.host.findVisible);
         QCOMPARE(r.tray.picture, TrayPicture::Shown);
         // So the next Hide hides again instead of showing.
         r.controller.SystemTray();
-        QVERIFY(!r.session.MainWindowShown);
+        QVERIFY(!r.flags.MainWindowShown);
     }
 
     void tipFollowsCaptionAndRebuildKeepsPicture()
@@ -373,7 +375,7 @@ private slots:
     void alwaysOnTopKeepsPlaceAndFocus()
     {
         Session s;
-        s.SheetDisplayPending = false;
+        WindowFlags flags;
         QWidget main, other, topmost;
         main.setGeometry(100, 120, 400, 300);
         other.setGeometry(600, 200, 200, 150);
@@ -387,7 +389,7 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), &main);
         const QRect mainBefore = main.geometry(), otherBefore = other.geometry();
 
-        QVERIFY(alwaysOnTopCommand(s));
+        QVERIFY(alwaysOnTopCommand(s, flags));
         QVERIFY(s.notepad.AlwaysOnTop);
         QVERIFY(s.notepad.UnsavedChanges);
         for (QWidget *w : {&main, &other, &topmost}) {
@@ -401,8 +403,8 @@ private slots:
 
         // Switched off by a load that is still being applied: not a change of the NotePad.
         s.notepad.UnsavedChanges = false;
-        s.SheetDisplayPending = true;
-        QVERIFY(!alwaysOnTopCommand(s));
+        flags.SheetDisplayPending = true;
+        QVERIFY(!alwaysOnTopCommand(s, flags));
         QVERIFY(!s.notepad.UnsavedChanges);
         QVERIFY(!main.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!other.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));

@@ -1,0 +1,83 @@
+#include "ui/commands/ClipboardHistory.h"
+
+#include "ui/main/EditorBox.h"
+#include "ui/main/MainView.h"
+
+#include "platform/Services.h"
+#include "scheduler/ClipboardCapture.h"
+
+namespace qel {
+
+namespace {
+
+class MainClipboardView final : public ClipboardView {
+public:
+    MainClipboardView(MainView &main, Session &session) : main_(main), session_(session) {}
+
+    QString editorText() const override
+    {
+        return pending() ? current().Text : main_.currentBox()->text();
+    }
+    bool editorHasFocus() const override { return main_.currentBox()->hasFocus(); }
+    bool windowShown() const override { return main_.windowFlags().MainWindowShown; }
+    bool isBusy() const override { return main_.isBusy(); }
+    void setBusy(bool busy) override { main_.setBusy(busy); }
+    void bringToFront() override
+    {
+        if (!main_.windowFlags().MainWindowShown && main_.hooks().systemTray) {
+            main_.hooks().systemTray(); // out of the tray
+            return;
+        }
+        QWidget *w = main_.widget();
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+    void storeCurrentSheet() override
+    {
+        if (!pending())
+            main_.storeCurrentSheet();
+    }
+    void showHistory() override
+    {
+        if (pending())
+            return; // the next activation shows it
+        // Through the box's own change handling, so the menus follow the new text; the text
+        // equals the sheet's, so that handling sees no edit of the user.
+        const Sheet &s = current();
+        EditorBox *box = main_.currentBox();
+        box->setText(s.Text);
+        box->setSelection(s.SelStart, s.SelLength);
+        main_.action(Cmd::mnuUndoItem)->setEnabled(false); // the box's undo went with its old text
+    }
+    void setUnsavedChanges() override { main_.setUnsavedChanges(true); }
+
+private:
+    // A NotePad was loaded but its sheet is not in the box yet: the box still holds the text of
+    // the one before, which must not reach the new NotePad.
+    bool pending() const { return main_.windowFlags().SheetDisplayPending; }
+    const Sheet &current() const { return session_.notepad.Sheets[session_.notepad.CurrentSheet]; }
+
+    MainView &main_;
+    Session &session_;
+};
+
+} // namespace
+
+CaptureResult captureClipboardInto(MainView &main, Session &session, ClipboardCapture &capture)
+{
+    MainClipboardView view(main, session);
+    return capture.run(view);
+}
+
+bool noteFocusOnlyClipboard(const NotePad &np, Services &sv, bool alreadySaid)
+{
+    if (alreadySaid || np.Tab == 0 || !sv.clipboard || sv.clipboard->readsWhileHidden())
+        return alreadySaid;
+    sv.dialogs->message(FocusOnlyClipboardText, WarningTitle, MsgIcon::Information, MsgButtons::Ok,
+                        0);
+    return true;
+}
+
+} // namespace qel

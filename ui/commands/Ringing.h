@@ -1,0 +1,50 @@
+// Ringing an alarm (Suona, "it rings"): the entry's counter and next occurrence, its file started,
+// its sheet shown, the beep, the message window and the delayed copy that Repeat asks for.
+//
+// Wiring (app/Main.cpp): one Ringing over the main window; the tick's ring hook calls Suona.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace qel {
+
+class frmDelay;
+class frmMessaggio;
+class MainView;
+struct Services;
+struct Session;
+
+inline const QString CanNotStartFileText =
+    QStringLiteral("The Alarm/Scheduler Can NOT Start the File:\r\n\r\n");
+
+// An entry's file text as the program to open and its parameters.
+struct FileCommand {
+    QString program;
+    QString parameters;
+};
+FileCommand splitFileCommand(const QString &file);
+
+class Ringing : public QObject {
+    Q_OBJECT
+public:
+    Ringing(MainView &main, Session &session, Services &services);
+
+    // Rings one due entry. `entry` is rewritten in place (counter, OFF, next occurrence); a
+    // DelayedList entry is removed from its list or replaced by its new delayed copy.
+    void Suona(QString &entry, int list);
+
+    frmMessaggio *messaggio() const { return messaggio_; }
+    frmDelay *delay() const { return delay_; }
+
+private:
+    void bringMainToFront();
+
+    MainView &main_;
+    Session &session_;
+    Services &services_;
+    frmDelay *delay_;
+    frmMessaggio *messaggio_;
+};
+
+} // namespace qel

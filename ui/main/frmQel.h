@@ -1,0 +1,271 @@
+// The main window: menus, the main toolbar, the NotePad buttons, the sheet tabs with their two
+// editor boxes, and the curtain that covers the window while a NotePad loads or saves.
+#pragma once
+
+#include "notepad/Session.h"
+#include "notepad/Storage.h"
+#include "ui/main/Appearance.h"
+#include "ui/main/EditorBox.h"
+#include "ui/main/MainView.h"
+#include "ui/main/MainWindowLogic.h"
+#include "ui/main/WindowFlags.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTabBar;
+class QTimer;
+
+namespace qel {
+
+class TabStrip;
+struct SearchState;
+
+class frmQel : public QMainWindow, public StorageView, public MainView {
+    Q_OBJECT
+public:
+    // The window keeps references to the state it shows and saves; their owner outlives it.
+    frmQel(const StorageContext &store, SearchState &search, QWidget *parent = nullptr);
+    ~frmQel() override;
+
+    // The Load handler: run once by start-up, before the first NotePad is loaded. A help-only
+    // start ("/?", "/H") enables no saving; a hidden start ("/M") goes to the tray at the first
+    // activation.
+    void Load(bool helpOnlyStart = false, bool startHidden = false) override;
+
+    // Shows the open NotePad: tab captions and font, toolbar settings, check marks. Sheets are put
+    // into the editor box by the next activation (SheetDisplayPending).
+    void refreshFromModel() override; // also MainView's
+    void setCaption(const QString &caption) override;
+
+    // What loading and saving show on this window.
+    void setProgressCaption(const QString &text) override { setCurtainCaption(text); }
+    void setProgressMaximum(qint64 maximum) override;
+    void setProgressValue(qint64 value) override; // StorageView's and MainView's
+    void showProgress() override;
+    void processEvents() override;
+    void workStarted() override;
+    void workEnded() override { setPointer(Pointer::Default); }
+    void loadStarting() override;
+    void loadFinished() override;
+    void showCurrentSheet() override { showCurrentSheetText(); }
+    void setNotePadCaption(const QString &caption) override { setCaption(caption); }
+    void syncEditorToModel() override;
+    void backupMade() override;
+    void saved() override
+    {
+        Resize();
+        setUnsavedChanges(session_.notepad.UnsavedChanges);
+    }
+    void endProgram() override;
+
+    // The sheet switch (Click handler of tabQel).
+    void tabQel_Click() override;
+    void Arrange() override;
+    void Movesi() override;
+    void Bottoni(int unit);
+    int BottoniINI();
+    void INIShow() override;
+    void
+    Resize() override; // the resize handling; runs on every resize and after layout settings change
+
+    // The visible editor box and its text in and out.
+    EditorBox *currentBox() const override;
+    void storeCurrentSheet() override; // box text and selection into the current sheet
+    void storeWindowPosition(); // the window's place and outer size, in twips, into the model
+    void applyWindowPosition(); // and back, kept on the desktop
+    void showCurrentSheetText() override; // current sheet's Text and Selection into its box
+
+    // Find and Print follow whether any sheet has text, after a command removed one.
+    void updateFindAvailable() override;
+
+    // UnsavedChanges, mirrored by the check mark of "&Save Changes NOW".
+    void setUnsavedChanges(bool on) override;
+
+    // The curtain.
+    void setCurtainCaption(const QString &text) override;
+    void rollCurtainDown() override; // animates it over the window, returns when it covers it
+    void rollCurtainUp() override;   // back to its rest height
+    void coverWithCurtain();         // the loader's direct cover, without animation
+    int curtainHeight() const;
+
+    // Mouse pointers: start-up's arrow and hourglass, the hourglass, the default.
+    void setPointer(Pointer p) override;
+    Pointer pointer() const override { return pointer_; }
+
+    // The busy state: the Hide command disabled.
+    bool isBusy() const override;
+    void setBusy(bool busy) override;
+    // The first count sheets' captions on the tab strip, which keeps no more tabs than that.
+    void showTabCaptions(int count) override;
+
+    WindowFlags &windowFlags() override { return flags_; }
+    MainWindowHooks &hooks() override { return hooks_; }
+    LoadOutcome loadNotePad(const QString &path) override;
+    QTabBar *tabBar() const override;
+    QPushButton *toolButton(ToolButton b) const override { return toolButtons[size_t(b)]; }
+    EditorBox *box(int i) const override { return txtQel[size_t(i)]; }
+    QPushButton *notePadButton(int i) const override { return optINI[size_t(i)]; }
+
+    // Commands whose windows come later stay disabled until someone provides them.
+    void provideCommand(QAction *action, std::function<void()> run);
+    void provideCommand(Cmd cmd, std::function<void()> run, int index = 0) override
+    {
+        provideCommand(action(cmd, index), std::move(run));
+    }
+    QAction *action(Cmd cmd, int index = 0) const override;
+    QWidget *widget() override { return this; }
+    bool saveNotePad() override;
+
+    // Controls other windows and tests reach.
+    TabStrip *tabQel = nullptr;
+    std::array<EditorBox *, 2> txtQel{};
+    std::array<QPushButton *, ToolButtonCount> toolButtons{};
+    std::array<QPushButton *, 8> optINI{};
+    QFrame *fraMenu = nullptr;
+    QLabel *lblLoading = nullptr;
+    QProgressBar *prbLoading = nullptr;
+    QTimer *tmrFader = nullptr;
+    QWidget *surface = nullptr;
+
+    QMenu *mnuFile = nullptr, *mnuNotePads = nullptr, *mnuEdit = nullptr, *mnuTools = nullptr,
+          *mnuHelp = nullptr, *mnuPopUp = nullptr, *mnuPopUp2 = nullptr;
+    std::array<QAction *, 8> mnuLoadItem{};
+    QAction *mnuLoad9Item = nullptr, *mnuSeparatore000 = nullptr, *mnuNewItem = nullptr,
+            *mnuSaveAsItem = nullptr, *mnuRestoreItem = nullptr, *mnuKillItem = nullptr,
+            *mnuPassWordItem = nullptr, *mnuCancel0Item = nullptr, *mnuSaveItem = nullptr,
+            *mnuStatItem = nullptr, *mnuPrintItem = nullptr, *mnuTopItem = nullptr,
+            *mnuHideItem = nullptr, *mnuExitItem = nullptr;
+    QAction *mnuUndoItem = nullptr, *mnuCutItem = nullptr, *mnuCopyItem = nullptr,
+            *mnuPasteItem = nullptr, *mnuDeleteItem = nullptr, *mnuSelectItem = nullptr,
+            *mnuSortItem = nullptr, *mnuTrosItem = nullptr, *mnuJustifyItem = nullptr,
+            *mnuCaseItem = nullptr, *mnuFindItem = nullptr, *mnuNextItem = nullptr;
+    QAction *mnuOptionsItem = nullptr, *mnuSXItem = nullptr, *mnuDXItem = nullptr,
+            *mnuAlarmItem = nullptr, *mnuDateItem = nullptr, *mnuDateRevItem = nullptr,
+            *mnuTimeItem = nullptr, *mnuSommaItem = nullptr;
+    std::array<QAction *, 4> mnuHelpItem{};
+    QAction *mnuAboutItem = nullptr;
+    QAction *mnu2PictureItem = nullptr, *mnu2TextItem = nullptr, *mnu2BottomItem = nullptr,
+            *mnu2INIItem = nullptr, *mnu2INIBottomItem = nullptr, *mnuSeparatore4011 = nullptr,
+            *mnuCancel1Item = nullptr;
+    // The tab strip's pop-up; captions and states are computed on each right press.
+    QAction *mnuAddItem = nullptr, *mnuRemoveItem = nullptr, *mnuRenameTabItem = nullptr,
+            *mnuPSXItem = nullptr, *mnuPDXItem = nullptr, *mnuConfirmItem = nullptr,
+            *mnuStartingItem = nullptr, *mnuOnTopItem = nullptr, *mnuHScrollBarItem = nullptr,
+            *mnuCasesItem = nullptr, *mnuCBHistoryItem = nullptr, *mnuSoundItem = nullptr,
+            *mnuClearItem = nullptr, *mnuBottomItem = nullptr, *mnuCancel2Item = nullptr;
+    std::array<QAction *, 2> mnuCloseItem{};
+    std::array<QAction *, 2> mnuProgramSettingsItem{};
+    std::array<QAction *, 4> mnuNotePadPropertiesItem{};
+    std::array<QAction *, 2> mnuClipBoardHistoryItem{};
+    QMenu *buildTabPopUp();
+
+    // Run-time flags of the window.
+    bool TabPressPending = false;
+    bool ManyNotePadsWarned = false;
+    int CaseCycle = 0;
+
+    // Commands of the Edit and Tools menus.
+    void mnuUndoItem_Click();
+    void mnuCutItem_Click();
+    void mnuCopyItem_Click();
+    void mnuPasteItem_Click();
+    void mnuDeleteItem_Click();
+    void mnuSelectItem_Click();
+    void mnuCaseItem_Click();
+    void mnuDateItem_Click();
+    void mnuDateRevItem_Click();
+    void mnuTimeItem_Click();
+    void mnuSaveItem_Click();
+    void mnuHScrollBarItem_Click();
+
+    // The activation handling (also run by tests).
+    void Activate() override;
+    void whenActivated(QObject *context, std::function<void()> run) override
+    {
+        connect(this, &frmQel::activated, context, std::move(run));
+    }
+
+    // The NotePad files of the program directory, as the hidden file list shows them.
+    QStringList flsINI() const override;
+
+    // The date separator of the user's short date format.
+    static QString dateSeparator();
+
+signals:
+    void activated(); // after each activation handling that ran to its end
+
+protected:
+    void changeEvent(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    NotePad &np() const { return session_.notepad; }
+    StorageContext store() const { return {session_, services_, files_}; }
+
+    void buildMenus();
+    void buildToolBar();
+    void buildTabsAndBoxes();
+    void buildCurtain();
+    void onEditorChange();
+    void setFindAvailable(bool on); // cmdFind, mnuFindItem, mnuPrintItem
+    void setSelectionCommands(bool on);
+    void setEnabledIfProvided(QAction *a, bool on);
+    void setToolEnabled(ToolButton b, bool on);
+    void toggleToolBarSetting(QAction *item);
+    void applySheetLook(EditorBox *box, const Sheet &s);
+    void applyTabsFont();
+    void showToolBarMenu(const QPoint &globalPos);
+    bool anySheetHasText() const;
+    void tabMouse(QEvent *e);
+    void onTabChanged(int index);
+
+    Session &session_;
+    Services &services_;
+    FileLayer &files_;
+    SearchState &search_;
+    WindowFlags flags_;
+    MainWindowHooks hooks_;
+    Pointer pointer_ = Pointer::StartUp;
+    bool switching_ = false;   // inside the sheet switch: the boxes' change handling waits
+    bool settingTabs_ = false; // filling the tab strip
+    bool firstActivationDone_ = false;
+    bool startHidden_ = false;
+    QSet<QAction *> provided_;
+    QHash<QAction *, std::function<void()>> commands_;
+    int curtainRest_ = 10;
+    bool findAvailable_ = false; // some sheet has text
+    bool inResize_ = false;
+    QSize assumedFrame_;
+    qint64 progressMaximum_ = 1;
+    int progressShift_ = 0;
+};
+
+// The tab strip: a row of tabs over a pane on which the editor boxes lie.
+class TabStrip : public QWidget {
+    Q_OBJECT
+public:
+    explicit TabStrip(QWidget *parent = nullptr);
+    QTabBar *bar() const { return bar_; }
+    int tabHeight() const;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    QTabBar *bar_;
+};
+
+} // namespace qel

@@ -1,0 +1,179 @@
+#include "ui/windows/frmDelay.h"
+
+#include "platform/Services.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace qel {
+
+namespace {
+
+constexpr int MaxCount = 9999;
+
+// Leading digits only, as the count box accepts nothing else; 0 when there are none.
+int leadingCount(const QString &text)
+{
+    int n = 0;
+    for (const QChar c : text) {
+        if (!c.isDigit() || n > MaxCount)
+            break;
+        n = n * 10 + c.digitValue();
+    }
+    return std::min(n, MaxCount);
+}
+
+void beep(const Services &services)
+{
+    if (services.sound)
+        services.sound->beep();
+}
+
+} // namespace
+
+frmDelay::frmDelay(Services &services, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), services_(services)
+{
+    setObjectName(QStringLiteral("frmDelay"));
+    setModal(true);
+
+    lblDelay = new QLabel(QStringLiteral("Repeat This Alarm Within:"), this);
+    lblDelay->setObjectName(QStringLiteral("lblDelay"));
+    lblDelay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblDelay->setWordWrap(true); // the count box stands at a fixed place, whatever the font
+
+    txtDelay = new QLineEdit(this);
+    txtDelay->setObjectName(QStringLiteral("txtDelay"));
+    txtDelay->setMaxLength(4);
+    txtDelay->setAlignment(Qt::AlignRight);
+    txtDelay->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), this));
+    txtDelay->installEventFilter(this);
+    lblDelay->setBuddy(txtDelay);
+
+    vscDelay = new QScrollBar(Qt::Vertical, this);
+    vscDelay->setObjectName(QStringLiteral("vscDelay"));
+    vscDelay->setRange(0, MaxCount);
+    vscDelay->setSingleStep(1);
+    vscDelay->setPageStep(10);
+    vscDelay->setValue(MaxCount);
+
+    cboDelay = new QComboBox(this);
+    cboDelay->setObjectName(QStringLiteral("cboDelay"));
+    cboDelay->addItems(DelayUnits);
+
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmDelay::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmDelay::cmdCancel_Click);
+    connect(txtDelay, &QLineEdit::textChanged, this, &frmDelay::txtDelay_Change);
+    connect(vscDelay, &QScrollBar::valueChanged, this, &frmDelay::vscDelay_Change);
+
+    setTabOrder(txtDelay, cboDelay);
+    setTabOrder(cboDelay, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
+
+    lblDelay->setGeometry(4, 4, 134, 34);
+    txtDelay->setGeometry(142, 10, 57, 22);
+    vscDelay->setGeometry(201, 8, 17, 26);
+    cboDelay->setGeometry(224, 10, 96, 22);
+    cmdOK->setGeometry(76, 46, 81, 25);
+    cmdCancel->setGeometry(169, 46, 81, 25);
+    setFixedSize(326, 80);
+}
+
+void frmDelay::prepareForRinging()
+{
+    setUnit(1);
+    lblDelay->setText(QStringLiteral("Repeat This Alarm Within:"));
+    txtDelay->setGeometry(142, txtDelay->y(), 57, txtDelay->height());
+    txtDelay->setText(QStringLiteral("5"));
+}
+
+int frmDelay::count() const
+{
+    return leadingCount(txtDelay->text());
+}
+
+int frmDelay::unit() const
+{
+    return cboDelay->currentIndex();
+}
+
+void frmDelay::setUnit(int unit)
+{
+    cboDelay->setCurrentIndex(unit);
+}
+
+void frmDelay::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    txtDelay->setFocus();
+    txtDelay->selectAll();
+}
+
+bool frmDelay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtDelay && event->type() == QEvent::FocusIn)
+        txtDelay->selectAll();
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmDelay::cmdOK_Click()
+{
+    if (count() <= 0) {
+        txtDelay->setFocus();
+        beep(services_);
+        return;
+    }
+    if (unit() <= 0) {
+        cboDelay->setFocus();
+        beep(services_);
+        return;
+    }
+    accept();
+}
+
+void frmDelay::cmdCancel_Click()
+{
+    setUnit(0);
+    QDialog::reject();
+}
+
+void frmDelay::reject()
+{
+    cmdCancel_Click();
+}
+
+void frmDelay::txtDelay_Change()
+{
+    if (syncing_)
+        return;
+    syncing_ = true;
+    vscDelay->setValue(MaxCount - count());
+    syncing_ = false;
+}
+
+void frmDelay::vscDelay_Change(int value)
+{
+    // The top of the bar would mean a count of 0, which the bar alone never sets.
+    if (syncing_ || value >= MaxCount)
+        return;
+    syncing_ = true;
+    txtDelay->setText(QString::number(MaxCount - value));
+    syncing_ = false;
+}
+
+} // namespace qel

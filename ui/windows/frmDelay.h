@@ -1,0 +1,61 @@
+// The repeat-interval window: a count of 1-9999 and a unit. Ringing opens it from the alarm
+// message's Repeat button to ask when the alarm shall ring again.
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
+namespace qel {
+
+struct Services;
+
+// Position n is the repeat unit digit n of an alarm line; 0 means no repeat.
+inline const QStringList DelayUnits = {QStringLiteral("[Never]"), QStringLiteral("Minutes"),
+                                       QStringLiteral("Hours"),   QStringLiteral("Days"),
+                                       QStringLiteral("Weeks"),   QStringLiteral("Months"),
+                                       QStringLiteral("Years")};
+
+class frmDelay : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmDelay(Services &services, QWidget *parent = nullptr);
+
+    // Ringing role: "Minutes", a count of 5 and the label that asks "Within".
+    void prepareForRinging();
+
+    // The count as typed, 0 when it is no number.
+    int count() const;
+    int unit() const; // 0 ("[Never]") .. 6 ("Years"); -1 when nothing is chosen
+    void setUnit(int unit);
+
+    QLabel *lblDelay;
+    QLineEdit *txtDelay;
+    QScrollBar *vscDelay;
+    QComboBox *cboDelay;
+    QPushButton *cmdOK;
+    QPushButton *cmdCancel;
+
+public slots:
+    void reject() override; // Esc: Cancel
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    void txtDelay_Change();
+    void vscDelay_Change(int value);
+
+    bool syncing_ = false; // the count and the bar are setting each other
+    Services &services_;
+};
+
+} // namespace qel

@@ -1,0 +1,247 @@
+#include "ui/windows/frmFiles.h"
+
+#include "notepad/Session.h"
+#include "notepad/Win1252.h"
+#include "platform/Services.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qel {
+
+namespace {
+
+constexpr int ShownWidth = 70;
+
+QString fitted(const QString &text, int width)
+{
+    return text.leftJustified(width, QLatin1Char(' '), true);
+}
+
+QString shortened(const QString &text, int longest, int kept)
+{
+    return text.size() > longest ? text.left(kept) + QStringLiteral("...") : text;
+}
+
+QString dateText(const QDateTime &t)
+{
+    return t.toString(QStringLiteral("yyyy/MM/dd  HH:mm:ss"));
+}
+
+void beep(const Services &services)
+{
+    if (services.sound)
+        services.sound->beep();
+}
+
+} // namespace
+
+frmFiles::frmFiles(Session &session, Services &services, QWidget *parent)
+    : QDialog(parent), session_(session), services_(services)
+{
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    setModal(true);
+    QFont fixed(QStringLiteral("Courier New"));
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setPointSize(9);
+    QFont bold = fixed;
+    bold.setBold(true);
+
+    lblFiles = new QLabel(this);
+    lblFiles->setFont(bold);
+    lstFiles = new QListWidget(this);
+    lstFiles->setFont(fixed);
+    lstFiles->setSortingEnabled(true);
+    txtFiles = new QPlainTextEdit(this);
+    txtFiles->setReadOnly(true);
+    txtFiles->setFont(fixed);
+    txtFiles->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtFiles->hide();
+    txtFiles->viewport()->installEventFilter(this); // a double-click goes back to the list
+    optList = new QPushButton(this);
+    optFile = new QPushButton(this);
+    for (QPushButton *b : {optList, optFile}) {
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+    }
+    optList->setChecked(true);
+    cmdPrevious = new QPushButton(QStringLiteral("&Previous"), this);
+    cmdNext = new QPushButton(QStringLiteral("&Next"), this);
+    cmdOK = new QPushButton(this);
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblFiles);
+    layout->addWidget(lstFiles);
+    layout->addWidget(txtFiles);
+    auto *row = new QHBoxLayout;
+    for (QPushButton *b : {optList, optFile, cmdPrevious, cmdNext})
+        row->addWidget(b);
+    row->addStretch();
+    row->addWidget(cmdOK);
+    row->addWidget(cmdCancel);
+    layout->addLayout(row);
+    resize(720, 360);
+
+    connect(lstFiles, &QListWidget::currentRowChanged, this, [this] { selectionChanged(); });
+    connect(lstFiles, &QListWidget::itemDoubleClicked, this, [this] { optFile->click(); });
+    connect(optList, &QPushButton::clicked, this, [this] { showList(true); });
+    connect(optFile, &QPushButton::clicked, this, [this] { showList(false); });
+    connect(cmdPrevious, &QPushButton::clicked, this, [this] { moveSelection(-1); });
+    connect(cmdNext, &QPushButton::clicked, this, [this] { moveSelection(1); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmFiles::prepare(const QString &caption, const QString &okCaption, const QString &listCaption,
+                       const QString &fileCaption, const QString &pattern)
+{
+    setWindowTitle(caption);
+    cmdOK->setText(okCaption);
+    cmdCancel->setText(QStringLiteral("&Cancel"));
+    optList->setText(listCaption);
+    optFile->setText(fileCaption);
+    pattern_ = pattern;
+}
+
+QString frmFiles::notePadLine(const QString &fileName, const QDateTime &modified)
+{
+    const QString name = QLatin1Char(' ') + shortened(fileName.chopped(4), 40, 37);
+    return fitted(fitted(name, 45) + dateText(modified), ShownWidth) + fileName;
+}
+
+QString frmFiles::backupLine(const QString &fileName, const QDateTime &modified)
+{
+    const QString number = fileName.mid(fileName.size() - 6, 2);
+    const QString name = shortened(fileName.chopped(18), 24, 21);
+    return fitted(QLatin1Char(' ') + dateText(modified) + QStringLiteral("    Backup N.") + number +
+                      QStringLiteral(" of \"") + name + QLatin1Char('"'),
+                  ShownWidth) +
+           fileName;
+}
+
+bool frmFiles::backups() const
+{
+    return pattern_.endsWith(QLatin1String(".log"), Qt::CaseInsensitive);
+}
+
+QString frmFiles::header() const
+{
+    return backups() ? QStringLiteral(" Date        Time        Backup FileName")
+                     : QStringLiteral(" NotePad Name") + QString(32, QLatin1Char(' ')) +
+                           QStringLiteral("Date        Time");
+}
+
+QString frmFiles::selectedFile() const
+{
+    const QListWidgetItem *item = lstFiles->currentItem();
+    return item && lstFiles->currentRow() >= 0 ? item->text().mid(ShownWidth) : QString();
+}
+
+void frmFiles::refresh()
+{
+    const QSignalBlocker block(lstFiles);
+    txtFiles->clear();
+    lstFiles->clear();
+    const QDir dir(session_.ProgramDirectory);
+    const auto files = dir.entryInfoList({pattern_}, QDir::Files, QDir::Name);
+    for (const QFileInfo &f : files)
+        lstFiles->addItem(backups() ? backupLine(f.fileName(), f.lastModified())
+                                    : notePadLine(f.fileName(), f.lastModified()));
+    if (backups()) {
+        lstFiles->setCurrentRow(lstFiles->count() - 1);
+    } else {
+        optList->setChecked(true);
+        showList(true);
+        lstFiles->setCurrentRow(-1);
+    }
+    selectionChanged();
+    cmdCancel->setFocus();
+}
+
+void frmFiles::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    refresh();
+}
+
+bool frmFiles::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == txtFiles->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+        optList->click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void frmFiles::selectionChanged()
+{
+    const QString name = selectedFile();
+    if (name.isEmpty()) {
+        txtFiles->clear();
+        lblFiles->setText(header());
+        for (QPushButton *b : {cmdPrevious, cmdNext, cmdOK})
+            b->setEnabled(false);
+        return;
+    }
+    QFile f(session_.ProgramDirectory + QLatin1Char('/') + name);
+    if (!f.open(QIODevice::ReadOnly)) {
+        beep(services_);
+        refresh();
+        return;
+    }
+    txtFiles->setPlainText(cp1252::decode(f.readAll())); // the NotePad files' code page
+    lblFiles->setText(optList->isChecked() ? header() : lstFiles->currentItem()->text().left(70));
+    const int row = lstFiles->currentRow();
+    cmdPrevious->setEnabled(row > 0);
+    cmdNext->setEnabled(row < lstFiles->count() - 1);
+    cmdOK->setEnabled(true);
+}
+
+void frmFiles::showList(bool list)
+{
+    lstFiles->setVisible(list);
+    txtFiles->setVisible(!list);
+    if (list || selectedFile().isEmpty())
+        lblFiles->setText(header());
+    else
+        lblFiles->setText(lstFiles->currentItem()->text().left(ShownWidth));
+    (list ? static_cast<QWidget *>(lstFiles) : txtFiles)->setFocus();
+}
+
+void frmFiles::moveSelection(int step)
+{
+    const int row = lstFiles->currentRow();
+    const int next = row + step;
+    if (row < 0 || next < 0 || next >= lstFiles->count()) {
+        beep(services_);
+        return;
+    }
+    lstFiles->setCurrentRow(next);
+}
+
+void frmFiles::cmdOK_Click()
+{
+    const QString name = selectedFile();
+    if (name.isEmpty()) {
+        beep(services_);
+        return;
+    }
+    // The action hides the window itself when it leaves it; after a deletion it stays open.
+    if (action && action(name) && isVisible()) {
+        cmdCancel->setText(QStringLiteral("&Close"));
+        refresh();
+    }
+}
+
+} // namespace qel
