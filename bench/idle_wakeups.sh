@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Wake-ups and CPU of the idle program: starts Qel with a fresh home and the default NotePad on an
 # X display, lets it settle, then counts over the measuring window, from /proc, the context
-# switches of all its threads and their time on the CPU.
+# switches of all its threads and their time on the CPU. Threads that end or start inside the
+# window count for the part of it they lived.
 #
 #     bench/idle_wakeups.sh [build/release/app/Qel] [seconds=60] [display=:64]
 #
@@ -11,7 +12,8 @@ bin=${1:-$(dirname "$0")/../build/release/app/Qel}
 secs=${2:-60}
 export DISPLAY=${3:-:64}
 home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$home" "$work"' EXIT
 for f in ReadMe.txt Qel.hlp FILE_ID.DIZ; do
     cp "$(dirname "$0")/../resources/$f" "$home/"
 done
@@ -19,25 +21,27 @@ QEL_HOME=$home "$bin" >/dev/null 2>&1 &
 pid=$!
 sleep 3
 xdotool key Return 2>/dev/null || true # the first run's welcome message
-sleep 7
+sleep 15 # the caret rests 10 s after the last input
 
-snapshot() { # switches of every thread, nanoseconds on the CPU of every thread
-    local switches=0 ns=0 task v n run
+# Per thread: "tid switches nanoseconds-on-CPU". A thread that ends inside the window is counted
+# up to the last snapshot that saw it; one that starts inside it is counted from zero.
+snapshot() {
+    local task v n run
     for task in /proc/"$pid"/task/*; do
-        v=$(awk '/^voluntary_ctxt_switches/ {print $2}' "$task"/status)
-        n=$(awk '/^nonvoluntary_ctxt_switches/ {print $2}' "$task"/status)
-        read -r run _ < "$task"/schedstat
-        switches=$((switches + v + n))
-        ns=$((ns + run))
+        v=$(awk '/^voluntary_ctxt_switches/ {print $2}' "$task"/status 2>/dev/null) || continue
+        n=$(awk '/^nonvoluntary_ctxt_switches/ {print $2}' "$task"/status 2>/dev/null) || continue
+        read -r run _ < "$task"/schedstat || continue
+        echo "${task##*/} $((v + n)) $run"
     done
-    echo "$switches $ns"
 }
 
-read -r s0 n0 < <(snapshot)
+snapshot > "$work/before"
 sleep "$secs"
-read -r s1 n1 < <(snapshot)
+snapshot > "$work/after"
+read -r switches ns < <(awk 'NR == FNR { s[$1] = $2; c[$1] = $3; next }
+    { ds += $2 - s[$1]; dc += $3 - c[$1] } END { print ds, dc }' "$work/before" "$work/after")
 echo "threads: $(cat /proc/"$pid"/task/*/comm | tr '\n' ' ')"
-awk -v s=$((s1 - s0)) -v n=$((n1 - n0)) -v d="$secs" \
+awk -v s="$switches" -v n="$ns" -v d="$secs" \
     'BEGIN { printf "over %d s: %.3f wake-ups/s, %.3f ms of CPU a minute\n", d, s / d, n / 1e6 * 60 / d }'
 kill -KILL "$pid" # nothing of the fresh home is worth a save
 wait "$pid" 2>/dev/null || true
