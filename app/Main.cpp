@@ -1,5 +1,6 @@
 // Main: the start-up sequence in its order, and the one place where the pieces are wired together.
 #include "app/Runtime.h"
+#include "app/SingleInstance.h"
 #include "app/Startup.h"
 
 #include "notepad/NotePadName.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -76,6 +78,46 @@ public:
 private:
     MainView &w_;
 };
+
+// A directory made for the NotePads is its owner's only; an existing one is left as it is.
+void makeProgramDirectory(const QString &dir)
+{
+    if (QFileInfo::exists(dir) || !QDir().mkpath(dir))
+        return;
+    QFile::setPermissions(dir,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// A later start on the same directory: the window comes forward (out of the tray too) and the
+// NotePad named by "/OPEN:" is opened.
+void secondStart(MainView &main, TrayController &controller, const Session &s,
+                 const Services &services, const std::function<void(const QString &)> &openNotePad,
+                 const QString &line)
+{
+    if (!main.windowFlags().MainWindowShown && !main.isBusy())
+        controller.SystemTray();
+    QWidget *w = main.widget();
+    w->showNormal();
+    w->raise();
+    w->activateWindow();
+    const OpenSwitch open = parseCommandLine(line, s.ProgramDirectory).open;
+    if (!open.present || main.isBusy())
+        return;
+    if (!open.refused && QFileInfo::exists(s.ProgramDirectory + QLatin1Char('/') + open.file)) {
+        openNotePad(open.file);
+        return;
+    }
+    services.dialogs->message(
+        QStringLiteral("Qel Can NOT Open the NotePad ") + Quote + open.name + Quote +
+            QStringLiteral(":") + CrLf + CrLf +
+            (open.refused
+                 ? QStringLiteral("NotePads Are Opened Only from the Directory ") + Quote +
+                       QDir::toNativeSeparators(s.ProgramDirectory) + Quote +
+                       QStringLiteral(", by Name, without a Path.")
+                 : QStringLiteral("It Is Not in the Directory ") + Quote +
+                       QDir::toNativeSeparators(s.ProgramDirectory) + Quote + QLatin1Char('.')),
+        WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
+}
 
 // What lives as long as the main window besides it: the tray and its host, the ringing and the
 // tick's timer.
@@ -133,8 +175,15 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
 
     // 1. Where everything lives, and the command line, parsed once.
     s.ProgramDirectory = findProgramDirectory();
-    QDir().mkpath(s.ProgramDirectory);
+    makeProgramDirectory(s.ProgramDirectory);
     const StartOptions options = parseCommandLine(commandLine, s.ProgramDirectory);
+    // One program per directory: a second start hands its command line over and ends.
+    std::unique_ptr<SingleInstance> instance;
+    if (!options.helpOnly) {
+        instance = SingleInstance::claim(s.ProgramDirectory, commandLine, services);
+        if (!instance)
+            return nullptr;
+    }
 
     // 2. The BootFile, or the first run.
     QString boot;
@@ -227,7 +276,14 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
     main.action(Cmd::mnuPassWordItem)->setEnabled(true);
     installStatisticsWindow(main, s, services);
     installAboutWindow(main, s, services, [] { return startupReadMeText(); });
-    installNotePadCommands(main, s, services, writeBootFile);
+    const auto openNotePad = installNotePadCommands(main, s, services, writeBootFile);
+    if (instance) {
+        instance->setParent(window);
+        instance.release()->onRequest = [&main, &controller, &s, &services,
+                                         openNotePad](const QString &line) {
+            secondStart(main, controller, s, services, openNotePad, line);
+        };
+    }
     installTabCommands(main, s, services, rt.search);
     installTextToolCommands(main, s, services);
     installFindWindow(main, s, services, rt.search);

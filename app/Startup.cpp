@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "CompanionFiles.h"
+#include "notepad/FileLayer.h"
 #include "notepad/NotePadName.h"
 #include "notepad/Session.h"
 #include "platform/Services.h"
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qel {
@@ -92,19 +94,22 @@ bool readBootFile(const Session &session, QString *name)
 
 void WriteBootFile(const Session &session, const Services &services)
 {
-    QFile f(boolPath(session, QStringLiteral("Qel.boot")));
-    bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (ok) {
-        const QByteArray line = session.CurrentNotePadFile.toLocal8Bit() + "\r\n";
-        ok = f.write(line) == line.size();
-        f.close();
-        ok = ok && f.error() == QFileDevice::NoError;
+    // Written whole beside it and then put in its place, owner-only, so that a failing write
+    // (a full disk) leaves the old BootFile and says why in the system's words.
+    const QString boot = boolPath(session, QStringLiteral("Qel.boot"));
+    const QByteArray line = session.CurrentNotePadFile.toLocal8Bit() + "\r\n";
+    FileLayer files;
+    QString temp, error;
+    if (files.writeTemporary(session.ProgramDirectory, QStringLiteral("Qel.boot"), line, temp,
+                             error)) {
+        if (files.replace(temp, boot, error))
+            return;
+        files.remove(temp);
     }
-    if (!ok)
-        warn(services, QStringLiteral("The File ") + Quote +
-                           programFilePath(session, QStringLiteral("Qel.boot")) + Quote +
-                           QStringLiteral(" Can NOT Be Saved:") + CrLf + CrLf + f.errorString() +
-                           QLatin1Char('.'));
+    warn(services, QStringLiteral("The File ") + Quote +
+                       programFilePath(session, QStringLiteral("Qel.boot")) + Quote +
+                       QStringLiteral(" Can NOT Be Saved:") + CrLf + CrLf + error +
+                       QLatin1Char('.'));
 }
 
 bool hasSwitch(const QString &commandLine, const QString &upperSwitch)

@@ -1,9 +1,11 @@
 #include "notepad/FileLayer.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -30,11 +32,57 @@ QString describe(const std::error_code &ec)
     return QString::fromLocal8Bit(ec.message());
 }
 
+QString describeErrno(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+void ownerOnly(const QString &path)
+{
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 } // namespace
 
 bool FileLayer::exists(const QString &path)
 {
     return QFileInfo::exists(path);
+}
+
+FileLayer::ReadOutcome FileLayer::read(const QString &path, qint64 maxSize, QByteArray &bytes,
+                                       QString &error)
+{
+    bytes.clear();
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(fsPath(path), ec);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return ReadOutcome::Missing;
+    if (ec) {
+        error = describe(ec);
+        return ReadOutcome::Failed;
+    }
+    if (std::filesystem::is_directory(fsPath(path), ec)) {
+        error = describeErrno(EISDIR);
+        return ReadOutcome::Failed;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        error = file.errorString();
+        return ReadOutcome::Failed;
+    }
+    // No NotePad comes near this size (the largest, encrypted, is under 40 MB); a bigger file is
+    // not held in memory whole.
+    if (file.size() > maxSize) {
+        error = QStringLiteral("The File Is Larger Than %1 MB").arg(maxSize / (1024 * 1024));
+        return ReadOutcome::Failed;
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = file.errorString();
+        bytes.clear();
+        return ReadOutcome::Failed;
+    }
+    return ReadOutcome::Read;
 }
 
 bool FileLayer::writeTemporary(const QString &dir, const QString &baseName, const QByteArray &bytes,
@@ -47,18 +95,38 @@ bool FileLayer::writeTemporary(const QString &dir, const QString &baseName, cons
         return false;
     }
     tempPath = file.fileName();
-    bool ok = file.write(bytes) == bytes.size() && file.flush();
+    ownerOnly(tempPath);
+    bool ok = true;
 #ifdef Q_OS_UNIX
-    if (ok && ::fsync(file.handle()) != 0) {
-        error = QString::fromLocal8Bit(std::strerror(errno));
+    // Written by hand, so that every failure (a full disk, a quota) carries the system's reason.
+    const int fd = file.handle();
+    const char *data = bytes.constData();
+    qint64 left = bytes.size();
+    while (ok && left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(std::min<qint64>(left, 1 << 20)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = describeErrno(n < 0 ? errno : ENOSPC);
+            ok = false;
+            break;
+        }
+        data += n;
+        left -= n;
+    }
+    if (ok && ::fsync(fd) != 0) {
+        error = describeErrno(errno);
         ok = false;
     }
-#elif defined(Q_OS_WIN)
+#else
+    ok = file.write(bytes) == bytes.size() && file.flush();
+#ifdef Q_OS_WIN
     if (ok && ::_commit(file.handle()) != 0)
         ok = false;
 #endif
-    if (!ok && error.isEmpty())
+    if (!ok)
         error = file.errorString();
+#endif
     file.close();
     if (ok && file.error() != QFileDevice::NoError) {
         error = file.errorString();
@@ -75,8 +143,11 @@ bool FileLayer::keepAs(const QString &from, const QString &to, QString &error, b
     std::error_code ec;
     std::filesystem::remove(fsPath(to), ec);
     std::filesystem::create_hard_link(fsPath(from), fsPath(to), ec);
-    if (!ec)
+    if (!ec) {
+        // Another program may have written the file with a wider mode.
+        ownerOnly(to);
         return true;
+    }
     if (ec == std::errc::no_such_file_or_directory && !QFileInfo::exists(from)) {
         missing = true;
         return false;
@@ -89,6 +160,7 @@ bool FileLayer::keepAs(const QString &from, const QString &to, QString &error, b
         std::filesystem::remove(fsPath(to), ec);
         return false;
     }
+    ownerOnly(to);
     return true;
 }
 
@@ -110,6 +182,28 @@ bool FileLayer::replace(const QString &from, const QString &to, QString &error)
     }
 #endif
     return true;
+}
+
+FileStamp stampOf(const QString &path, const QByteArray &bytes)
+{
+    FileStamp s;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return s;
+    s.path = path;
+    s.size = info.size();
+    s.modified = info.lastModified();
+    s.hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+    return s;
+}
+
+FileStamp stampOnDisk(FileLayer &files, const QString &path, qint64 maxSize)
+{
+    QByteArray bytes;
+    QString error;
+    if (files.read(path, maxSize, bytes, error) != FileLayer::ReadOutcome::Read)
+        return {};
+    return stampOf(path, bytes);
 }
 
 void FileLayer::remove(const QString &path)

@@ -415,6 +415,22 @@ private:
         return positionLine(left, w.Left) && positionLine(top, w.Top);
     }
 
+    // The browser's places are 32-bit integers of twips.
+    bool browserLine(QByteArrayView left, QByteArrayView top, WindowPos &w)
+    {
+        for (auto [key, out] : {std::pair{left, &w.Left}, std::pair{top, &w.Top}}) {
+            QByteArrayView v;
+            if (!keyed(key, key.size() + 1, v, true))
+                return false;
+            const auto n = lenientInteger(v, std::numeric_limits<qint32>::min(),
+                                          std::numeric_limits<qint32>::max());
+            if (!n)
+                return false;
+            *out = double(*n);
+        }
+        return true;
+    }
+
     // A field as stored: plain bytes, or digits to decrypt. Nothing when it does not decrypt
     // (the caller judges what an empty result means).
     QString field(QByteArrayView v, bool fine = false)
@@ -672,19 +688,19 @@ private:
             !windowLine("Alarm_Left=", "Alarm_Top=", np_.AlarmPos))
             return false;
         const bool old = np_.FileVersion <= 301;
-        if (!old && !windowLine("Delete_Left=", "Delete_Top=", np_.DeletePos))
+        if (!old && !browserLine("Delete_Left=", "Delete_Top=", np_.DeletePos))
             return false;
         if (!positionLine("Find_Left=", np_.FindPos.Left) ||
             !flagLine("Find_Options=", {&np_.FindMatchCase, &np_.FindBackward, &np_.FindAllSheets,
                                         &np_.FindWholeWord}) ||
             !positionLine("Find_Top=", np_.FindPos.Top))
             return false;
-        if (!old && !windowLine("Open_Left=", "Open_Top=", np_.OpenPos))
+        if (!old && !browserLine("Open_Left=", "Open_Top=", np_.OpenPos))
             return false;
         if (!windowLine("Options_Left=", "Options_Top=", np_.OptionsPos) ||
             !flagLine("Print_Flag=", {&np_.Print_Flag}) ||
             !windowLine("Print_Left=", "Print_Top=", np_.PrintPos) ||
-            !windowLine("Restore_Left=", "Restore_Top=", np_.RestorePos) ||
+            !browserLine("Restore_Left=", "Restore_Top=", np_.RestorePos) ||
             !windowLine("Statistics_Left=", "Statistics_Top=", np_.StatisticsPos))
             return false;
         if (old)
@@ -767,6 +783,26 @@ void appendPosition(QByteArray &out, const char *key, double v)
 void eol(QByteArray &out)
 {
     out += "\r\n";
+}
+
+// The look of a section, the same keys in the same order for the alarm window and for every
+// sheet; a sheet's Caption stands between its two colours, written by betweenColours.
+template <typename BetweenColours>
+void appendAppearance(QByteArray &out, Colour backColor, Colour fontColor,
+                      const FontEffects &effects, const QString &fontName, double fontSize,
+                      BetweenColours betweenColours)
+{
+    out += "BackColor=";
+    appendHex(out, quint32(backColor), 8);
+    betweenColours();
+    out += "\r\nFontColor=";
+    appendHex(out, quint32(fontColor), 8);
+    out += "\r\nFontEffects=";
+    appendEffects(out, effects);
+    out += "\r\nFontName=";
+    cp1252::appendEncoded(out, fontName);
+    out += "\r\nFontSize=";
+    appendFontSize(out, fontSize);
 }
 
 // Line breaks inside a one-line field would split its line.
@@ -897,6 +933,11 @@ void prepareForSave(NotePad &np)
         w->Left = finiteOrZero(w->Left);
         w->Top = finiteOrZero(w->Top);
     }
+    // The browser's places are kept as 32-bit integers.
+    for (WindowPos *w : {&np.DeletePos, &np.OpenPos, &np.RestorePos})
+        for (double *p : {&w->Left, &w->Top})
+            *p = std::clamp(std::nearbyint(*p), double(std::numeric_limits<qint32>::min()),
+                            double(std::numeric_limits<qint32>::max()));
 }
 
 QByteArray writeNotePad(const NotePad &source, float seed, const QString &programDirectory,
@@ -997,16 +1038,8 @@ QByteArray writeNotePad(const NotePad &source, float seed, const QString &progra
     eol(out);
 
     const auto &a = np.AlarmAppearance;
-    out += "[Alarm/Scheduler]\r\nBackColor=";
-    appendHex(out, quint32(a.BackColor), 8);
-    out += "\r\nFontColor=";
-    appendHex(out, quint32(a.FontColor), 8);
-    out += "\r\nFontEffects=";
-    appendEffects(out, a.Effects);
-    out += "\r\nFontName=";
-    cp1252::appendEncoded(out, a.FontName);
-    out += "\r\nFontSize=";
-    appendFontSize(out, a.FontSize);
+    out += "[Alarm/Scheduler]\r\n";
+    appendAppearance(out, a.BackColor, a.FontColor, a.Effects, a.FontName, a.FontSize, [] {});
     out += "\r\nLastCheck=";
     appendPadded(out, np.LastCheck, 11);
     out += "\r\nNumberOfAlarms=";
@@ -1042,18 +1075,11 @@ QByteArray writeNotePad(const NotePad &source, float seed, const QString &progra
     for (int i = 0; i < np.NumberOfSheets; ++i) {
         const Sheet &s = np.Sheets[size_t(i)];
         const QByteArray nn = twoDigits(i);
-        out += "[Tab" + nn + "]\r\nBackColor=";
-        appendHex(out, quint32(s.BackColor), 8);
-        out += "\r\nCaption=";
-        appendField(s.Caption);
-        out += "\r\nFontColor=";
-        appendHex(out, quint32(s.FontColor), 8);
-        out += "\r\nFontEffects=";
-        appendEffects(out, s.Effects);
-        out += "\r\nFontName=";
-        cp1252::appendEncoded(out, s.FontName);
-        out += "\r\nFontSize=";
-        appendFontSize(out, s.FontSize);
+        out += "[Tab" + nn + "]\r\n";
+        appendAppearance(out, s.BackColor, s.FontColor, s.Effects, s.FontName, s.FontSize, [&] {
+            out += "\r\nCaption=";
+            appendField(s.Caption);
+        });
         out += "\r\nScrollBarX=";
         out += char('0' + s.ScrollBarX);
         out += "\r\nSelection=";

@@ -14,7 +14,7 @@ bool isNotePadName(const QString &name)
     const QString file = name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive)
                              ? name
                              : name + QLatin1String(".ini");
-    return QFile::encodeName(file).size() <= MaxFileNameBytes;
+    return QFile::encodeName(file).size() + LongestEndingBytes <= MaxFileNameBytes;
 }
 
 } // namespace qel

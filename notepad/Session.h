@@ -3,6 +3,7 @@
 // ui/main/WindowFlags.h; the owner of the run-time state (app/Runtime.h) holds the one Session.
 #pragma once
 
+#include "notepad/FileLayer.h"
 #include "notepad/NotePad.h"
 
 #include <QString>
@@ -28,6 +29,12 @@ struct Session {
     int TwipsPerPixelY = 15;
 
     float PasswordSeed = 1.0f; // seed of the cipher derived from NotePadPassword
+
+    // The NotePad file as last read or written, to notice another program's change before a save.
+    FileStamp KnownFile;
+    // The program ends without the user (the desktop session ends): a save asks nothing, and a
+    // file changed on the disk is overwritten, going into the backups.
+    bool Unattended = false;
 
     qint64 LastTrayMinute = 0; // same scale as NotePad::LastCheck
     int TrayRebuildCounter = 0;

@@ -6,6 +6,7 @@
 
 #include "platform/Services.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
@@ -110,6 +111,101 @@ QString PasswordRequiredCaption(const Session &session, const QString &path)
     return shortened(caption, 63, 60) + Quote;
 }
 
+namespace {
+
+// Sheets whose text the file holds whole but a save would cut (another program wrote them).
+QList<int> longSheets(const NotePad &np)
+{
+    QList<int> sheets;
+    for (int i = 0; i < np.NumberOfSheets; ++i)
+        if (np.Sheets[size_t(i)].Text.size() > MaxSheetText)
+            sheets.append(i + 1);
+    return sheets;
+}
+
+// A copy of a file beside it, under a name no backup rotation touches ("Work.ini.Whole-<date>-
+// <time>.txt" for a file with sheets too long to save). A copy of the same bytes that is there
+// already serves again.
+QString keepCopy(FileLayer &files, const QString &path, const QByteArray &bytes, QLatin1String kind,
+                 QString &error)
+{
+    const QFileInfo info(path);
+    const QString prefix = info.fileName() + QLatin1Char('.') + kind + QLatin1Char('-');
+    const QDir dir = info.absoluteDir();
+    const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+    for (const QString &name : dir.entryList({prefix + QLatin1String("*.txt")}, QDir::Files)) {
+        QByteArray old;
+        QString ignored;
+        if (QFileInfo(dir.filePath(name)).size() == bytes.size() &&
+            files.read(dir.filePath(name), bytes.size(), old, ignored) ==
+                FileLayer::ReadOutcome::Read &&
+            QCryptographicHash::hash(old, QCryptographicHash::Sha1) == hash)
+            return dir.filePath(name);
+    }
+    const QString copy = dir.filePath(
+        prefix + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
+        QLatin1String(".txt"));
+    QString temp;
+    if (!files.writeTemporary(dir.path(), info.fileName(), bytes, temp, error))
+        return {};
+    if (!files.replace(temp, copy, error)) {
+        files.remove(temp);
+        return {};
+    }
+    return copy;
+}
+
+void warnOfLongSheets(const StorageContext &store, const QString &path, const QByteArray &bytes,
+                      const QList<int> &sheets)
+{
+    QStringList numbers;
+    for (int n : sheets)
+        numbers.append(QString::number(n));
+    QString text = (sheets.size() == 1 ? QLatin1String("The Text of the Sheet ")
+                                       : QLatin1String("The Texts of the Sheets ")) +
+                   numbers.join(QLatin1String(", ")) + QLatin1String(" of the NotePad ") +
+                   quoted(QDir::toNativeSeparators(path)) +
+                   (sheets.size() == 1 ? QLatin1String(" Is") : QLatin1String(" Are")) +
+                   QLatin1String(" Longer Than 65,534 Characters: the Next Save Keeps Only ") +
+                   QLatin1String("the First 65,534 Characters of Each.\r\n\r\n");
+    QString error;
+    const QString copy = keepCopy(store.files, path, bytes, QLatin1String("Whole"), error);
+    if (!copy.isEmpty())
+        text += QLatin1String("The Whole File Is Kept in ") +
+                quoted(QDir::toNativeSeparators(copy)) + QLatin1Char('.');
+    else
+        text += QLatin1String("A Copy of the Whole File Can NOT Be Saved:\r\n\r\n") +
+                reason(error) + QLatin1Char('.');
+    store.services.dialogs->message(text, WarningTitle, MsgIcon::Exclamation);
+}
+
+// A NotePad read whole becomes the one in memory and on the windows.
+void takeLoaded(const StorageContext &store, const QString &path, const QByteArray &bytes,
+                ReadResult &result, StorageView &view)
+{
+    Session &session = store.session;
+    NotePad &np = result.notepad;
+    np.UnsavedChanges = session.notepad.UnsavedChanges;
+    session.LastTrayMinute = np.LastCheck;
+    if (np.Tab > 0 && np.Clear && !path.endsWith(QLatin1String("log"), Qt::CaseInsensitive))
+        np.Sheets[size_t(np.Tab - 1)].Text.clear();
+    session.notepad = std::move(np);
+    session.PasswordSeed =
+        session.notepad.NotePadPassword.isEmpty() ? session.PasswordSeed : result.seed;
+    // A backup is never the file a save writes.
+    if (!path.endsWith(QLatin1String(".log"), Qt::CaseInsensitive))
+        session.KnownFile = stampOf(path, bytes);
+    if (path.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive))
+        view.setNotePadCaption(MainWindowCaption(session, path));
+    view.loadFinished();
+    view.refreshFromModel();
+    const QList<int> sheets = longSheets(session.notepad);
+    if (!sheets.isEmpty() && store.services.dialogs)
+        warnOfLongSheets(store, path, bytes, sheets);
+}
+
+} // namespace
+
 LoadOutcome LoadNotePad(const StorageContext &store, const QString &path, StorageView &view)
 {
     Session &session = store.session;
@@ -125,55 +221,51 @@ LoadOutcome LoadNotePad(const StorageContext &store, const QString &path, Storag
     while (session.TickRunning)
         view.processEvents();
 
-    bool readingStarted = false;
     session.JustLoaded = true;
     view.loadStarting();
 
     ReadResult result;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    QString readError;
+    const FileLayer::ReadOutcome outcome =
+        store.files.read(path, MaxNotePadFileSize, bytes, readError);
+    if (outcome == FileLayer::ReadOutcome::Read) {
         session.LoadingProgress = 1;
-        bar.maximum = file.size() + 1;
+        bar.maximum = bytes.size() + 1;
         view.setProgressMaximum(bar.maximum);
         bar.set(1);
-        readingStarted = true;
-        // No NotePad comes near this size (the largest, encrypted, is under 40 MB); a bigger
-        // file is refused rather than held in memory whole.
-        const bool readOk = file.size() <= MaxNotePadFileSize;
         const QString caption = PasswordRequiredCaption(session, path);
         auto askPassword = [&]() -> std::optional<QString> {
             if (!services.passwordPrompt)
                 return std::nullopt;
             return services.passwordPrompt->askPassword(caption);
         };
-        if (readOk)
-            result =
-                readNotePad(file, askPassword, [&bar](qint64 v, bool fine) { bar.step(v, fine); });
-        file.close();
+        result =
+            readNotePad(bytes, askPassword, [&bar](qint64 v, bool fine) { bar.step(v, fine); });
     }
     bar.set(bar.maximum);
     session.LoadingProgress = -1;
 
     if (result.ok) {
-        NotePad &np = result.notepad;
-        np.UnsavedChanges = session.notepad.UnsavedChanges;
-        session.LastTrayMinute = np.LastCheck;
-        if (np.Tab > 0 && np.Clear && !path.endsWith(QLatin1String("log"), Qt::CaseInsensitive))
-            np.Sheets[size_t(np.Tab - 1)].Text.clear();
-        session.notepad = std::move(np);
-        session.PasswordSeed =
-            session.notepad.NotePadPassword.isEmpty() ? session.PasswordSeed : result.seed;
-        if (path.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive))
-            view.setNotePadCaption(MainWindowCaption(session, path));
-        view.loadFinished();
-        view.refreshFromModel();
+        takeLoaded(store, path, bytes, result, view);
         return LoadOutcome::Loaded;
     }
 
     if (!isCurrentNotePad(session, path))
         return result.passwordCancelled ? LoadOutcome::Cancelled : LoadOutcome::Corrupted;
-    if (readingStarted) {
-        Dialogs &dialogs = *services.dialogs;
+    Dialogs &dialogs = *services.dialogs;
+    if (outcome == FileLayer::ReadOutcome::Failed) {
+        // The file is there but cannot be read now (no permission, an I/O error): a fresh start
+        // would bury it in the backups, so it is left alone and the program ends.
+        dialogs.message(QLatin1String("Qel Can NOT Read the Current NotePad (") +
+                            quoted(QDir::toNativeSeparators(path)) + QLatin1String("):\r\n\r\n") +
+                            reason(readError) +
+                            QLatin1String(".\r\n\r\nThe File Is Left As It Is and Qel Ends."),
+                        FatalTitle, MsgIcon::Stop);
+        view.endProgram();
+        return LoadOutcome::Ended;
+    }
+    if (outcome == FileLayer::ReadOutcome::Read) {
         if (result.encrypted) {
             dialogs.message(QLatin1String("The PassWord Is INCORRECT Or The Current NotePad (") +
                                 quoted(path) + QLatin1String(") Is CORRUPTED."),
@@ -192,6 +284,8 @@ LoadOutcome LoadNotePad(const StorageContext &store, const QString &path, Storag
         }
         // The file was opened, so the password of the NotePad before it no longer applies.
         session.notepad.NotePadPassword.clear();
+        // The user agreed to replace it: the save puts it into the backups without asking.
+        session.KnownFile = stampOf(path, bytes);
     }
 
     // Fresh start: a NotePad of defaults, saved at once.
@@ -203,6 +297,101 @@ LoadOutcome LoadNotePad(const StorageContext &store, const QString &path, Storag
     SaveNotePad(store, view);
     return LoadOutcome::Loaded;
 }
+
+namespace {
+
+enum class DiskCheck { Unchanged, Cancelled, Reloaded };
+
+// Before a save: has another program (a sync tool, an editor, a second machine) changed the file
+// since Qel read or wrote it? Then the user chooses: overwrite it (it becomes the newest backup,
+// as any old file), take the file from the disk instead of the NotePad in memory, or not save.
+DiskCheck checkDiskFile(const StorageContext &store, const QString &target, const QString &real,
+                        StorageView &view)
+{
+    Session &session = store.session;
+    Services &services = store.services;
+    FileLayer &files = store.files;
+    const FileStamp &known = session.KnownFile;
+    if (!known.known() || known.path.compare(target, Qt::CaseInsensitive) != 0)
+        return DiskCheck::Unchanged;
+    const QFileInfo info(real);
+    if (!info.exists())
+        return DiskCheck::Unchanged; // nothing there to lose
+    QByteArray bytes;
+    QString error;
+    const bool readable =
+        info.size() == known.size && info.lastModified() == known.modified
+            ? files.read(real, MaxNotePadFileSize, bytes, error) == FileLayer::ReadOutcome::Read
+            : false;
+    if (readable && QCryptographicHash::hash(bytes, QCryptographicHash::Sha1) == known.hash)
+        return DiskCheck::Unchanged;
+
+    if (session.Unattended || !services.dialogs)
+        return DiskCheck::Unchanged;
+    Dialogs &dialogs = *services.dialogs;
+    // Without backups the file from the disk is kept beside the NotePad instead.
+    const bool backups = session.notepad.NumberOfBackups > 0;
+    const MsgAnswer answer = dialogs.message(
+        QLatin1String("The Current NotePad (") + quoted(QDir::toNativeSeparators(target)) +
+            QLatin1String(") Was Changed on the Disk by Another Program after Qel Read or Saved "
+                          "It.\r\n\r\n<Yes> Overwrites It with the NotePad of Qel (the File on "
+                          "the Disk ") +
+            (backups ? QLatin1String("Goes into the Backups")
+                     : QLatin1String("Is Kept beside It")) +
+            QLatin1String(").\r\n<No> Loads the File from the Disk instead, Dropping the Changes "
+                          "Made in Qel.\r\n<Cancel> Does Not Save Now.\r\n\r\nDo You Want to "
+                          "Overwrite the File on the Disk?"),
+        WarningTitle, MsgIcon::Question, MsgButtons::YesNoCancel, 2);
+    if (answer == MsgAnswer::Yes) {
+        if (backups)
+            return DiskCheck::Unchanged;
+        if (files.read(real, MaxNotePadFileSize, bytes, error) == FileLayer::ReadOutcome::Read &&
+            !keepCopy(files, target, bytes, QLatin1String("Changed"), error).isEmpty())
+            return DiskCheck::Unchanged;
+        dialogs.message(QLatin1String("The File on the Disk (") +
+                            quoted(QDir::toNativeSeparators(target)) +
+                            QLatin1String(") Can NOT Be Kept:\r\n\r\n") + reason(error) +
+                            QLatin1String(".\r\n\r\nThe NotePad of Qel Is Not Saved."),
+                        WarningTitle, MsgIcon::Exclamation);
+        return DiskCheck::Cancelled;
+    }
+    if (answer != MsgAnswer::No)
+        return DiskCheck::Cancelled;
+
+    if (files.read(real, MaxNotePadFileSize, bytes, error) != FileLayer::ReadOutcome::Read) {
+        dialogs.message(QLatin1String("Qel Can NOT Read the Current NotePad (") +
+                            quoted(QDir::toNativeSeparators(target)) + QLatin1String("):\r\n\r\n") +
+                            reason(error) +
+                            QLatin1String(".\r\n\r\nThe NotePad of Qel Is Not Saved."),
+                        WarningTitle, MsgIcon::Exclamation);
+        return DiskCheck::Cancelled;
+    }
+    const QString caption = PasswordRequiredCaption(session, target);
+    ReadResult result = readNotePad(bytes, [&]() -> std::optional<QString> {
+        if (!services.passwordPrompt)
+            return std::nullopt;
+        return services.passwordPrompt->askPassword(caption);
+    });
+    if (!result.ok) {
+        dialogs.message(QLatin1String("The Current NotePad on the Disk (") +
+                            quoted(QDir::toNativeSeparators(target)) +
+                            QLatin1String(") Can NOT Be Loaded: It Is CORRUPTED Or Its PassWord "
+                                          "Was Not Given.\r\n\r\nThe NotePad of Qel Is Not Saved."),
+                        WarningTitle, MsgIcon::Exclamation);
+        return DiskCheck::Cancelled;
+    }
+    session.JustLoaded = true;
+    view.loadStarting();
+    takeLoaded(store, target, bytes, result, view);
+    session.KnownFile = stampOf(real, bytes);
+    session.KnownFile.path = target;
+    session.notepad.UnsavedChanges = false;
+    view.showCurrentSheet();
+    view.saved();
+    return DiskCheck::Reloaded;
+}
+
+} // namespace
 
 bool SaveNotePad(const StorageContext &store, StorageView &view)
 {
@@ -222,7 +411,6 @@ bool SaveNotePad(const StorageContext &store, StorageView &view)
     view.showProgress();
     session.LastSaveOK = true;
     view.syncEditorToModel();
-    prepareForSave(np);
 
     FileLayer &files = store.files;
     const QString target = session.currentNotePadPath();
@@ -237,17 +425,41 @@ bool SaveNotePad(const StorageContext &store, StorageView &view)
         return false;
     };
 
+    // A NotePad that is a link is saved into the file it names, so the link stays a link; only
+    // a file of the NotePads' own directory, as for names given at start.
+    QString real = target;
+    if (const QFileInfo link(target); link.isSymLink()) {
+        const QFileInfo named(link.symLinkTarget());
+        real = named.exists() ? named.canonicalFilePath() : named.absoluteFilePath();
+        const QString home = QDir(session.ProgramDirectory).canonicalPath();
+        if (QFileInfo(real).absolutePath() != home ||
+            QFileInfo(real).absoluteDir().canonicalPath() != home)
+            return saveFailed(QLatin1String("It Is a Link to a File outside the Directory ") +
+                              quoted(QDir::toNativeSeparators(session.ProgramDirectory)));
+    }
+    const QString realDir = QFileInfo(real).absolutePath();
+    const QString realName = QFileInfo(real).fileName();
+
+    switch (checkDiskFile(store, target, real, view)) {
+    case DiskCheck::Unchanged: break;
+    case DiskCheck::Cancelled:
+        view.workEnded();
+        session.LastSaveOK = false;
+        return false;
+    case DiskCheck::Reloaded: view.workEnded(); return true;
+    }
+    prepareForSave(np);
+
     // The new content goes to a temporary file first; the old file and the backups are touched
     // only once it is safely on the disk, so a crash or a full disk never costs the NotePad.
     const qint16 previousBackup = np.LastBackup;
-    const bool rotate = np.NumberOfBackups > 0 && files.exists(target);
+    const bool rotate = np.NumberOfBackups > 0 && files.exists(real);
     if (rotate)
         np.LastBackup = qint16((np.LastBackup + 1) % np.NumberOfBackups);
     const QByteArray bytes = writeNotePad(np, session.PasswordSeed, session.ProgramDirectory,
                                           [&view](int step) { view.setProgressValue(step); });
     QString temp, error;
-    if (!files.writeTemporary(session.ProgramDirectory, session.CurrentNotePadFile, bytes, temp,
-                              error)) {
+    if (!files.writeTemporary(realDir, realName, bytes, temp, error)) {
         np.LastBackup = previousBackup;
         return saveFailed(error);
     }
@@ -259,7 +471,7 @@ bool SaveNotePad(const StorageContext &store, StorageView &view)
         const QString link = session.ProgramDirectory + QLatin1String("/~") +
                              QFileInfo(backup).fileName() + QLatin1String(".tmp");
         bool missing = false;
-        bool kept = files.keepAs(target, link, error, missing);
+        bool kept = files.keepAs(real, link, error, missing);
         if (kept && !files.replace(link, backup, error)) {
             files.remove(link);
             kept = false;
@@ -282,15 +494,17 @@ bool SaveNotePad(const StorageContext &store, StorageView &view)
         }
     }
 
-    if (!files.replace(temp, target, error)) {
+    if (!files.replace(temp, real, error)) {
         files.remove(temp);
         np.LastBackup = previousBackup;
         return saveFailed(error);
     }
+    session.KnownFile = stampOf(real, bytes);
+    session.KnownFile.path = target;
     // Left over by a save that was cut short (a crash, a kill).
     const QDir home(session.ProgramDirectory);
     for (const QString &stale : home.entryList(
-             {QLatin1Char('~') + session.CurrentNotePadFile + QLatin1String(".??????.tmp"),
+             {QLatin1Char('~') + realName + QLatin1String(".??????.tmp"),
               QLatin1Char('~') + session.CurrentNotePadFile + QLatin1String(".Backup-??.log.tmp")},
              QDir::Files | QDir::Hidden))
         files.remove(home.filePath(stale));

@@ -18,6 +18,7 @@ constexpr std::array<char16_t, 32> HighControls = {
 struct Tables {
     std::array<char16_t, 256> toUni{};
     std::array<unsigned char, 65536> fromUni{};
+    std::array<char16_t, 256> upper{}, lower{}; // by byte
     Tables()
     {
         fromUni.fill('?');
@@ -25,6 +26,17 @@ struct Tables {
             const char16_t u = (b >= 0x80 && b < 0xA0) ? HighControls[b - 0x80] : char16_t(b);
             toUni[b] = u;
             fromUni[u] = static_cast<unsigned char>(b);
+        }
+        auto inPage = [this](char32_t c) {
+            return c <= 0xFFFF && (fromUni[c] != '?' || c == U'?');
+        };
+        for (int b = 0; b < 256; ++b) {
+            const char16_t u = toUni[b];
+            // The simple (one-character) mappings only: the full ones turn "ß" into "SS".
+            const char32_t up = QChar::toUpper(char32_t(u));
+            const char32_t low = QChar::toLower(char32_t(u));
+            upper[b] = inPage(up) ? char16_t(up) : u;
+            lower[b] = inPage(low) ? char16_t(low) : u;
         }
     }
 };
@@ -94,7 +106,46 @@ bool anySpecialByte(const unsigned char *block)
     return zeroLanes & 0x8080808080808080ULL;
 }
 
+// One character through a case table: characters outside the code page stay.
+inline char16_t caseOf(const Tables &t, const std::array<char16_t, 256> &table, char16_t ch)
+{
+    const unsigned char b = t.fromUni[ch];
+    return t.toUni[b] == ch ? table[b] : ch;
+}
+
+QString mapped(QStringView text, const std::array<char16_t, 256> Tables::*table)
+{
+    const Tables &t = tables();
+    const auto &cases = t.*table;
+    QString out(text.size(), Qt::Uninitialized);
+    char16_t *d = reinterpret_cast<char16_t *>(out.data());
+    const char16_t *s = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        d[i] = caseOf(t, cases, s[i]);
+    return out;
+}
+
 } // namespace
+
+char16_t upperChar(char16_t ch)
+{
+    return caseOf(tables(), tables().upper, ch);
+}
+
+char16_t lowerChar(char16_t ch)
+{
+    return caseOf(tables(), tables().lower, ch);
+}
+
+QString toUpper(QStringView text)
+{
+    return mapped(text, &Tables::upper);
+}
+
+QString toLower(QStringView text)
+{
+    return mapped(text, &Tables::lower);
+}
 
 void appendEncoded(QByteArray &out, QStringView text)
 {

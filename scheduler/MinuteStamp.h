@@ -70,7 +70,7 @@ struct CivilDate {
     friend bool operator==(const CivilDate &, const CivilDate &) = default;
 };
 
-// Day serial back to a date: the scheduler's AGiuliano.
+// AGiuliano, "to the Julian": day serial back to a calendar date.
 CivilDate AGiuliano(qint64 serial);
 
 // Minutes since 1 January 1601 00:00. Never runs backwards; this is the comparison scale.

@@ -2,14 +2,11 @@
 // rings every alarm fallen due since the last one. Its timer sleeps until there is work (see
 // TickTimer).
 //
-// The windows fill in the hooks; the tick itself knows no widget. Wiring in the main window:
-//
-//     tick.hooks.pointerIsDefault = [this] { return cursor().shape() == Qt::ArrowCursor; };
-//     tick.hooks.mainWindowBusy = [this] { return !mnuHideItem->isEnabled(); };
-//     tick.hooks.captureClipboard = [this] { return captureClipboard(); };
-//     tick.hooks.rebuildTrayIcon = [this] { SystemTray(...); };
-//     tick.hooks.ring = [this](QString &entry, int) { Suona(entry); };
-//     tmrAlarm.start();   // in the window's load; TickTimer tmrAlarm{tick} is a member
+// The tick itself knows no widget: the owner of the run-time state (app/Runtime.h) holds the one
+// tick, and start-up sets all its hooks once, in wireTick (app/Main.cpp): the pointer and busy
+// state of the main window, the capture into its editor box (captureClipboardInto), the tray's
+// icon rebuild, and Ringing::Suona. The TickTimer tmrAlarm that runs it lives with the main window
+// and starts after its Load handler.
 #pragma once
 
 #include "scheduler/MinuteStamp.h"

@@ -24,10 +24,12 @@ std::optional<MinuteSerial> dueMinute(const AlarmEntry &entry, const Present &p)
 // The date of that occurrence (for the ordinal test).
 QDate dueDate(MinuteSerial due);
 
+// OrdineGiusto, "right order": the ordinal-week test.
 // `ordinal` is columns 30-31: "  " passes; " n" passes in the n-th seven days of the month,
 // "-n" in the n-th seven days counted from its end.
 bool OrdineGiusto(QStringView ordinal, QDate date);
 
+// Passato, "past":
 // True when the entry can no longer ring at or after `p`.
 bool Passato(const AlarmEntry &entry, const Present &p);
 
@@ -35,6 +37,7 @@ inline const QString ProssimoFailure = QStringLiteral(
     "The Alarm that Is Going to Ring Can NOT Be Repeated: Probably It Is Too Old.\r\n"
     "Please, Edit It in the \"Alarm/Scheduler Settings\" Window.");
 
+// Prossimo, "next": the entry moved to its next occurrence.
 // Moves a repeating entry past the present minute by whole repeat intervals (one interval when
 // that is enough). An entry that does not repeat (count 0 or unit "N") is left alone and true
 // returned. When it can never repeat (a needed field "ALL" or 0, a date that does not exist, a

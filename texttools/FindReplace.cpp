@@ -1,5 +1,6 @@
 #include "texttools/FindReplace.h"
 
+#include "notepad/Win1252.h"
 #include "platform/Services.h"
 #include "texttools/TextCommon.h"
 
@@ -13,11 +14,8 @@ const QString NoMatch = QStringLiteral("NO Matching Text Was Found.");
 
 bool isWordLetter(QChar c)
 {
-    const char16_t u = c.unicode();
-    if (u < 0x80)
-        return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
-    const char32_t up = QChar::toUpper(char32_t(u));
-    return up >= U'A' && up <= U'Z';
+    const char16_t up = cp1252::upperChar(c.unicode());
+    return up >= u'A' && up <= u'Z';
 }
 
 bool wordBoundsOk(QChar before, QChar after)

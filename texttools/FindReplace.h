@@ -53,6 +53,7 @@ class Searcher {
 public:
     Searcher(const NotePad &np, const QString &find, const FindOptions &options);
 
+    // Cerca, "search": finds the next match from sheet and position.
     // sheet is 1-based, position 0-based; on a match both move to it. replaceEnabled says that the
     // selection is a match, so the search begins one character past it (or before it, backwards).
     bool Cerca(int &sheet, int &position, bool replaceEnabled);

@@ -26,6 +26,7 @@ struct PrintJob {
 // "4-7" or "-3", and parts of captions (any case); a sheet named twice is printed twice.
 QList<int> tabsListSheets(const NotePad &np, const QString &tabs);
 
+// Invia, "send":
 // Prints text line by line, wrapping at the page width after a space, "+", "-", "_" or "=" where
 // it can (never for a sheet without word wrap). False when the printer failed.
 bool Invia(Services &services, Printer &printer, const QString &text, bool noWrap);

@@ -1,5 +1,6 @@
 #include "texttools/SortLines.h"
 
+#include "notepad/Win1252.h"
 #include "platform/Services.h"
 
 #include <QtEndian>
@@ -32,12 +33,12 @@ void caseKeys(const char16_t *from, int size, char16_t *to)
     static const std::array<char16_t, 256> low = [] {
         std::array<char16_t, 256> t{};
         for (int c = 0; c < 256; ++c)
-            t[size_t(c)] = upperUnit(char16_t(c));
+            t[size_t(c)] = cp1252::upperChar(char16_t(c));
         return t;
     }();
     for (int i = 0; i < size; ++i) {
         const char16_t c = from[i];
-        to[i] = c < 256 ? low[c] : upperUnit(c);
+        to[i] = c < 256 ? low[c] : cp1252::upperChar(c);
     }
 }
 

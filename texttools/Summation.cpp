@@ -11,8 +11,6 @@ namespace qel {
 
 namespace {
 
-const QString NotANumber = QStringLiteral("NO!");
-
 bool isNumberChar(QChar c)
 {
     return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.';
@@ -52,7 +50,7 @@ QString expandTabs(QStringView line)
 
 } // namespace
 
-QString Numero(QStringView cell)
+std::optional<QString> Numero(QStringView cell)
 {
     qsizetype first = 0, last = cell.size() - 1;
     while (first <= last && !isNumberChar(cell[first]))
@@ -74,11 +72,13 @@ QString Numero(QStringView cell)
         } else if (c == u' ' || c == u'\'' || c == u',' || c == u'`') {
             continue;
         } else {
-            return NotANumber;
+            return std::nullopt;
         }
     }
     // Without a digit ("+.", "-.") there is no number, whatever the signs and points.
-    return digit ? result : NotANumber;
+    if (!digit)
+        return std::nullopt;
+    return result;
 }
 
 QString formatWithDigits(double value, int digits)
@@ -168,11 +168,11 @@ std::optional<SummationResult> SumColumns(Services &services, QStringView text, 
         const QString expanded = line.contains(u'\t') ? expandTabs(line) : line.toString();
         if (expanded.size() < first)
             continue;
-        const QString number = Numero(QStringView(expanded).sliced(first - 1).first(
+        const std::optional<QString> number = Numero(QStringView(expanded).sliced(first - 1).first(
             std::min<qsizetype>(width, expanded.size() - first + 1)));
-        if (number == NotANumber)
+        if (!number)
             continue;
-        const std::optional<double> value = valueOf(number);
+        const std::optional<double> value = valueOf(*number);
         if (!value)
             continue;
         ++r.count;

@@ -11,10 +11,12 @@ struct Services;
 
 inline const QString SummationTitle = QStringLiteral("Qel - Summation Results");
 
-// The number a cell holds, as text with "." as the decimal point, or "NO!" when it holds none.
+// Numero, "number":
+// The number a cell holds, as text with "." as the decimal point; nothing when it holds none.
 // Spaces, apostrophes, commas and backquotes group thousands; text around the number is ignored.
-QString Numero(QStringView cell);
+std::optional<QString> Numero(QStringView cell);
 
+// Formatta, "format":
 // A figure written with the common pattern, laid out for display: leading zeros and separators
 // become blanks, and a negative total keeps the minus signs in one column.
 QString Formatta(QString figure, int sign);

@@ -1,5 +1,7 @@
 #include "texttools/TextCommon.h"
 
+#include "notepad/Win1252.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -76,21 +78,9 @@ int roundHalfEvenInt(double v)
     return int(r);
 }
 
-char16_t upperUnit(char16_t c)
-{
-    if (c < 0x80)
-        return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
-    const char32_t u = QChar::toUpper(char32_t(c));
-    return u <= 0xFFFF ? char16_t(u) : c;
-}
-
 QString upperUnits(QStringView s)
 {
-    QString out(s.size(), Qt::Uninitialized);
-    QChar *d = out.data();
-    for (qsizetype i = 0; i < s.size(); ++i)
-        d[i] = QChar(upperUnit(s[i].unicode()));
-    return out;
+    return cp1252::toUpper(s);
 }
 
 } // namespace qel

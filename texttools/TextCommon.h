@@ -39,10 +39,8 @@ double leadingDecimal(QStringView s);
 // Nearest whole number, a half going to the even neighbour; clamped to the int range.
 int roundHalfEvenInt(double v);
 
-// Upper case of one UTF-16 code unit; the unit itself when its upper case takes more than one.
-char16_t upperUnit(char16_t c);
-
-// Upper case one UTF-16 code unit at a time, so that offsets in the result match the source.
+// Upper case for comparisons that ignore case: one character to one character of the NotePad's
+// code page (cp1252::toUpper), so that offsets in the result match the source.
 QString upperUnits(QStringView s);
 
 } // namespace qel

@@ -103,6 +103,43 @@ private slots:
         QVERIFY(warning);
     }
 
+    // A name that the directory cannot hold as asked is no NotePad to open: the first run.
+    void bootFileWithAnUnusableName_data()
+    {
+        QTest::addColumn<QByteArray>("boot");
+        QTest::newRow("control character") << QByteArray("Wo\x01rk.ini\r\n");
+        QTest::newRow("line break") << QByteArray("Work\rmore.ini\r\n");
+        QTest::newRow("over-long") << QByteArray(240, 'n') + ".ini\r\n";
+        QTest::newRow("a path") << QByteArray("../Work.ini\r\n");
+    }
+    void bootFileWithAnUnusableName()
+    {
+        QFETCH(QByteArray, boot);
+        withCompanionFiles();
+        write(QStringLiteral("Qel.boot"), boot);
+        QVERIFY(QFile::setPermissions(file(QStringLiteral("Qel.boot")),
+                                      QFileDevice::Permissions(0x6644)));
+        start(QString());
+        QVERIFY(window);
+        QCOMPARE(titles(), QStringList{QStringLiteral("Qel Welcome!")});
+        QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Qel.ini"));
+        QCOMPARE(read(QStringLiteral("Qel.boot")), QByteArray("Qel.ini\r\n"));
+        // The directory's files are the user's only.
+        const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                               QFileDevice::ReadUser | QFileDevice::WriteUser;
+        QCOMPARE(QFileInfo(file(QStringLiteral("Qel.boot"))).permissions(), ownerOnly);
+        QCOMPARE(QFileInfo(file(QStringLiteral("Qel.ini"))).permissions(), ownerOnly);
+    }
+
+    void freshDirectoryIsTheUsersOnly()
+    {
+        const QString dir = home->path() + QStringLiteral("/made/by/qel");
+        qputenv("QEL_HOME", dir.toLocal8Bit());
+        start(QString());
+        QVERIFY(window);
+        QCOMPARE(QFileInfo(dir).permissions() & 0x0077, QFileDevice::Permissions());
+    }
+
     void bootFileNamesAMissingNotePad()
     {
         withCompanionFiles();

@@ -9,6 +9,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
 using namespace qel;
 
 namespace {
@@ -108,6 +113,26 @@ private slots:
         QVERIFY(m.text.endsWith(QLatin1Char('.')));
     }
 
+    // A write that the system refuses (here a file size limit, as a full disk would) says why.
+    void writeBootFileGivesTheSystemsReason()
+    {
+        session.CurrentNotePadFile = QStringLiteral("Notes.ini");
+        rlimit old{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 4;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        WriteBootFile(session, *fakes);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previous);
+        QCOMPARE(fakes->dialogs.lastText(),
+                 QStringLiteral("The File \"") +
+                     QDir::toNativeSeparators(file(QStringLiteral("Qel.boot"))) +
+                     QStringLiteral("\" Can NOT Be Saved:\r\n\r\n") +
+                     QString::fromLocal8Bit(std::strerror(EFBIG)) + QLatin1Char('.'));
+    }
+
     void openSwitch_data()
     {
         QTest::addColumn<QString>("commandLine");
@@ -130,6 +155,10 @@ private slots:
         QTest::newRow("backslash") << "/OPEN:sub\\Work" << true << true << "";
         QTest::newRow("drive") << "/OPEN:C:Work" << true << true << "";
         QTest::newRow("empty") << "/OPEN:" << true << true << "";
+        // Room for ".ini" and the longest ending of the files kept beside a NotePad.
+        QTest::newRow("longest name")
+            << "/OPEN:" + QString(225, 'n') << true << false << QString(225, 'n') + ".ini";
+        QTest::newRow("over-long name") << "/OPEN:" + QString(226, 'n') << true << true << "";
     }
     void openSwitch()
     {

@@ -23,9 +23,8 @@ int main(int argc, char **argv)
     session.ProgramDirectory = QString::fromLocal8Bit(argv[1]);
     session.CurrentNotePadFile = QStringLiteral("Work.ini");
     const bool encrypted = QByteArray(argv[2]) == "encrypted";
-    Services services;
     FileLayer files;
-    ApplyDefaultSettings(session, services, true);
+    ApplyDefaultSettings(session, fakes, true);
     NotePad &np = session.notepad;
     np.NumberOfBackups = 3;
     QFile current(session.currentNotePadPath());
@@ -46,7 +45,7 @@ int main(int argc, char **argv)
         np.Sheets[0].Text = QStringLiteral("save %1").arg(i);
         for (int s = 1; s < 7; ++s)
             np.Sheets[size_t(s)].Text = filler;
-        if (!SaveNotePad({session, services, files}, view))
+        if (!SaveNotePad({session, fakes, files}, view))
             return 1;
         if (i == 0) {
             std::puts("ready");

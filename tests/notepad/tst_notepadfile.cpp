@@ -234,6 +234,11 @@ private slots:
         bad("windows section", "[Windows]", "[Window]");
         bad("position without value", "Qel_Height=", "Qel_Height=");
         bad("find option 2", "Find_Options=", "Find_Options=1201");
+        // Browser positions are 32-bit integers.
+        bad("browser position beyond 32 bits", "Delete_Left=", "Delete_Left=4294967296");
+        bad("browser position below 32 bits", "Open_Top=", "Open_Top=-2147483649");
+        bad("browser position rounds beyond", "Restore_Left=", "Restore_Left=2147483647.5");
+        good("browser position at the limit", "Restore_Top=", "Restore_Top=-2147483648");
         bad("print flag 2", "Print_Flag=", "Print_Flag=2");
         bad("last line missing", "Statistics_Top=", nullptr);
         good("no backups with any newest backup", "NumberOfBackups=", "NumberOfBackups=0",

@@ -4,10 +4,14 @@
 
 #include "notepad/Cipher.h"
 #include "notepad/FileLayer.h"
+#include "notepad/NotePadName.h"
 #include "platform/fake/Fakes.h"
 
 #include <QScopeGuard>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace qel;
 using namespace qel::test;
@@ -39,7 +43,7 @@ QMap<QString, QByteArray> snapshot(const QString &dir)
 // A file layer that fails one operation with a given description.
 class FailingFiles : public FileLayer {
 public:
-    enum Step { Write, Keep, ReplaceBackup, ReplaceNotePad };
+    enum Step { Write, Keep, ReplaceBackup, ReplaceNotePad, Read };
     Step step;
     QString error;
     FailingFiles(Step s, QString e) : step(s), error(std::move(e)) {}
@@ -54,6 +58,13 @@ public:
         FileLayer::remove(temp);
         err = error;
         return false;
+    }
+    ReadOutcome read(const QString &path, qint64 maxSize, QByteArray &bytes, QString &err) override
+    {
+        if (step != Read)
+            return FileLayer::read(path, maxSize, bytes, err);
+        err = error;
+        return ReadOutcome::Failed;
     }
     bool keepAs(const QString &from, const QString &to, QString &err, bool &missing) override
     {
@@ -284,6 +295,296 @@ private slots:
         } else {
             QCOMPARE(contents(notePadPath()), bad);
         }
+    }
+
+    // A NotePad that is there but cannot be read now is never replaced, moved or rotated.
+    void unreadableCurrentNotePadIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("input/output error") << "failing"
+                                            << "Input/output error";
+        QTest::newRow("a directory in its place") << "directory"
+                                                  << "Is a directory";
+        QTest::newRow("far too large") << "huge"
+                                       << "The File Is Larger Than 64 MB";
+    }
+    void unreadableCurrentNotePadIsLeftAlone()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        NotePad np = defaultNotePad(3);
+        np.NumberOfBackups = 12;
+        np.Sheets[0].Text = QStringLiteral("precious");
+        saveSample(np);
+        QVERIFY(SaveNotePad(store(), view));
+        FailingFiles failing(FailingFiles::Read, reason);
+        if (kind == "failing")
+            files = &failing;
+        const auto restore = qScopeGuard([this] { files = &realFiles; });
+        if (kind == "directory") {
+            QVERIFY(QFile::remove(notePadPath()));
+            QVERIFY(QDir(dir()).mkpath(QStringLiteral("Work.ini/inside")));
+        }
+        if (kind == "huge")
+            QVERIFY(QFile(notePadPath()).resize(65LL * 1024 * 1024));
+        const auto before = snapshot(dir());
+        session.notepad = NotePad();
+
+        QString path = notePadPath();
+        QCOMPARE(LoadNotePad(store(), path, view), LoadOutcome::Ended);
+        QCOMPARE(view.ended, 1);
+        QCOMPARE(fakes->dialogs.messages.size(), 1);
+        const fake::Message m = fakes->dialogs.messages.first();
+        QCOMPARE(m.text, "Qel Can NOT Read the Current NotePad (\"" +
+                             QDir::toNativeSeparators(path) + "\"):\r\n\r\n" + reason +
+                             ".\r\n\r\nThe File Is Left As It Is and Qel Ends.");
+        QCOMPARE(m.title, QStringLiteral("Qel Fatal Error!"));
+        QCOMPARE(m.icon, MsgIcon::Stop);
+        QCOMPARE(snapshot(dir()), before);
+        QCOMPARE(session.notepad.NumberOfBackups, 0); // no defaults were applied
+    }
+
+    // Another program changed the file since Qel read it: the user decides, and the file from the
+    // disk is never lost.
+    void changedOnDiskAsksBeforeSaving_data()
+    {
+        QTest::addColumn<MsgAnswer>("answer");
+        QTest::addColumn<bool>("sameSizeAndTime");
+        QTest::newRow("overwrite") << MsgAnswer::Yes << false;
+        QTest::newRow("load from the disk") << MsgAnswer::No << false;
+        QTest::newRow("cancel") << MsgAnswer::Cancel << false;
+        QTest::newRow("same size and time") << MsgAnswer::Cancel << true;
+        // The desktop session ends: nobody to ask, so the file goes into the backups.
+        QTest::newRow("unattended") << MsgAnswer::Ok << false;
+        // No backups kept: the file from the disk is kept beside the NotePad.
+        QTest::newRow("overwrite without backups") << MsgAnswer::Ignore << false;
+    }
+    void changedOnDiskAsksBeforeSaving()
+    {
+        QFETCH(MsgAnswer, answer);
+        QFETCH(bool, sameSizeAndTime);
+        NotePad np = defaultNotePad(2);
+        np.NumberOfBackups = 3;
+        np.Sheets[0].Text = QStringLiteral("as Qel saved it");
+        saveSample(np);
+        QVERIFY(SaveNotePad(store(), view)); // no question while nobody else writes
+        QVERIFY(fakes->dialogs.messages.isEmpty());
+
+        NotePad theirs = np;
+        theirs.Sheets[0].Text = QStringLiteral("as a sync tool put it");
+        QByteArray other = writeNotePad(theirs, 0, dir());
+        if (sameSizeAndTime) {
+            theirs.Sheets[0].Text = QStringLiteral("as Qel SAVED it");
+            other = writeNotePad(theirs, 0, dir());
+            QCOMPARE(other.size(), contents(notePadPath()).size());
+        }
+        const QDateTime stamp = QFileInfo(notePadPath()).lastModified();
+        put(notePadPath(), other);
+        if (sameSizeAndTime) {
+            QFile f(notePadPath());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(stamp, QFileDevice::FileModificationTime));
+        }
+        session.notepad.Sheets[1].Text = QStringLiteral("typed in Qel");
+        session.notepad.UnsavedChanges = true;
+        const NotePad mine = session.notepad;
+        const auto before = snapshot(dir());
+
+        session.Unattended = answer == MsgAnswer::Ok;
+        if (answer == MsgAnswer::Ignore) {
+            session.notepad.NumberOfBackups = 0;
+            answer = MsgAnswer::Yes;
+            fakes->dialogs.answers.enqueue(answer);
+            QVERIFY(SaveNotePad(store(), view));
+            QVERIFY(fakes->dialogs.lastText().contains("(the File on the Disk Is Kept beside It)"));
+            const QStringList kept = QDir(dir()).entryList({"Work.ini.Changed-*.txt"});
+            QCOMPARE(kept.size(), 1);
+            QCOMPARE(contents(file(kept.first())), other);
+            QCOMPARE(QFileInfo(file(kept.first())).permissions() & 0x0077,
+                     QFileDevice::Permissions());
+            QCOMPARE(readNotePad(contents(notePadPath()), {}).notepad.Sheets[1].Text,
+                     QStringLiteral("typed in Qel"));
+            return;
+        }
+        fakes->dialogs.answers.enqueue(answer);
+        const bool saved = SaveNotePad(store(), view);
+        if (session.Unattended) {
+            QVERIFY(saved);
+            QVERIFY(fakes->dialogs.messages.isEmpty());
+            QCOMPARE(contents(file(QStringLiteral("Work.ini.Backup-02.log"))), other);
+            return;
+        }
+        QCOMPARE(fakes->dialogs.messages.size(), 1);
+        const fake::Message &m = fakes->dialogs.messages.first();
+        QVERIFY(m.text.startsWith("The Current NotePad (\"" + notePadPath() +
+                                  "\") Was Changed on the Disk by Another Program"));
+        QCOMPARE(m.buttons, MsgButtons::YesNoCancel);
+        QCOMPARE(m.defaultButton, 2);
+        switch (answer) {
+        case MsgAnswer::Yes:
+            QVERIFY(saved);
+            QCOMPARE(readNotePad(contents(notePadPath()), {}).notepad.Sheets[1].Text,
+                     QStringLiteral("typed in Qel"));
+            QCOMPARE(contents(file(QStringLiteral("Work.ini.Backup-02.log"))), other);
+            break;
+        case MsgAnswer::No:
+            QVERIFY(saved);
+            QCOMPARE(snapshot(dir()), before);
+            QCOMPARE(session.notepad.Sheets[0].Text, QStringLiteral("as a sync tool put it"));
+            QVERIFY(session.notepad.Sheets[1].Text.isEmpty());
+            QVERIFY(!session.notepad.UnsavedChanges);
+            QVERIFY(view.shown > 0);
+            // What was loaded is now what Qel knows: the next save asks nothing.
+            QVERIFY(SaveNotePad(store(), view));
+            QCOMPARE(fakes->dialogs.messages.size(), 1);
+            break;
+        default:
+            QVERIFY(!saved);
+            QVERIFY(!session.LastSaveOK);
+            QCOMPARE(snapshot(dir()), before);
+            QVERIFY(session.notepad == mine);
+            QVERIFY(session.notepad.UnsavedChanges);
+        }
+    }
+
+    // A text that another program made too long for a sheet: the user is told, and the whole
+    // file stays beside the NotePad whatever the backups do.
+    void longSheetsAreReportedAndKeptWhole()
+    {
+        NotePad np = defaultNotePad(3);
+        np.NumberOfBackups = 1;
+        np.Sheets[1].Text = QStringLiteral("SECOND");
+        np.Sheets[2].Text = QStringLiteral("THIRD");
+        QByteArray bytes = writeNotePad(np, 0, dir());
+        bytes.replace("Text=SECOND", "Text=" + QByteArray(70000, 'b'));
+        bytes.replace("Text=THIRD", "Text=" + QByteArray(65534, 'c'));
+        put(notePadPath(), bytes);
+
+        QString path = notePadPath();
+        QCOMPARE(LoadNotePad(store(), path, view), LoadOutcome::Loaded);
+        QCOMPARE(session.notepad.Sheets[1].Text.size(), 70000);
+        const QStringList copies = QDir(dir()).entryList({"Work.ini.Whole-*.txt"});
+        QCOMPARE(copies.size(), 1);
+        const QString copy = file(copies.first());
+        QCOMPARE(contents(copy), bytes);
+        QCOMPARE(QFileInfo(copy).permissions() & 0x0077, QFileDevice::Permissions());
+        QCOMPARE(fakes->dialogs.messages.size(), 1);
+        QCOMPARE(fakes->dialogs.lastText(),
+                 "The Text of the Sheet 2 of the NotePad \"" + QDir::toNativeSeparators(path) +
+                     "\" Is Longer Than 65,534 Characters: the Next Save Keeps Only the First "
+                     "65,534 Characters of Each.\r\n\r\nThe Whole File Is Kept in \"" +
+                     QDir::toNativeSeparators(copy) + "\".");
+
+        // Loading the same file again finds its copy; saves rotate around it.
+        QCOMPARE(LoadNotePad(store(), path, view), LoadOutcome::Loaded);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(SaveNotePad(store(), view));
+        QCOMPARE(QDir(dir()).entryList({"Work.ini.Whole-*.txt"}), copies);
+        QCOMPARE(contents(copy), bytes);
+        QCOMPARE(readNotePad(contents(notePadPath()), {}).notepad.Sheets[1].Text.size(), 65534);
+    }
+
+    // The longest name the name rule takes leaves room for every file kept beside the NotePad.
+    void longestNameKeepsItsBackupsAndCopies()
+    {
+        const QString name = QString(225, QLatin1Char('n'));
+        QVERIFY(isNotePadName(name));
+        QVERIFY(!isNotePadName(name + QLatin1Char('n')));
+        session.CurrentNotePadFile = name + QStringLiteral(".ini");
+        NotePad np = defaultNotePad(2);
+        np.NumberOfBackups = 2;
+        np.Sheets[1].Text = QStringLiteral("SECOND");
+        saveSample(np);
+        QVERIFY(SaveNotePad(store(), view));
+        QVERIFY(QFile::exists(notePadPath() + QStringLiteral(".Backup-01.log")));
+        QByteArray bytes = contents(notePadPath());
+        bytes.replace("Text=SECOND", "Text=" + QByteArray(70000, 'b'));
+        put(notePadPath(), bytes);
+        QString path = notePadPath();
+        QCOMPARE(LoadNotePad(store(), path, view), LoadOutcome::Loaded);
+        QCOMPARE(QDir(dir()).entryList({session.CurrentNotePadFile + ".Whole-*.txt"}).size(), 1);
+        QVERIFY(fakes->dialogs.lastText().contains("The Whole File Is Kept in"));
+    }
+
+    // A NotePad that is a link stays a link: the save replaces the file it names.
+    void linkedNotePad_data()
+    {
+        QTest::addColumn<bool>("outside");
+        QTest::newRow("file of the directory") << false;
+        QTest::newRow("file elsewhere") << true;
+    }
+    void linkedNotePad()
+    {
+        QFETCH(bool, outside);
+        QTemporaryDir elsewhere;
+        const QString real = outside ? elsewhere.filePath(QStringLiteral("Real.ini"))
+                                     : file(QStringLiteral("Real.ini"));
+        NotePad np = defaultNotePad(2);
+        np.NumberOfBackups = 2;
+        np.Sheets[0].Text = QStringLiteral("old");
+        const QByteArray old = writeNotePad(np, 0, dir());
+        put(real, old);
+        QVERIFY(QFile::link(outside ? real : QStringLiteral("Real.ini"), notePadPath()));
+        QString path = notePadPath();
+        QCOMPARE(LoadNotePad(store(), path, view), LoadOutcome::Loaded);
+        session.notepad.Sheets[0].Text = QStringLiteral("new");
+
+        const bool saved = SaveNotePad(store(), view);
+        QVERIFY(QFileInfo(notePadPath()).isSymLink());
+        if (outside) {
+            QVERIFY(!saved);
+            QCOMPARE(fakes->dialogs.lastText(),
+                     "The Current NotePad (\"" + notePadPath() +
+                         "\") Can NOT Be Saved:\r\n\r\nIt Is a Link to a File outside the "
+                         "Directory \"" +
+                         QDir::toNativeSeparators(dir()) + "\".");
+            QCOMPARE(contents(real), old);
+            QCOMPARE(QDir(dir()).entryList(QDir::Files | QDir::Hidden), QStringList{"Work.ini"});
+        } else {
+            QVERIFY(saved);
+            QCOMPARE(readNotePad(contents(real), {}).notepad.Sheets[0].Text, QStringLiteral("new"));
+            QCOMPARE(contents(file(QStringLiteral("Work.ini.Backup-01.log"))), old);
+            QVERIFY(fakes->dialogs.messages.isEmpty());
+        }
+    }
+
+    // Everything Qel writes in the directory is its owner's only, also the backup of a file that
+    // another program wrote with a wider mode.
+    void filesAreOwnerOnly()
+    {
+        NotePad np = defaultNotePad(2);
+        np.NumberOfBackups = 3;
+        saveSample(np);
+        QVERIFY(QFile::setPermissions(notePadPath(), QFileDevice::Permissions(0x6644)));
+        QVERIFY(SaveNotePad(store(), view));
+        const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                               QFileDevice::ReadUser | QFileDevice::WriteUser;
+        for (const QString &name :
+             {QStringLiteral("Work.ini"), QStringLiteral("Work.ini.Backup-01.log")})
+            QCOMPARE(QFileInfo(file(name)).permissions(), ownerOnly);
+    }
+
+    // A write the system refuses part-way says why, in the system's words.
+    void failingWriteGivesTheSystemsReason()
+    {
+        NotePad np = defaultNotePad(2);
+        np.Sheets[0].Text = QString(20000, QLatin1Char('x'));
+        session.notepad = np;
+        rlimit old{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 4096;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        const bool saved = SaveNotePad(store(), view);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previous);
+        QVERIFY(!saved);
+        QCOMPARE(fakes->dialogs.lastText(), "The Current NotePad (\"" + notePadPath() +
+                                                "\") Can NOT Be Saved:\r\n\r\n" +
+                                                QString::fromLocal8Bit(std::strerror(EFBIG)) + ".");
+        QCOMPARE(QDir(dir()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void clipboardSheetIsClearedExceptForBackups()

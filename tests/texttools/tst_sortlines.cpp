@@ -109,6 +109,11 @@ private slots:
             << crlf("A|a|") << 0 << 6 << true << false << crlf("a|A|") << 0 << 6;
         QTest::newRow("accented letters upper-cased")
             << crlf("é|F|E|") << 0 << 9 << true << false << crlf("E|F|é|") << 0 << 9;
+        // Without case, µ compares as itself (its capital is no character of the NotePad) and
+        // ÿ as Ÿ: µ (B5) before à (À, C0) before ÿ (Ÿ, 178).
+        QTest::newRow("case mapped inside the code page")
+            << crlf("\u00FF|\u00E0|\u00B5|") << 0 << 9 << true << false
+            << crlf("\u00B5|\u00E0|\u00FF|") << 0 << 9;
         QTest::newRow("boundaries inside line breaks")
             << crlf("z1|y2|x3|w4|") << 3 << 8 << true << false << crlf("x3|y2|z1|w4|") << 0 << 12;
         QTest::newRow("selection beyond the text")

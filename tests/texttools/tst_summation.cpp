@@ -44,26 +44,30 @@ private slots:
         QTest::newRow("point first") << "-.5"
                                      << "-.5";
         QTest::newRow("sign at the end") << "12-"
-                                         << "NO!";
+                                         << "";
         QTest::newRow("exponent") << "1e5"
-                                  << "NO!";
+                                  << "";
         QTest::newRow("two points") << "1.2.3"
-                                    << "NO!";
+                                    << "";
         QTest::newRow("plus point") << "+."
-                                    << "NO!";
+                                    << "";
         QTest::newRow("minus point") << "-."
-                                     << "NO!";
+                                     << "";
         QTest::newRow("point") << "."
-                               << "NO!";
+                               << "";
         QTest::newRow("no digits") << "abc"
-                                   << "NO!";
+                                   << "";
         QTest::newRow("empty") << ""
-                               << "NO!";
+                               << "";
     }
     void numero()
     {
         QFETCH(QString, cell);
-        QTEST(Numero(cell), "expected");
+        QFETCH(QString, expected); // empty: the cell holds no number
+        const std::optional<QString> number = Numero(cell);
+        QCOMPARE(number.has_value(), !expected.isEmpty());
+        if (number)
+            QCOMPARE(*number, expected);
     }
 
     void sums_data()

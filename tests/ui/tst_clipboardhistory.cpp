@@ -95,7 +95,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         box()->setFocus();
         box()->setSelection(5, 8);
-        w->mnuCopyItem_Click();
+        w->mnuCopyItem->trigger();
         QCOMPARE(fakes->clipboard.content, QStringLiteral("line two"));
         captureClipboardInto(*w, session(), rt->capture);
         QCOMPARE(np().Sheets[1].Text, QStringLiteral("one\r\nline two\r\nthree"));

@@ -181,6 +181,10 @@ private slots:
         QTest::newRow("outside the set")
             << QString::fromUtf8("søren") << QString::fromUtf8("SØREN")
             << QString::fromUtf8("søren") << QString::fromUtf8("SøRen");
+        // Inside the code page and one to one: the selection keeps its length.
+        QTest::newRow("sharp s and micro sign stay")
+            << QString::fromUtf8("straße µm ÿ") << QString::fromUtf8("STRAßE µM Ÿ")
+            << QString::fromUtf8("straße µm ÿ") << QString::fromUtf8("StraßE µM Ÿ");
         QTest::newRow("lines") << "one\r\ntwo"
                                << "ONE\r\nTWO"
                                << "one\r\ntwo"

@@ -2,10 +2,10 @@
 //
 // Wiring:
 //   - mnuTopItem (app/Main.cpp): its check mark is alwaysOnTopCommand(session, windowFlags()).
-//   - after a NotePad was loaded or the defaults applied: applyAlwaysOnTop(notepad.AlwaysOnTop),
-//     and for a window created later: setStaysOnTop(window, notepad.AlwaysOnTop).
-//   - frmMessaggio's constructor: markAlwaysTopmost(this) (frmPassWord does it itself).
-//   - the resize handler: applyTrackSizes(this, MinTrackSize, MaxTrackSize).
+//   - start-up, once the first NotePad is loaded: applyAlwaysOnTop(notepad.AlwaysOnTop).
+//   - frmMessaggio and frmPassWord mark themselves: markAlwaysTopmost(this); the repeat window
+//     is put on top while the message window shows it: setStaysOnTop(delay, true).
+//   - the main window's resize handling: applyTrackSizes(this, MinTrackSize, MaxTrackSize).
 #pragma once
 
 #include <QSize>

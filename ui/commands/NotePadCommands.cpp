@@ -40,6 +40,7 @@ public:
     }
 
     void openListed(int i);
+    void openNamed(const QString &name, QAction *item);
     void createNew();
     void saveAs();
     void browse(int use);
@@ -108,17 +109,28 @@ void NotePadCommands::openListed(int i)
     const QStringList names = main_.flsINI();
     if (i >= names.size())
         return;
-    const QString name = names[i];
+    openNamed(names[i], item);
+}
+
+// Opens a NotePad of the directory as a listed one is opened; item is its menu item, if any.
+void NotePadCommands::openNamed(const QString &name, QAction *item)
+{
+    if (main_.isBusy())
+        return;
     Session &ses = session_;
+    auto enable = [item](bool on) {
+        if (item)
+            item->setEnabled(on);
+    };
 
     main_.setBusy(true);
     curtainDown();
-    item->setEnabled(false);
+    enable(false);
     main_.storeCurrentSheet();
     main_.saveNotePad();
     if (changesAtRisk()) {
         // The save has told why; the NotePad stays open with its changes.
-        item->setEnabled(true);
+        enable(true);
         finish();
         return;
     }
@@ -135,7 +147,7 @@ void NotePadCommands::openListed(int i)
                        QStringLiteral("Press <OK> to Open the Previous One."));
         // The loader left the open NotePad untouched, so it is not read again: reading it again
         // would only ask for its password once more, and a cancel there would replace it.
-        item->setEnabled(true);
+        enable(true);
         main_.INIShow();
         main_.currentBox()->setFocus();
     } else {
@@ -387,8 +399,9 @@ bool Esiste(const Session &session, const Services &services, const QString &fil
                                      1) != MsgAnswer::Yes;
 }
 
-void installNotePadCommands(MainView &main, Session &session, Services &services,
-                            std::function<void()> writeBootFile)
+std::function<void(const QString &)> installNotePadCommands(MainView &main, Session &session,
+                                                            Services &services,
+                                                            std::function<void()> writeBootFile)
 {
     auto *commands = new NotePadCommands(main, session, services, std::move(writeBootFile));
     for (int i = 0; i < 8; ++i)
@@ -405,6 +418,10 @@ void installNotePadCommands(MainView &main, Session &session, Services &services
     for (int i = 0; i < 8; ++i)
         if (QPushButton *b = main.notePadButton(i))
             b->setFocusProxy(main.tabBar());
+    return [commands, &session](const QString &file) {
+        if (file.compare(session.CurrentNotePadFile, Qt::CaseInsensitive) != 0)
+            commands->openNamed(file, nullptr);
+    };
 }
 
 } // namespace qel

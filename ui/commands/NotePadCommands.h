@@ -17,9 +17,11 @@ struct Session;
 // Provides mnuLoadItem(0..7) (and so the NotePad buttons optINI), mnuLoad9Item, mnuNewItem,
 // mnuSaveAsItem, mnuRestoreItem and mnuKillItem.
 // writeBootFile records the current NotePad for the next start (the program passes
-// WriteBootFile). Call once, before Load.
-void installNotePadCommands(MainView &main, Session &session, Services &services,
-                            std::function<void()> writeBootFile = {});
+// WriteBootFile). Call once, before Load. Returns the opening of a NotePad of the directory by
+// its file name, as a listed one is opened (for a second start that hands its "/OPEN:" over).
+std::function<void(const QString &)>
+installNotePadCommands(MainView &main, Session &session, Services &services,
+                       std::function<void()> writeBootFile = {});
 
 // A NotePad name as typed, made into a file name of the program directory: nothing when the
 // answer is empty; cut to 64 characters with a beep; ".ini" appended unless present. A name
@@ -27,6 +29,7 @@ void installNotePadCommands(MainView &main, Session &session, Services &services
 std::optional<QString> NotePadFileFromAnswer(const Session &session, const Services &services,
                                              const QString &answer);
 
+// Esiste, "it exists":
 // True when fileName (in the program directory) may not be used: it exists, is not empty and
 // the user did not agree to overwrite it.
 bool Esiste(const Session &session, const Services &services, const QString &fileName);

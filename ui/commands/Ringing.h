@@ -32,7 +32,7 @@ public:
 
     // Rings one due entry. `entry` is rewritten in place (counter, OFF, next occurrence); a
     // DelayedList entry is removed from its list or replaced by its new delayed copy.
-    void Suona(QString &entry, int list);
+    void Suona(QString &entry, int list); // "it rings"
 
     frmMessaggio *messaggio() const { return messaggio_; }
     frmDelay *delay() const { return delay_; }

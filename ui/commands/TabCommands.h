@@ -29,6 +29,7 @@ QString RemoveWarning(const NotePad &n);
 // stays at the same place unless the last sheet went. False when it is the only sheet.
 bool RemoveSheet(NotePad &n);
 
+// Sposta, "move":
 // Exchanges the current sheet with its neighbour (direction -1 left, +1 right); the moved sheet
 // stays current and every reference follows its sheet. False at either end.
 bool Sposta(NotePad &n, int direction);

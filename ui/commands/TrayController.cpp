@@ -187,6 +187,7 @@ void TrayController::endSession(bool loopRunning)
         return;
     // Set first: a second request arriving while the save lets events run must not save again.
     ended_ = true;
+    session_.Unattended = true;
     host_.storeEditorText();
     host_.setExitChecked(true);
     if (loopRunning)

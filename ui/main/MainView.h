@@ -47,9 +47,9 @@ enum class Cmd {
     mnuNewItem,
     mnuSaveAsItem,
     mnuRestoreItem,
-    mnuKillItem,
+    mnuKillItem, // delete a NotePad
     mnuPassWordItem,
-    mnuCancel0Item,
+    mnuCancel0Item, // the Cancel items close their menu
     mnuSaveItem,
     mnuStatItem,
     mnuPrintItem,
@@ -64,24 +64,24 @@ enum class Cmd {
     mnuDeleteItem,
     mnuSelectItem,
     mnuSortItem,
-    mnuTrosItem,
+    mnuTrosItem, // "Tros": Sort backwards, descending
     mnuJustifyItem,
     mnuCaseItem,
     mnuFindItem,
     mnuNextItem,
     // Tools
     mnuOptionsItem,
-    mnuSXItem,
-    mnuDXItem,
+    mnuSXItem, // SX, "sinistra": shift the sheet left
+    mnuDXItem, // DX, "destra": shift the sheet right
     mnuAlarmItem,
     mnuDateItem,
     mnuDateRevItem,
     mnuTimeItem,
-    mnuSommaItem,
+    mnuSommaItem, // "somma": the column summation
     // Help
     mnuHelpItem,
     mnuAboutItem,
-    // The toolbar's right-press menu
+    // The toolbar's right-press menu (mnu2: the second pop-up)
     mnu2PictureItem,
     mnu2TextItem,
     mnu2BottomItem,
@@ -92,7 +92,7 @@ enum class Cmd {
     mnuAddItem,
     mnuRemoveItem,
     mnuRenameTabItem,
-    mnuPSXItem,
+    mnuPSXItem, // the pop-up's shift left and right
     mnuPDXItem,
     mnuConfirmItem,
     mnuStartingItem,
@@ -149,12 +149,15 @@ public:
     virtual void refreshFromModel() = 0;
     // The first count sheets' captions on the tab strip, which keeps no more tabs than that.
     virtual void showTabCaptions(int count) = 0;
-    // The NotePad buttons and their menu items.
+    // INIShow, "INI show": the NotePad ("INI" file) buttons and their menu items.
     virtual void INIShow() = 0;
-    // The layout after a layout setting changed; the sheet arrows; the selection commands.
+    // The layout after a layout setting changed; the sheet arrows; the selection commands
+    // (Movesi, "it moves": they follow the caret).
     virtual void Resize() = 0;
     virtual void Arrange() = 0;
     virtual void Movesi() = 0;
+    // The commands that work on a selection (Cut, Copy, Sort, ...), on or off.
+    virtual void setSelectionCommands(bool on) = 0;
     // Find and Print follow whether any sheet has text.
     virtual void updateFindAvailable() = 0;
 

@@ -1,5 +1,6 @@
 #include "ui/main/MainWindowLogic.h"
 
+#include "notepad/Win1252.h"
 #include "platform/Locale.h"
 
 #include <QList>
@@ -111,20 +112,20 @@ QString limitText(qint32 maxLength)
 QString switchCase(const QString &text, int state)
 {
     switch (state) {
-    case 0: return Locale::toUpper(text);
-    case 1: return Locale::toLower(text);
+    case 0: return cp1252::toUpper(text);
+    case 1: return cp1252::toLower(text);
     default: break;
     }
     static const QString letters = QStringLiteral(
         "abcdefghijklmnopqrtsuvwxyz\u00e0\u00e1\u00e2\u00e3\u00e4\u00e5\u00e6\u00e7\u00e8\u00e9"
         "\u00ea\u00eb\u00ec\u00ed\u00ee\u00ef\u00f1\u00f2\u00f3\u00f4\u00f5\u00f6\u00f9\u00fa"
         "\u00fb\u00fc\u00fd\u00ff");
-    QString out = Locale::toLower(text);
+    QString out = cp1252::toLower(text);
     bool atStart = true;
     for (QChar &ch : out) {
         if (letters.contains(ch)) {
             if (atStart)
-                ch = ch.toUpper();
+                ch = QChar(cp1252::upperChar(ch.unicode()));
             atStart = false;
         } else {
             atStart = true;

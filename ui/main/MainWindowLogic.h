@@ -62,6 +62,7 @@ LayoutResult computeLayout(const LayoutInput &in);
 // Rounds half to even, as every twips-to-pixels conversion does.
 qint64 roundHalfEven(double v);
 
+// Colore, "colour":
 // Colour description for menu captions: "Col.5" or "R0-G128-B255".
 QString Colore(qint32 c);
 // " BU" style suffix for a font's effects, empty when none.
@@ -82,6 +83,7 @@ QString notePadButtonCaption(int index, const QString &fileName, int buttonWidth
 QString notePadToolTip(const QString &fileName);
 QString notePadMenuCaption(int index, const QString &fileName);
 
+// ComuneV, "common value":
 // The three characters all scheduled entries begin with, or empty when they differ or there are
 // none; alarms are active when this is not "OFF" and the lists hold an entry.
 QString ComuneV(const QStringList &scheduled);

@@ -1,5 +1,10 @@
 #include "ui/main/frmQel.h"
 
+#include "ui/commands/EditCommands.h"
+#include "ui/main/Curtain.h"
+#include "ui/main/MainActions.h"
+#include "ui/main/ToolBarButton.h"
+
 #include "texttools/FindReplace.h"
 
 #include "platform/Locale.h"
@@ -38,177 +43,7 @@ const QString Quote = QStringLiteral("\"");
 // "&x" draws as x, "&&" as "&".
 const QRegularExpression Mnemonic(QStringLiteral("&(.)"));
 
-// A toolbar button: picture above caption, runs its command on the left press (the release then
-// does nothing), and offers the toolbar menu on the right press.
-class ToolBarButton : public QPushButton {
-public:
-    std::function<void()> command;
-    std::function<void(const QPoint &)> rightPress;
-    bool leftPressRuns = true;
-
-    using QPushButton::QPushButton;
-
-protected:
-    void changeEvent(QEvent *e) override
-    {
-        // A disabled button lets the press through to the window, which still offers the
-        // toolbar menu over the toolbar's strip.
-        if (e->type() == QEvent::EnabledChange)
-            setAttribute(Qt::WA_TransparentForMouseEvents, !isEnabled());
-        QPushButton::changeEvent(e);
-    }
-    void mousePressEvent(QMouseEvent *e) override
-    {
-        if (e->button() == Qt::RightButton) {
-            if (rightPress)
-                rightPress(e->globalPosition().toPoint());
-            return;
-        }
-        if (e->button() == Qt::LeftButton && leftPressRuns && isEnabled()) {
-            if (isCheckable())
-                setChecked(true);
-            if (command)
-                command();
-            return;
-        }
-        QPushButton::mousePressEvent(e);
-    }
-    void paintEvent(QPaintEvent *) override
-    {
-        QStylePainter p(this);
-        QStyleOptionButton opt;
-        initStyleOption(&opt);
-        const QIcon pic = opt.icon;
-        const QString caption = opt.text;
-        opt.icon = QIcon();
-        opt.text.clear();
-        p.drawControl(QStyle::CE_PushButton, opt);
-        const QRect r = rect().adjusted(2, 2, -2, -2);
-        const int iconSize = caption.isEmpty() ? std::min(r.height(), 20) : 16;
-        int y = r.top();
-        if (!pic.isNull()) {
-            const int top = caption.isEmpty() ? r.top() + (r.height() - iconSize) / 2 : r.top();
-            pic.paint(&p, QRect(r.left() + (r.width() - iconSize) / 2, top, iconSize, iconSize),
-                      Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
-            y = top + iconSize;
-        }
-        if (!caption.isEmpty()) {
-            const QRect textRect(r.left(), pic.isNull() ? r.top() : y, r.width(),
-                                 pic.isNull() ? r.height() : r.bottom() - y + 1);
-            style()->drawItemText(&p, textRect, Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
-                                  isEnabled(), caption, QPalette::ButtonText);
-        }
-    }
-};
-
-QAction *addItem(QMenu *menu, const QString &caption, const QKeySequence &key = {},
-                 bool checkable = false)
-{
-    QAction *a = menu->addAction(caption);
-    if (!key.isEmpty())
-        a->setShortcut(key);
-    a->setCheckable(checkable);
-    a->setEnabled(false);
-    return a;
-}
-
-QFont fontOf(const QString &name, double size, const FontEffects &e)
-{
-    QFont f(name.isEmpty() ? QStringLiteral("Courier New") : name);
-    f.setPointSizeF(size > 0 ? size : 9);
-    f.setBold(e.Bold);
-    f.setItalic(e.Italic);
-    f.setStrikeOut(e.Strikethrough);
-    f.setUnderline(e.Underline);
-    return f;
-}
-
 } // namespace
-
-void installFontSubstitutes()
-{
-    QFont::insertSubstitutions(QStringLiteral("Courier New"),
-                               {QStringLiteral("Liberation Mono"),
-                                QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Monospace")});
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
-                                QStringLiteral("Serif")});
-    for (const char *sans : {"Arial", "MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Verdana"})
-        QFont::insertSubstitutions(QString::fromLatin1(sans),
-                                   {QStringLiteral("Liberation Sans"),
-                                    QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
-}
-
-QColor toQColor(qint32 colour, const QPalette &pal)
-{
-    if (colour >= 0 && colour <= 0xFFFFFF)
-        return QColor(colour & 255, (colour >> 8) & 255, (colour >> 16) & 255);
-    using R = QPalette::ColorRole;
-    // System colour indices in the desktop's palette terms.
-    static const R roles[] = {R::Button,
-                              R::Window,
-                              R::Highlight,
-                              R::Dark,
-                              R::Window,
-                              R::Base,
-                              R::WindowText,
-                              R::WindowText,
-                              R::Text,
-                              R::HighlightedText,
-                              R::Light,
-                              R::Mid,
-                              R::Dark,
-                              R::Highlight,
-                              R::HighlightedText,
-                              R::Button,
-                              R::Dark,
-                              R::PlaceholderText,
-                              R::ButtonText,
-                              R::Mid,
-                              R::Light,
-                              R::Shadow,
-                              R::Midlight,
-                              R::ToolTipText,
-                              R::ToolTipBase};
-    const int index = colour & 255;
-    if (index < int(std::size(roles)))
-        return pal.color(QPalette::Active, roles[index]);
-    return pal.color(QPalette::Active, R::Base);
-}
-
-// ---- TabStrip ---------------------------------------------------------------------------------
-
-TabStrip::TabStrip(QWidget *parent) : QWidget(parent), bar_(new QTabBar(this))
-{
-    bar_->setExpanding(false);
-    bar_->setUsesScrollButtons(true);
-    bar_->setDrawBase(false);
-    bar_->setFocusPolicy(Qt::StrongFocus);
-    bar_->setElideMode(Qt::ElideNone);
-}
-
-int TabStrip::tabHeight() const
-{
-    return bar_->count() > 0 ? bar_->tabRect(0).height() : bar_->sizeHint().height();
-}
-
-void TabStrip::resizeEvent(QResizeEvent *)
-{
-    bar_->setGeometry(2, 0, std::max(0, width() - 4),
-                      std::max(tabHeight(), bar_->sizeHint().height()));
-}
-
-void TabStrip::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    QStyleOptionTabWidgetFrame opt;
-    opt.initFrom(this);
-    opt.rect = QRect(0, tabHeight() - 1, width(), height() - tabHeight() + 1);
-    opt.shape = QTabBar::RoundedNorth;
-    opt.tabBarRect = bar_->geometry();
-    opt.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &p, this);
-}
 
 // ---- frmQel -----------------------------------------------------------------------------------
 
@@ -268,73 +103,7 @@ bool frmQel::saveNotePad()
 
 QAction *frmQel::action(Cmd cmd, int index) const
 {
-    auto at = [index](const auto &items) -> QAction * {
-        return index >= 0 && size_t(index) < items.size() ? items[size_t(index)] : nullptr;
-    };
-    switch (cmd) {
-    case Cmd::mnuLoadItem: return at(mnuLoadItem);
-    case Cmd::mnuLoad9Item: return mnuLoad9Item;
-    case Cmd::mnuNewItem: return mnuNewItem;
-    case Cmd::mnuSaveAsItem: return mnuSaveAsItem;
-    case Cmd::mnuRestoreItem: return mnuRestoreItem;
-    case Cmd::mnuKillItem: return mnuKillItem;
-    case Cmd::mnuPassWordItem: return mnuPassWordItem;
-    case Cmd::mnuCancel0Item: return mnuCancel0Item;
-    case Cmd::mnuSaveItem: return mnuSaveItem;
-    case Cmd::mnuStatItem: return mnuStatItem;
-    case Cmd::mnuPrintItem: return mnuPrintItem;
-    case Cmd::mnuTopItem: return mnuTopItem;
-    case Cmd::mnuHideItem: return mnuHideItem;
-    case Cmd::mnuExitItem: return mnuExitItem;
-    case Cmd::mnuUndoItem: return mnuUndoItem;
-    case Cmd::mnuCutItem: return mnuCutItem;
-    case Cmd::mnuCopyItem: return mnuCopyItem;
-    case Cmd::mnuPasteItem: return mnuPasteItem;
-    case Cmd::mnuDeleteItem: return mnuDeleteItem;
-    case Cmd::mnuSelectItem: return mnuSelectItem;
-    case Cmd::mnuSortItem: return mnuSortItem;
-    case Cmd::mnuTrosItem: return mnuTrosItem;
-    case Cmd::mnuJustifyItem: return mnuJustifyItem;
-    case Cmd::mnuCaseItem: return mnuCaseItem;
-    case Cmd::mnuFindItem: return mnuFindItem;
-    case Cmd::mnuNextItem: return mnuNextItem;
-    case Cmd::mnuOptionsItem: return mnuOptionsItem;
-    case Cmd::mnuSXItem: return mnuSXItem;
-    case Cmd::mnuDXItem: return mnuDXItem;
-    case Cmd::mnuAlarmItem: return mnuAlarmItem;
-    case Cmd::mnuDateItem: return mnuDateItem;
-    case Cmd::mnuDateRevItem: return mnuDateRevItem;
-    case Cmd::mnuTimeItem: return mnuTimeItem;
-    case Cmd::mnuSommaItem: return mnuSommaItem;
-    case Cmd::mnuHelpItem: return at(mnuHelpItem);
-    case Cmd::mnuAboutItem: return mnuAboutItem;
-    case Cmd::mnu2PictureItem: return mnu2PictureItem;
-    case Cmd::mnu2TextItem: return mnu2TextItem;
-    case Cmd::mnu2BottomItem: return mnu2BottomItem;
-    case Cmd::mnu2INIItem: return mnu2INIItem;
-    case Cmd::mnu2INIBottomItem: return mnu2INIBottomItem;
-    case Cmd::mnuCancel1Item: return mnuCancel1Item;
-    case Cmd::mnuAddItem: return mnuAddItem;
-    case Cmd::mnuRemoveItem: return mnuRemoveItem;
-    case Cmd::mnuRenameTabItem: return mnuRenameTabItem;
-    case Cmd::mnuPSXItem: return mnuPSXItem;
-    case Cmd::mnuPDXItem: return mnuPDXItem;
-    case Cmd::mnuConfirmItem: return mnuConfirmItem;
-    case Cmd::mnuStartingItem: return mnuStartingItem;
-    case Cmd::mnuOnTopItem: return mnuOnTopItem;
-    case Cmd::mnuHScrollBarItem: return mnuHScrollBarItem;
-    case Cmd::mnuCasesItem: return mnuCasesItem;
-    case Cmd::mnuCBHistoryItem: return mnuCBHistoryItem;
-    case Cmd::mnuSoundItem: return mnuSoundItem;
-    case Cmd::mnuClearItem: return mnuClearItem;
-    case Cmd::mnuBottomItem: return mnuBottomItem;
-    case Cmd::mnuCancel2Item: return mnuCancel2Item;
-    case Cmd::mnuCloseItem: return at(mnuCloseItem);
-    case Cmd::mnuProgramSettingsItem: return at(mnuProgramSettingsItem);
-    case Cmd::mnuNotePadPropertiesItem: return at(mnuNotePadPropertiesItem);
-    case Cmd::mnuClipBoardHistoryItem: return at(mnuClipBoardHistoryItem);
-    }
-    return nullptr;
+    return mainAction(*this, cmd, index);
 }
 
 void frmQel::setEnabledIfProvided(QAction *a, bool on)
@@ -345,169 +114,22 @@ void frmQel::setEnabledIfProvided(QAction *a, bool on)
 
 void frmQel::buildMenus()
 {
-    QMenuBar *bar = menuBar();
-    mnuFile = bar->addMenu(QStringLiteral(" &File "));
+    buildMainActions(*this);
+    installEditCommands(*this, services_);
     // Others (a save, the tick) change the flag; the check mark follows it.
     connect(mnuFile, &QMenu::aboutToShow, this,
             [this] { mnuSaveItem->setChecked(np().UnsavedChanges); });
-    mnuNotePads = mnuFile->addMenu(QStringLiteral("&NotePads Management"));
-    for (int i = 0; i < 8; ++i) {
-        mnuLoadItem[i] = addItem(mnuNotePads, QStringLiteral("&%1)").arg(i + 1),
-                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key(Qt::Key_F1 + i)));
-        mnuLoadItem[i]->setVisible(false);
-    }
-    mnuLoad9Item = addItem(mnuNotePads, QStringLiteral("&9) Open a NotePad NOT Listed Above..."),
-                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
-    mnuLoad9Item->setVisible(false);
-    mnuSeparatore000 = mnuNotePads->addSeparator();
-    mnuSeparatore000->setVisible(false);
-    mnuNewItem = addItem(mnuNotePads, QStringLiteral("Create a &New NotePad..."),
-                         QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    mnuSaveAsItem = addItem(mnuNotePads, QStringLiteral("Sav&e Current NotePad As..."),
-                            QKeySequence(Qt::CTRL | Qt::Key_E));
-    mnuRestoreItem = addItem(mnuNotePads, QStringLiteral("Restore a Bac&kup File..."),
-                             QKeySequence(Qt::CTRL | Qt::Key_K));
-    mnuNotePads->addSeparator();
-    mnuKillItem = addItem(mnuNotePads, QStringLiteral("&Delete a NotePad..."),
-                          QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-    mnuNotePads->addSeparator();
-    mnuPassWordItem =
-        addItem(mnuNotePads, QStringLiteral("Set &PassWord for the Current NotePad..."),
-                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
-    QAction *sepCancel0 = mnuNotePads->addSeparator();
-    mnuCancel0Item = addItem(mnuNotePads, QStringLiteral("&Cancel"));
-    mnuCancel0Item->setEnabled(true);
-    sepCancel0->setVisible(false);
-    mnuCancel0Item->setVisible(false);
-    connect(mnuNotePads, &QMenu::aboutToHide, this, [this, sepCancel0] {
+    connect(mnuNotePads, &QMenu::aboutToHide, this, [this] {
         // Shown only while the submenu pops up over a NotePad button.
-        QTimer::singleShot(0, this, [this, sepCancel0] {
-            sepCancel0->setVisible(false);
+        QTimer::singleShot(0, this, [this] {
+            sepCancel0_->setVisible(false);
             mnuCancel0Item->setVisible(false);
         });
     });
-    mnuSaveItem = addItem(mnuFile, QStringLiteral("&Save Changes NOW"),
-                          QKeySequence(Qt::CTRL | Qt::Key_S), true);
-    mnuFile->addSeparator();
-    mnuStatItem = addItem(mnuFile, QStringLiteral("Show Current NotePad Stat&istics..."),
-                          QKeySequence(Qt::CTRL | Qt::Key_I));
-    mnuPrintItem = addItem(mnuFile, QStringLiteral("&Print the Contents of the Sheets..."),
-                           QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuFile->addSeparator();
-    mnuTopItem = addItem(mnuFile, QStringLiteral("Alwa&ys on Top"),
-                         QKeySequence(Qt::CTRL | Qt::Key_Y), true);
-    mnuHideItem = addItem(mnuFile, QStringLiteral("&Hide Qel into the System Tray"),
-                          QKeySequence(Qt::CTRL | Qt::Key_H));
-    mnuExitItem = addItem(mnuFile, QStringLiteral("&Quit \"Qel by Brenhold\""),
-                          QKeySequence(Qt::CTRL | Qt::Key_Q));
-
-    mnuEdit = bar->addMenu(QStringLiteral(" &Edit "));
-    mnuUndoItem = addItem(mnuEdit, QStringLiteral("&Undo the Last Action"),
-                          QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mnuEdit->addSeparator();
-    mnuCutItem = addItem(mnuEdit, QStringLiteral("Cut the Selected Te&xt"),
-                         QKeySequence(Qt::CTRL | Qt::Key_X));
-    mnuCopyItem = addItem(mnuEdit, QStringLiteral("&Copy the Selected Text"),
-                          QKeySequence(Qt::CTRL | Qt::Key_C));
-    mnuPasteItem = addItem(mnuEdit, QStringLiteral("&Paste the Copied Text"),
-                           QKeySequence(Qt::CTRL | Qt::Key_V));
-    mnuDeleteItem =
-        addItem(mnuEdit, QStringLiteral("&Delete the Selected Text"), QKeySequence(Qt::Key_Delete));
-    mnuSelectItem = addItem(mnuEdit, QStringLiteral("Se&lect All the Text of the Current Sheet"),
-                            QKeySequence(Qt::CTRL | Qt::Key_L));
-    mnuEdit->addSeparator();
-    mnuSortItem = addItem(mnuEdit, QStringLiteral("S&ort Selected Lines by Alphabetical Order"),
-                          QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuTrosItem =
-        addItem(mnuEdit, QStringLiteral("So&rt Selected Lines by Reverse Alphabetical Order"),
-                QKeySequence(Qt::CTRL | Qt::Key_R));
-    mnuEdit->addSeparator();
-    mnuJustifyItem = addItem(mnuEdit, QStringLiteral("&Justify the Selected Text..."),
-                             QKeySequence(Qt::CTRL | Qt::Key_J));
-    mnuCaseItem = addItem(mnuEdit, QStringLiteral("S&witch Case of the Selected Text"),
-                          QKeySequence(Qt::CTRL | Qt::Key_W));
-    mnuEdit->addSeparator();
-    mnuFindItem = addItem(mnuEdit, QStringLiteral("&Find && Replace a Text in the Sheets..."),
-                          QKeySequence(Qt::CTRL | Qt::Key_F));
-    mnuNextItem =
-        addItem(mnuEdit, QStringLiteral("Find &Next Occurrence"), QKeySequence(Qt::Key_F3));
-
-    mnuTools = bar->addMenu(QStringLiteral(" &Tools "));
-    mnuOptionsItem =
-        addItem(mnuTools, QStringLiteral("Customize Optio&ns of the Current NotePad..."),
-                QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuSXItem = addItem(mnuTools, QStringLiteral("Shift the Selected Ta&b to the Left"),
-                        QKeySequence(Qt::CTRL | Qt::Key_B));
-    mnuDXItem = addItem(mnuTools, QStringLiteral("Shift the Selected Tab to the Ri&ght"),
-                        QKeySequence(Qt::CTRL | Qt::Key_G));
-    mnuAlarmItem = addItem(mnuTools, QStringLiteral("&Alarm/Scheduler Settings..."),
-                           QKeySequence(Qt::CTRL | Qt::Key_A), true);
-    mnuTools->addSeparator();
-    mnuDateItem = addItem(mnuTools, QStringLiteral("Insert Current &Date"),
-                          QKeySequence(Qt::CTRL | Qt::Key_D));
-    mnuDateRevItem = addItem(mnuTools, QStringLiteral("Insert Current Date (&Upset)"),
-                             QKeySequence(Qt::CTRL | Qt::Key_U));
-    mnuTimeItem = addItem(mnuTools, QStringLiteral("Insert Current &Time"),
-                          QKeySequence(Qt::CTRL | Qt::Key_T));
-    mnuTools->addSeparator();
-    mnuSommaItem = addItem(mnuTools, QStringLiteral("Su&m Up the Numbers in the Selected Columns"),
-                           QKeySequence(Qt::CTRL | Qt::Key_M));
-
-    mnuHelp = bar->addMenu(QStringLiteral(" &Help "));
-    const QString helpCaptions[4] = {
-        QStringLiteral("&Qel Help Topics..."), QStringLiteral("&Search for Help on..."),
-        QStringLiteral("&Using Qel Help..."), QStringLiteral("&What's New...")};
-    const QKeySequence helpKeys[4] = {
-        QKeySequence(Qt::Key_F1), QKeySequence(Qt::SHIFT | Qt::Key_F1),
-        QKeySequence(Qt::SHIFT | Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_F1)};
-    for (int i = 0; i < 4; ++i)
-        mnuHelpItem[i] = addItem(mnuHelp, helpCaptions[i], helpKeys[i]);
-    mnuHelp->addSeparator();
-    mnuAboutItem =
-        addItem(mnuHelp, QStringLiteral("&Informations About Qel..."), QKeySequence(Qt::Key_F2));
-
-    // The toolbar settings, also a submenu of the tab strip's pop-up.
-    mnuPopUp2 = new QMenu(QStringLiteral("&ToolBars Properties"), this);
-    mnu2PictureItem = addItem(mnuPopUp2, QStringLiteral("Show Button Pict&ure"), {}, true);
-    mnu2TextItem = addItem(mnuPopUp2, QStringLiteral("Show Button Te&xt"), {}, true);
-    mnu2BottomItem = addItem(
-        mnuPopUp2, QStringLiteral("Put the Main ToolBar at the Bottom of the &Window"), {}, true);
-    mnu2INIItem = addItem(mnuPopUp2, QStringLiteral("&Show Available NotePads"), {}, true);
-    mnu2INIBottomItem = addItem(
-        mnuPopUp2, QStringLiteral("Put Ava&ilable NotePads at the Bottom of the Window"), {}, true);
-    mnuSeparatore4011 = mnuPopUp2->addSeparator();
-    mnuCancel1Item = addItem(mnuPopUp2, QStringLiteral("&Cancel"));
     for (QAction *a :
          {mnu2PictureItem, mnu2TextItem, mnu2BottomItem, mnu2INIItem, mnu2INIBottomItem})
         provideCommand(a, [this, a] { toggleToolBarSetting(a); });
     provideCommand(mnuCancel1Item, [] {});
-    mnu2PictureItem->setEnabled(true);
-    mnu2TextItem->setEnabled(true);
-    mnu2INIItem->setEnabled(true);
-    mnuCancel1Item->setEnabled(true);
-
-    // The tab strip's pop-up, hidden from the bar.
-    mnuPopUp = new QMenu(QStringLiteral(" PopUp "), this);
-    mnuAddItem = addItem(mnuPopUp, QStringLiteral("&Add a Tab"));
-    mnuRemoveItem = addItem(mnuPopUp, QStringLiteral("Remo&ve the Selected Tab"));
-    mnuRenameTabItem = addItem(mnuPopUp, QStringLiteral("Rena&me the Selected Tab..."));
-    mnuPSXItem = addItem(mnuPopUp, QStringLiteral("Shift the Selected Tab to the &Left"));
-    mnuPDXItem = addItem(mnuPopUp, QStringLiteral("Shift the Selected Tab to the &Right"));
-    mnuPopUp->addSeparator();
-    QMenu *program = mnuPopUp->addMenu(QStringLiteral("&Program Settings"));
-    mnuCloseItem[0] =
-        addItem(program, QStringLiteral("Windows Close Buttons Perform \"Hi&de Qel\""), {}, true);
-    mnuCloseItem[1] =
-        addItem(program, QStringLiteral("Windows Close Buttons Perform \"&Quit Qel\""), {}, true);
-    mnuConfirmItem = addItem(program, QStringLiteral("Con&firm \"Quit Qel\""), {}, true);
-    program->addSeparator();
-    mnuStartingItem =
-        addItem(program, QStringLiteral("Start Qel with the Selected Ta&b"), {}, true);
-    program->addSeparator();
-    mnuProgramSettingsItem[0] = addItem(program, QString());
-    mnuProgramSettingsItem[1] = addItem(program, QString());
-    program->addSeparator();
-    mnuOnTopItem = addItem(program, QStringLiteral("Alwa&ys On Top"), {}, true);
     if (!services_.desktop.keepsOnTop) {
         const QString ignored =
             QStringLiteral("This Desktop Decides Itself Which Windows Stay on Top: It Ignores "
@@ -517,33 +139,9 @@ void frmQel::buildMenus()
             a->setStatusTip(ignored);
         }
         mnuFile->setToolTipsVisible(true);
-        program->setToolTipsVisible(true);
+        if (auto *program = qobject_cast<QMenu *>(mnuOnTopItem->parent()))
+            program->setToolTipsVisible(true);
     }
-    mnuPopUp->addMenu(mnuPopUp2);
-    mnuPopUp->addSeparator();
-    QMenu *props = mnuPopUp->addMenu(QStringLiteral("&NotePad Properties"));
-    mnuHScrollBarItem = addItem(
-        props, QStringLiteral("Horizontal ScrollBar (Unlimited Lines, NO &WordWrap)"), {}, true);
-    props->addSeparator();
-    for (int i = 0; i < 4; ++i)
-        mnuNotePadPropertiesItem[i] = addItem(props, QString());
-    props->addSeparator();
-    mnuCasesItem =
-        addItem(props, QStringLiteral("&Distinguish Upper and Lower Case while Sorting"), {}, true);
-    QMenu *history = mnuPopUp->addMenu(QStringLiteral("ClipBoard &History"));
-    mnuCBHistoryItem =
-        addItem(history, QStringLiteral("Store ClipBoard History in the Selected &Tab"), {}, true);
-    history->addSeparator();
-    mnuClipBoardHistoryItem[0] =
-        addItem(history, QStringLiteral("Set &Entries Separator..."), {}, true);
-    mnuClipBoardHistoryItem[1] = addItem(history, QString());
-    mnuSoundItem = addItem(history, QStringLiteral("Soun&d When an Entry Is Added"), {}, true);
-    mnuClearItem =
-        addItem(history, QStringLiteral("Clear ClipBoard History on Start&up"), {}, true);
-    mnuBottomItem =
-        addItem(history, QStringLiteral("Add Ne&w Entries at the Bottom of the History"), {}, true);
-    mnuPopUp->addSeparator();
-    mnuCancel2Item = addItem(mnuPopUp, QStringLiteral("&Cancel"));
     mnuPopUp->setDefaultAction(mnuRenameTabItem);
     connect(mnuPopUp, &QMenu::aboutToHide, this, [this] {
         mnuSeparatore4011->setVisible(true);
@@ -564,16 +162,6 @@ void frmQel::buildMenus()
         else
             showMinimized();
     });
-    provideCommand(mnuUndoItem, [this] { mnuUndoItem_Click(); });
-    provideCommand(mnuCutItem, [this] { mnuCutItem_Click(); });
-    provideCommand(mnuCopyItem, [this] { mnuCopyItem_Click(); });
-    provideCommand(mnuPasteItem, [this] { mnuPasteItem_Click(); });
-    provideCommand(mnuDeleteItem, [this] { mnuDeleteItem_Click(); });
-    provideCommand(mnuSelectItem, [this] { mnuSelectItem_Click(); });
-    provideCommand(mnuCaseItem, [this] { mnuCaseItem_Click(); });
-    provideCommand(mnuDateItem, [this] { mnuDateItem_Click(); });
-    provideCommand(mnuDateRevItem, [this] { mnuDateRevItem_Click(); });
-    provideCommand(mnuTimeItem, [this] { mnuTimeItem_Click(); });
     provideCommand(mnuHScrollBarItem, [this] { mnuHScrollBarItem_Click(); });
     provideCommand(mnuCloseItem[0], [this] {
         np().CloseHides = !np().CloseHides;
@@ -629,8 +217,6 @@ void frmQel::buildMenus()
                 a->setChecked(np().UnsavedChanges);
         });
     }
-    for (QAction *a : {mnuDateItem, mnuDateRevItem, mnuTimeItem, mnuExitItem, mnuSaveItem})
-        a->setEnabled(true);
 }
 
 void frmQel::buildTabsAndBoxes()
@@ -667,36 +253,16 @@ void frmQel::buildTabsAndBoxes()
 
 void frmQel::buildToolBar()
 {
-    struct Def {
-        const char *caption;
-        const char *tip;
-        int picture;
-        bool check;
-    };
-    static const Def defs[ToolButtonCount] = {
-        {"S&ort", " Sort Selected Lines by Alphabetical Order ", 7, false},
-        {"t&roS", " Sort Selected Lines by Reverse Alphabetical Order ", 8, false},
-        {"&Find...", " Find & Replace a Text in the Sheets ", 9, true},
-        {"Optio&ns...", " Customize Options of the Current NotePad ", 10, true},
-        {"&<--", " Shift the Selected Tab to the Left ", 11, false},
-        {"--&>", " Shift the Selected Tab to the Right ", 12, false},
-        {"&Alarm...", " Alarm/Scheduler Settings ", 3, true},
-        {"Help&...", " Qel Help Topics ", 13, false},
-        {"&Hide", " Hide Qel into the System Tray ", 14, false},
-        {"&Quit...", " Quit \"Qel by Brenhold\" ", 15, true},
-    };
-    QAction *const actions[ToolButtonCount] = {
-        mnuSortItem, mnuTrosItem,  mnuFindItem,    mnuOptionsItem, mnuSXItem,
-        mnuDXItem,   mnuAlarmItem, mnuHelpItem[0], mnuHideItem,    mnuExitItem};
     QFont small(QStringLiteral("MS Sans Serif"));
     small.setPointSizeF(8.25);
     for (int i = 0; i < ToolButtonCount; ++i) {
-        auto *b = new ToolBarButton(QString::fromLatin1(defs[i].caption), surface);
-        b->setToolTip(QString::fromLatin1(defs[i].tip));
-        b->setCheckable(defs[i].check);
+        const ToolBarRow &row = toolBarRows()[size_t(i)];
+        auto *b = new ToolBarButton(QString::fromLatin1(row.caption), surface);
+        b->setToolTip(QString::fromUtf8(row.toolTip));
+        b->setCheckable(row.stays);
         b->setFont(small);
         b->setFocusPolicy(Qt::TabFocus);
-        QAction *a = actions[i];
+        QAction *a = action(row.cmd);
         b->command = [this, a, b] {
             if (a->isEnabled())
                 a->trigger();
@@ -745,70 +311,42 @@ void frmQel::buildToolBar()
 
 void frmQel::setToolEnabled(ToolButton b, bool on)
 {
-    QAction *const actions[ToolButtonCount] = {
-        mnuSortItem, mnuTrosItem,  mnuFindItem,    mnuOptionsItem, mnuSXItem,
-        mnuDXItem,   mnuAlarmItem, mnuHelpItem[0], mnuHideItem,    mnuExitItem};
-    toolButtons[b]->setEnabled(on && provided_.contains(actions[b]));
+    toolButtons[b]->setEnabled(on && provided_.contains(action(toolBarRows()[size_t(b)].cmd)));
 }
 
 void frmQel::buildCurtain()
 {
-    fraMenu = new QFrame(surface);
-    fraMenu->setFrameShape(QFrame::StyledPanel);
-    fraMenu->setAutoFillBackground(true);
-    lblLoading = new QLabel(QStringLiteral("Loading NotePad..."), fraMenu);
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPointSizeF(15.75);
-    f.setBold(true);
-    lblLoading->setFont(f);
-    lblLoading->setAlignment(Qt::AlignCenter);
-    prbLoading = new QProgressBar(fraMenu);
-    prbLoading->setTextVisible(false);
-    prbLoading->setRange(0, 1);
-    tmrFader = new QTimer(this);
-    tmrFader->setInterval(25);
-    connect(tmrFader, &QTimer::timeout, this, [this] {
-        const int step = std::max(1, frameGeometry().height() / 8);
-        fraMenu->resize(fraMenu->width(), fraMenu->height() + step);
-        fraMenu->show();
-        fraMenu->raise();
-        fraMenu->repaint();
-        if (fraMenu->height() > frameGeometry().height())
-            tmrFader->stop();
-    });
-    fraMenu->setGeometry(-4, 0, width() + 8, curtainRest_);
-    fraMenu->hide();
+    curtain_ = new Curtain(surface, this);
+    fraMenu = curtain_->fraMenu;
+    lblLoading = curtain_->lblLoading;
+    prbLoading = curtain_->prbLoading;
+    tmrFader = curtain_->tmrFader;
     fraMenu->installEventFilter(this);
 }
 
 int frmQel::curtainHeight() const
 {
-    return fraMenu->height();
+    return curtain_->height();
 }
 
 void frmQel::setCurtainCaption(const QString &text)
 {
-    lblLoading->setText(text);
+    curtain_->setCaption(text);
 }
 
 void frmQel::setProgressMaximum(qint64 maximum)
 {
-    // The bar counts in int; long files are scaled down together with their position.
-    progressMaximum_ = std::max<qint64>(1, maximum);
-    progressShift_ = 0;
-    while ((progressMaximum_ >> progressShift_) > std::numeric_limits<int>::max())
-        ++progressShift_;
-    prbLoading->setMaximum(int(progressMaximum_ >> progressShift_));
+    curtain_->setMaximum(maximum);
 }
 
 void frmQel::setProgressValue(qint64 value)
 {
-    prbLoading->setValue(int(std::clamp<qint64>(value, 0, progressMaximum_) >> progressShift_));
+    curtain_->setValue(value);
 }
 
 void frmQel::showProgress()
 {
-    prbLoading->show();
+    curtain_->showBar();
 }
 
 void frmQel::processEvents()
@@ -866,31 +404,17 @@ void frmQel::endProgram()
 
 void frmQel::rollCurtainDown()
 {
-    fraMenu->resize(fraMenu->width(), curtainRest_);
-    if (!isVisible())
-        return coverWithCurtain();
-    QEventLoop loop;
-    connect(tmrFader, &QTimer::timeout, &loop, [this, &loop] {
-        if (!tmrFader->isActive())
-            loop.quit();
-    });
-    tmrFader->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    curtain_->rollDown();
 }
 
 void frmQel::coverWithCurtain()
 {
-    fraMenu->setGeometry(-4, 0, surface->width() + 8,
-                         std::max(surface->height(), frameGeometry().height()) + 1);
-    fraMenu->show();
-    fraMenu->raise();
+    curtain_->cover();
 }
 
 void frmQel::rollCurtainUp()
 {
-    tmrFader->stop();
-    fraMenu->resize(fraMenu->width(), curtainRest_);
-    fraMenu->hide();
+    curtain_->rollUp();
 }
 
 void frmQel::setPointer(Pointer p)
@@ -1111,129 +635,6 @@ void frmQel::onEditorChange()
         setFindAvailable(true);
     }
     Movesi();
-}
-
-// ---- editing commands ---------------------------------------------------------------------------
-
-void frmQel::mnuUndoItem_Click()
-{
-    EditorBox *box = currentBox();
-    box->setFocus();
-    box->undo();
-}
-
-void frmQel::mnuCopyItem_Click()
-{
-    EditorBox *box = currentBox();
-    box->setFocus();
-    if (box->selLength() > 0 && services_.clipboard)
-        services_.clipboard->setText(box->selectedText());
-    setEnabledIfProvided(mnuPasteItem, true);
-}
-
-void frmQel::mnuCutItem_Click()
-{
-    EditorBox *box = currentBox();
-    box->setFocus();
-    if (box->selLength() > 0) {
-        if (services_.clipboard)
-            services_.clipboard->setText(box->selectedText());
-        box->replaceSelection(QString());
-    }
-    setEnabledIfProvided(mnuPasteItem, true);
-}
-
-void frmQel::mnuPasteItem_Click()
-{
-    EditorBox *box = currentBox();
-    box->setFocus();
-    if (services_.clipboard)
-        box->replaceSelection(services_.clipboard->text());
-}
-
-void frmQel::mnuDeleteItem_Click()
-{
-    EditorBox *box = currentBox();
-    box->setFocus();
-    if (box->selLength() > 0)
-        box->replaceSelection(QString());
-}
-
-void frmQel::mnuSelectItem_Click()
-{
-    EditorBox *box = currentBox();
-    setSelectionCommands(true);
-    mnuSelectItem->setEnabled(false);
-    box->setSelection(0, box->textLength());
-    box->setFocus();
-}
-
-void frmQel::mnuCaseItem_Click()
-{
-    EditorBox *box = currentBox();
-    const int start = box->selStart(), length = box->selLength();
-    box->replaceSelection(switchCase(box->selectedText(), CaseCycle));
-    box->setSelection(start, std::min(length, box->textLength() - start));
-    CaseCycle = (CaseCycle + 1) % 3;
-}
-
-QString frmQel::dateSeparator()
-{
-    const QString format = Locale::current().dateFormat(QLocale::ShortFormat);
-    for (const QChar ch : format)
-        if (!ch.isLetter() && ch != QLatin1Char('\''))
-            return QString(ch);
-    return QStringLiteral("/");
-}
-
-namespace {
-
-void insertAndSelect(EditorBox *box, const QString &text)
-{
-    const int start = box->selStart();
-    const int inserted = box->replaceSelection(text);
-    box->setSelection(start, inserted);
-}
-
-QDateTime now(const Services &services)
-{
-    return services.clock ? services.clock->now() : QDateTime::currentDateTime();
-}
-
-} // namespace
-
-void frmQel::mnuDateItem_Click()
-{
-    insertAndSelect(currentBox(), Locale::shortDate(now(services_).date()));
-    mnuUndoItem->setEnabled(false);
-}
-
-void frmQel::mnuDateRevItem_Click()
-{
-    const QDate d = now(services_).date();
-    const QString sep = dateSeparator();
-    insertAndSelect(currentBox(), QStringLiteral("%1%2%3%4%5")
-                                      .arg(d.year(), 4, 10, QLatin1Char('0'))
-                                      .arg(sep)
-                                      .arg(d.month(), 2, 10, QLatin1Char('0'))
-                                      .arg(sep)
-                                      .arg(d.day(), 2, 10, QLatin1Char('0')));
-    mnuUndoItem->setEnabled(false);
-}
-
-void frmQel::mnuTimeItem_Click()
-{
-    // The user's time format, always with seconds.
-    QString format = Locale::current().timeFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1Char('s'))) {
-        const qsizetype m = format.lastIndexOf(QLatin1String("mm"));
-        if (m >= 0) {
-            const QString sep = m > 0 ? QString(format[m - 1]) : QStringLiteral(":");
-            format.insert(m + 2, sep + QStringLiteral("ss"));
-        }
-    }
-    insertAndSelect(currentBox(), Locale::current().toString(now(services_).time(), format));
-    mnuUndoItem->setEnabled(false);
 }
 
 void frmQel::mnuSaveItem_Click()
@@ -1491,13 +892,7 @@ void frmQel::Resize()
     flags_.MaxTrackSize = r.MaxTrackSize;
     if (isWindow())
         applyTrackSizes(this, r.MinTrackSize, r.MaxTrackSize);
-    if (fraMenu->height() == curtainRest_)
-        fraMenu->setGeometry(-4, 0, r.curtainWidth, curtainRest_);
-    else
-        fraMenu->setGeometry(-4, 0, r.curtainWidth, fraMenu->height());
-    lblLoading->setGeometry(0, std::max(0, surface->height() / 2 - 50), r.curtainWidth, 40);
-    prbLoading->setGeometry(40, std::max(0, surface->height() / 2),
-                            std::max(0, r.curtainWidth - 80), 16);
+    curtain_->place(r.curtainWidth);
 
     tabQel->setGeometry(r.tabQel);
     const int left = int(roundHalfEven(105.0 / std::max(1, session_.TwipsPerPixelX)));
@@ -1515,26 +910,21 @@ void frmQel::Resize()
         if (i < r.notePadButtons.size())
             optINI[i]->setGeometry(r.notePadButtons[i]);
     INIShow();
-    if (fraMenu->isVisible())
-        fraMenu->raise();
+    curtain_->raiseIfShown();
 }
 
 void frmQel::Bottoni(int)
 {
     const NotePad &n = np();
     const bool P = n.ToolBarPictures, T = n.ToolBarTexts;
-    static const int pictures[ToolButtonCount] = {7, 8, 9, 10, 11, 12, 3, 13, 14, 15};
-    static const char *captions[ToolButtonCount] = {"S&ort", "t&roS",   "&Find...",  "Optio&ns...",
-                                                    "&<--",  "--&>",    "&Alarm...", "Help&...",
-                                                    "&Hide", "&Quit..."};
     const bool active = alarmsActive(n);
     mnuAlarmItem->setChecked(active);
     for (int i = 0; i < ToolButtonCount; ++i) {
-        int pic = pictures[i];
-        if (i == cmdAlarm)
-            pic = active ? 4 : 3;
+        const ToolBarRow &row = toolBarRows()[size_t(i)];
+        // The alarm button's picture shows whether alarms are active.
+        const int pic = i == cmdAlarm ? (active ? 4 : 3) : row.picture;
         toolButtons[i]->setIcon(P ? QIcon(QStringLiteral(":/icons/%1.png").arg(pic)) : QIcon());
-        toolButtons[i]->setText(T ? QString::fromLatin1(captions[i]) : QString());
+        toolButtons[i]->setText(T ? QString::fromLatin1(row.caption) : QString());
     }
 }
 

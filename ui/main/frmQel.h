@@ -8,6 +8,7 @@
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
 #include "ui/main/MainWindowLogic.h"
+#include "ui/main/TabStrip.h"
 #include "ui/main/WindowFlags.h"
 
 #include <QMainWindow>
@@ -26,10 +27,14 @@ class QTabBar;
 class QTimer;
 
 namespace qel {
+class Curtain;
+}
 
-class TabStrip;
+namespace qel {
+
 struct SearchState;
 
+// frmQel: the main window.
 class frmQel : public QMainWindow, public StorageView, public MainView {
     Q_OBJECT
 public:
@@ -72,9 +77,11 @@ public:
     void tabQel_Click() override;
     void Arrange() override;
     void Movesi() override;
-    void Bottoni(int unit);
-    int BottoniINI();
-    void INIShow() override;
+    void
+    setSelectionCommands(bool on) override; // "it moves": the selection commands follow the caret
+    void Bottoni(int unit);                 // "buttons": the toolbar's pictures and captions
+    int BottoniINI();        // how many NotePad ("INI" file) buttons there are room for
+    void INIShow() override; // "INI show": the NotePad buttons and their menu items shown
     void
     Resize() override; // the resize handling; runs on every resize and after layout settings change
 
@@ -172,19 +179,8 @@ public:
     // Run-time flags of the window.
     bool TabPressPending = false;
     bool ManyNotePadsWarned = false;
-    int CaseCycle = 0;
 
-    // Commands of the Edit and Tools menus.
-    void mnuUndoItem_Click();
-    void mnuCutItem_Click();
-    void mnuCopyItem_Click();
-    void mnuPasteItem_Click();
-    void mnuDeleteItem_Click();
-    void mnuSelectItem_Click();
-    void mnuCaseItem_Click();
-    void mnuDateItem_Click();
-    void mnuDateRevItem_Click();
-    void mnuTimeItem_Click();
+    // The window's own commands (the editing commands are in ui/commands/EditCommands).
     void mnuSaveItem_Click();
     void mnuHScrollBarItem_Click();
 
@@ -197,9 +193,6 @@ public:
 
     // The NotePad files of the program directory, as the hidden file list shows them.
     QStringList flsINI() const override;
-
-    // The date separator of the user's short date format.
-    static QString dateSeparator();
 
 signals:
     void activated(); // after each activation handling that ran to its end
@@ -220,7 +213,6 @@ private:
     void buildCurtain();
     void onEditorChange();
     void setFindAvailable(bool on); // cmdFind, mnuFindItem, mnuPrintItem
-    void setSelectionCommands(bool on);
     void setEnabledIfProvided(QAction *a, bool on);
     void setToolEnabled(ToolButton b, bool on);
     void toggleToolBarSetting(QAction *item);
@@ -244,28 +236,13 @@ private:
     bool startHidden_ = false;
     QSet<QAction *> provided_;
     QHash<QAction *, std::function<void()>> commands_;
-    int curtainRest_ = 10;
     bool findAvailable_ = false; // some sheet has text
     bool inResize_ = false;
     QSize assumedFrame_;
-    qint64 progressMaximum_ = 1;
-    int progressShift_ = 0;
-};
+    Curtain *curtain_ = nullptr;
+    QAction *sepCancel0_ = nullptr; // the separator above mnuCancel0Item
 
-// The tab strip: a row of tabs over a pane on which the editor boxes lie.
-class TabStrip : public QWidget {
-    Q_OBJECT
-public:
-    explicit TabStrip(QWidget *parent = nullptr);
-    QTabBar *bar() const { return bar_; }
-    int tabHeight() const;
-
-protected:
-    void paintEvent(QPaintEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
-
-private:
-    QTabBar *bar_;
+    friend void buildMainActions(frmQel &w);
 };
 
 } // namespace qel

@@ -21,6 +21,7 @@ inline const QStringList DelayUnits = {QStringLiteral("[Never]"), QStringLiteral
                                        QStringLiteral("Weeks"),   QStringLiteral("Months"),
                                        QStringLiteral("Years")};
 
+// frmDelay, "delay": the window that asks when a rung alarm rings again.
 class frmDelay : public QDialog {
     Q_OBJECT
 public:

@@ -17,6 +17,7 @@ struct Session;
 
 struct Services;
 
+// frmFiles, "files": the NotePad and backup browser.
 class frmFiles : public QDialog {
     Q_OBJECT
 public:

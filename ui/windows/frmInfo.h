@@ -2,6 +2,8 @@
 // topics.
 #pragma once
 
+#include "platform/HelpFile.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -29,16 +31,7 @@ struct Session;
 #define QEL_EMAIL_ADDRESS "qel@example.org"
 #endif
 
-struct HelpTopic {
-    int number = 0;
-    QString title;
-    QString text; // lines joined by LF
-};
-
-// The topics of a help file: "QELHELP 1" first, "@topic <number> <title>" starting each topic,
-// "#" lines left out. Nothing when the file is not one.
-QList<HelpTopic> parseHelpFile(const QString &content);
-
+// frmInfo, "informations": the About window.
 class frmInfo : public QDialog {
     Q_OBJECT
 public:

@@ -29,6 +29,7 @@ struct MessageLayout {
 };
 MessageLayout messageLayout(double fontSize, QSize screen);
 
+// frmMessaggio, "message": the window of a ringing alarm.
 class frmMessaggio : public QDialog {
     Q_OBJECT
 public:

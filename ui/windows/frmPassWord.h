@@ -29,6 +29,7 @@ inline const QString PassWordRequiredPrefix =
 inline const QString SetPassWordCaption =
     QStringLiteral("Qel - Set PassWord for the Current NotePad");
 
+// frmPassWord: the password window.
 class frmPassWord : public QDialog, public PasswordPrompt {
     Q_OBJECT
 public:

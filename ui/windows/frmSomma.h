@@ -12,6 +12,7 @@ struct Session;
 
 struct SummationResult;
 
+// frmSomma, "sum": the column summation results.
 class frmSomma : public QDialog {
     Q_OBJECT
 public:
@@ -19,6 +20,7 @@ public:
 
     // Puts the figures into the labels; Dimensiona then fits the window to them.
     void fill(const SummationResult &r);
+    // Dimensiona, "size it":
     // Sizes the window to its labels and centres it on the screen.
     void Dimensiona();
 

@@ -17,6 +17,7 @@ class MainView;
 struct Services;
 struct Session;
 
+// frmStat, "statistics": the NotePad statistics window.
 class frmStat : public QDialog {
     Q_OBJECT
 public:

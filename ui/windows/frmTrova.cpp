@@ -68,7 +68,7 @@ private:
 
 frmTrova::frmTrova(MainView &main, Session &session, Services &services, SearchState &search)
     : QDialog(main.widget(), Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main),
-      session_(session), services_(services), search_(search)
+      mainWindow_(main.widget()), session_(session), services_(services), search_(search)
 {
     setObjectName(QStringLiteral("frmTrova"));
     setWindowTitle(QStringLiteral("Qel - Find & Replace a Text in the Sheets"));
@@ -147,7 +147,7 @@ frmTrova::frmTrova(MainView &main, Session &session, Services &services, SearchS
         if (down != open_)
             findButton->setChecked(open_);
     });
-    main_.widget()->installEventFilter(this);
+    mainWindow_->installEventFilter(this);
 }
 
 QString frmTrova::findText() const
@@ -328,9 +328,9 @@ void frmTrova::reject()
 
 bool frmTrova::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched == main_.widget()) {
+    if (watched == mainWindow_) {
         // The main window going into the tray takes the open window along, and brings it back.
-        const bool minimized = main_.widget()->windowState() & Qt::WindowMinimized;
+        const bool minimized = mainWindow_->windowState() & Qt::WindowMinimized;
         const bool gone =
             e->type() == QEvent::Hide || (e->type() == QEvent::WindowStateChange && minimized);
         const bool back =
@@ -339,7 +339,7 @@ bool frmTrova::eventFilter(QObject *watched, QEvent *e)
             storePosition();
             hide();
             hiddenWithMain_ = true;
-        } else if (back && open_ && hiddenWithMain_ && main_.widget()->isVisible()) {
+        } else if (back && open_ && hiddenWithMain_ && mainWindow_->isVisible()) {
             hiddenWithMain_ = false;
             show();
         }

@@ -16,6 +16,7 @@ struct Services;
 struct Session;
 struct FindOptions;
 
+// frmTrova, "find": the find and replace window.
 class frmTrova : public QDialog {
     Q_OBJECT
 public:
@@ -73,6 +74,7 @@ private:
     FindOptions options() const;
 
     MainView &main_;
+    QWidget *mainWindow_; // watched for hiding; compared also while it is being destroyed
     Session &session_;
     Services &services_;
     SearchState &search_;         // shared with the commands that restart the Find Next cycle

@@ -1,0 +1,150 @@
+// One program per NotePads' directory: a second start hands over to the first and ends; a
+// program that was killed does not keep the next one out.
+#include "app/Runtime.h"
+#include "app/SingleInstance.h"
+#include "app/Startup.h"
+#include "notepad/Session.h"
+#include "notepad/Storage.h"
+#include "platform/fake/Fakes.h"
+#include "ui/main/frmQel.h"
+
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace qel;
+
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<fake::FakeServices> fakes;
+    std::unique_ptr<Runtime> rt;
+    QPointer<frmQel> window;
+
+    Session &session() { return rt->session; }
+    frmQel *startQel(const QString &commandLine)
+    {
+        return dynamic_cast<frmQel *>(StartQel(*rt, commandLine));
+    }
+
+    QString file(const QString &name) const { return home->filePath(name); }
+    void write(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(file(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // A directory where the program starts without a question.
+    void prepareHome()
+    {
+        for (const char *name : {"ReadMe.txt", "Qel.hlp", "FILE_ID.DIZ"})
+            QVERIFY(QFile::copy(QStringLiteral(QEL_SOURCE_DIR "/resources/") + QLatin1String(name),
+                                file(QLatin1String(name))));
+        write(QStringLiteral("Qel.boot"), "Work.ini\r\n");
+    }
+    // The real program on the same directory; returns its exit code, -1 when it did not end.
+    int runSecond(const QStringList &args)
+    {
+        QProcess second;
+        second.start(QStringLiteral(QEL_EXECUTABLE), args);
+        if (!second.waitForStarted())
+            return -1;
+        QDeadlineTimer deadline(30000);
+        while (second.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            second.waitForFinished(20);
+        }
+        if (second.state() != QProcess::NotRunning) {
+            second.kill();
+            second.waitForFinished();
+            return -1;
+        }
+        return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
+    }
+
+private slots:
+    void init()
+    {
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("QEL_HOME", home->path().toLocal8Bit());
+        fakes = std::make_unique<fake::FakeServices>();
+        rt = std::make_unique<Runtime>();
+        rt->services = *fakes;
+    }
+    void cleanup()
+    {
+        if (window) {
+            window->hooks().closeHandler = [](QCloseEvent *e) { e->accept(); };
+            delete window.data();
+        }
+        rt.reset();
+        fakes.reset();
+        home.reset();
+    }
+
+    void secondStartHandsOverToTheFirst_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("current");
+        QTest::newRow("plain") << QStringList{} << "Work.ini";
+        QTest::newRow("/OPEN:") << QStringList{"/open:other"} << "Other.ini";
+    }
+    void secondStartHandsOverToTheFirst()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, current);
+        prepareHome();
+        Session other;
+        ApplyDefaultSettings(other, *fakes, true);
+        write(QStringLiteral("Other.ini"), writeNotePad(other.notepad, 0, home->path()));
+        window = startQel(QStringLiteral("/m"));
+        QVERIFY(window);
+        window->Activate(); // "/M": into the tray
+        QVERIFY(!window->windowFlags().MainWindowShown);
+
+        QCOMPARE(runSecond(args), 0);
+        QTRY_VERIFY(window->windowFlags().MainWindowShown);
+        QVERIFY(window->isVisible());
+        QTRY_COMPARE(session().CurrentNotePadFile, current);
+        QCOMPARE(QFile::exists(file("Qel.lock")), true);
+        // The second start wrote nothing: the BootFile names what the first has open.
+        QFile boot(file("Qel.boot"));
+        QVERIFY(boot.open(QIODevice::ReadOnly));
+        QCOMPARE(boot.readAll(), current.toLatin1() + "\r\n");
+    }
+
+    void killedProgramDoesNotKeepTheNextOut()
+    {
+        prepareHome();
+        QProcess first;
+        first.start(QStringLiteral(QEL_EXECUTABLE), {});
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file("Work.ini")), 30000);
+        first.kill();
+        QVERIFY(first.waitForFinished());
+        QVERIFY(QFile::exists(file("Qel.lock")));
+
+        window = startQel(QString());
+        QVERIFY(window);
+        QLockFile lock(file("Qel.lock"));
+        qint64 pid = 0;
+        QVERIFY(lock.getLockInfo(&pid, nullptr, nullptr));
+        QCOMPARE(pid, QCoreApplication::applicationPid());
+        QVERIFY(fakes->dialogs.messages.isEmpty());
+    }
+
+    void lockAndSocketAreTheUsersOwn()
+    {
+        auto instance = SingleInstance::claim(home->path(), QString(), *fakes);
+        QVERIFY(instance);
+        QCOMPARE(QFileInfo(file("Qel.lock")).permissions() & 0x0077, QFileDevice::Permissions());
+        QVERIFY(SingleInstance::serverName(home->path()) !=
+                SingleInstance::serverName(home->path() + QStringLiteral("/other")));
+        instance.reset();
+        QVERIFY(!QFile::exists(file("Qel.lock")));
+    }
+};
+
+QTEST_MAIN(TestSingleInstance)
+#include "tst_singleinstance.moc"

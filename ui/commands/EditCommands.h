@@ -1,0 +1,19 @@
+// The editing commands of the main window: Undo, Cut, Copy, Paste, Delete, Select All and Switch
+// Case on the current sheet's box, and the insertion of the date (both orders) and the time.
+#pragma once
+
+#include <QString>
+
+namespace qel {
+
+class MainView;
+struct Services;
+
+// Provides mnuUndoItem, mnuCutItem, mnuCopyItem, mnuPasteItem, mnuDeleteItem, mnuSelectItem,
+// mnuCaseItem, mnuDateItem, mnuDateRevItem and mnuTimeItem; the main window installs them itself.
+void installEditCommands(MainView &main, Services &services);
+
+// The date separator of the user's short date format.
+QString dateSeparator();
+
+} // namespace qel
