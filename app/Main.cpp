@@ -4,6 +4,8 @@
 #include "app/Startup.h"
 
 #include "notepad/NotePadName.h"
+#include "platform/qt/QtPickers.h"
+#include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtServices.h"
 #include "ui/commands/AlwaysOnTop.h"
 #include "ui/commands/ClipboardHistory.h"
@@ -16,8 +18,11 @@
 #include "ui/main/CaretRest.h"
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
+#include "ui/windows/frmAlarm.h"
 #include "ui/windows/frmInfo.h"
+#include "ui/windows/frmOpzioni.h"
 #include "ui/windows/frmPassWord.h"
+#include "ui/windows/frmPrint.h"
 #include "ui/windows/frmStat.h"
 #include "ui/windows/frmTrova.h"
 
@@ -275,7 +280,13 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
     });
     main.action(Cmd::mnuPassWordItem)->setEnabled(true);
     installStatisticsWindow(main, s, services);
-    installAboutWindow(main, s, services, [] { return startupReadMeText(); });
+    installAboutWindow(
+        main, s, services, [] { return startupReadMeText(); },
+        [] {
+            bool warning = false;
+            startupReadMeText(&warning);
+            return warning;
+        });
     const auto openNotePad = installNotePadCommands(main, s, services, writeBootFile);
     if (instance) {
         instance->setParent(window);
@@ -287,7 +298,12 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
     installTabCommands(main, s, services, rt.search);
     installTextToolCommands(main, s, services);
     installFindWindow(main, s, services, rt.search);
+    installAlarmWindow(main, s, services);
+    static QtPickers pickers;
+    installOptionsWindow(main, s, services, pickers, demoText());
+    installPrintWindow(main, s, services, std::make_unique<QtPrinter>());
     wireTick(rt, main, *parts);
+    setDialogOwner(window);
     main.Load(options.helpOnly, options.hidden);
     parts->tmrAlarm.start(); // runs until the program ends
     new CaretRest(window);
@@ -312,14 +328,12 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
         readMeBoxWarning = false;
     }
 
-    // 15. Help-only start: the informations about the program, then the end.
+    // 15. Help-only start: the About window over the screen's centre, then the end.
     if (options.helpOnly) {
-        services.dialogs->message(QStringLiteral("Qel by Brenhold") + CrLf +
-                                      QStringLiteral("Version ") + ProgramVersion +
-                                      QStringLiteral(" - Notes Manager/Scheduler") + CrLf + CrLf +
-                                      readMeBoxText.left(2000),
-                                  QStringLiteral("Qel - Informations About Qel"),
-                                  MsgIcon::Information, MsgButtons::Ok, 0);
+        frmInfo about(nullptr, s, services, readMeBoxText, readMeBoxWarning);
+        about.adjustSize();
+        PlaceForm(s, &about);
+        about.exec();
         // Nothing was loaded, so nothing may be saved on the way out.
         hooks.closeHandler = [](QCloseEvent *e) { e->accept(); };
         delete window;

@@ -289,6 +289,7 @@ LoadOutcome LoadNotePad(const StorageContext &store, const QString &path, Storag
 
     // Fresh start: a NotePad of defaults, saved at once.
     ApplyDefaultSettings(session, services, true);
+    view.clearFindTexts();
     view.refreshFromModel();
     view.showCurrentSheet();
     view.setNotePadCaption(MainWindowCaption(session, path));
@@ -569,6 +570,10 @@ void ApplyDefaultSettings(Session &session, const Services &services, bool full)
     np.QelPos.Width = 552.0 * session.TwipsPerPixelX;
     np.QelPos.Height = 401.0 * session.TwipsPerPixelY;
     np.QelPos.Top = 28.0 * session.TwipsPerPixelY;
+    // Not placed yet: each secondary window opens over the middle of the main window.
+    for (WindowPos *p : {&np.AlarmPos, &np.AboutPos, &np.OptionsPos, &np.PrintPos, &np.DeletePos,
+                         &np.OpenPos, &np.RestorePos, &np.StatisticsPos, &np.FindPos})
+        *p = WindowPos{};
     np.FindMatchCase = false;
     np.FindBackward = false;
     np.FindAllSheets = true;

@@ -46,6 +46,8 @@ public:
     virtual void loadStarting() {}
     // A NotePad is in memory after a load (the file's, or a fresh one of defaults).
     virtual void loadFinished() {}
+    // Empty the find window's search and replacement texts (for a NotePad of defaults).
+    virtual void clearFindTexts() {}
     // Show the current sheet's Text and Selection.
     virtual void showCurrentSheet() {}
     // The caption that names the open NotePad.
@@ -87,8 +89,8 @@ LoadOutcome LoadNotePad(const StorageContext &store, const QString &path, Storag
 bool SaveNotePad(const StorageContext &store, StorageView &view);
 
 // Default settings (the clock dates a fresh NotePad's LastCheck); with full also an empty NotePad
-// of seven sheets. Windows positions other than the main window's size and top are left to the
-// windows (refreshFromModel / PlaceForm).
+// of seven sheets. The secondary windows lose their places and open over the middle of the main
+// window; the main window's left edge is left to the windows, which know the screen.
 void ApplyDefaultSettings(Session &session, const Services &services, bool full);
 
 // The pure reader and writer, without files or windows.

@@ -1,5 +1,6 @@
 #include "notepad/Win1252.h"
 
+#include <QSet>
 #include <QtEndian>
 
 #include <algorithm>
@@ -227,6 +228,38 @@ QString decode(const char *data, qsizetype size)
         if (any)
             for (qsizetype k = 0; k < m; ++k)
                 dst[i + k] = t[bytes[i + k]];
+    }
+    return out;
+}
+
+bool canStore(char32_t ch)
+{
+    if (ch > 0xFFFF || QChar::isSurrogate(ch))
+        return false;
+    const char16_t u = char16_t(ch);
+    return u == u'?' || fromUnicode(u) != '?';
+}
+
+QString unstorable(QStringView text)
+{
+    QString out;
+    QSet<char32_t> seen;
+    const char16_t *src = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = src[i];
+        if (c < 0x80 || fromUnicode(c) != '?')
+            continue;
+        QStringView one(src + i, 1);
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(src[i + 1]))
+            one = QStringView(src + i++, 2);
+        char32_t code = c;
+        if (one.size() == 2)
+            code = QChar::surrogateToUcs4(one[0], one[1]);
+        if (!seen.contains(code)) {
+            seen.insert(code);
+            out += one;
+        }
     }
     return out;
 }

@@ -39,4 +39,12 @@ inline QString representable(QStringView text)
     return decode(encode(text));
 }
 
+// Whether a NotePad file can hold the character: a code of the code page, or one of the five
+// undefined bytes, which read back as the same C1 control. A surrogate half alone is never held;
+// a pair stands for a character beyond the code page.
+bool canStore(char32_t ch);
+// The distinct characters of text that the file cannot hold, in their first order (a surrogate
+// pair as one character).
+QString unstorable(QStringView text);
+
 } // namespace qel::cp1252

@@ -1,5 +1,7 @@
 #include "scheduler/ClipboardCapture.h"
 
+#include "notepad/Win1252.h"
+
 #include "platform/Locale.h"
 #include "platform/Services.h"
 
@@ -90,16 +92,19 @@ CaptureResult ClipboardCapture::run(ClipboardView &view)
     if (tab < 1 || tab > np.NumberOfSheets || tab > MaxSheets)
         return CaptureResult::Done;
     const bool historyShown = tab == np.CurrentSheet + 1;
+    // The history holds what the NotePad file can; the clipboard keeps the original, which is
+    // what the next tick compares with.
+    const QString stored = cp1252::representable(x);
     // Copied out of the history on screen: it is there already.
     if (historyShown && view.editorHasFocus() && view.windowShown() && !view.isBusy() &&
-        view.editorText().contains(x))
+        view.editorText().contains(stored))
         return CaptureResult::Done;
 
     view.storeCurrentSheet();
     if (np.Sound && services_.sound)
         services_.sound->beep();
     Sheet &history = np.Sheets[tab - 1];
-    const HistoryText h = addToHistory(history.Text, x, np.Separator, np.MaxLength, np.Bottom);
+    const HistoryText h = addToHistory(history.Text, stored, np.Separator, np.MaxLength, np.Bottom);
     history.Text = h.text;
     history.SelStart = h.selStart;
     history.SelLength = h.selLength;

@@ -329,15 +329,6 @@ std::optional<ReplaceResult> Replace(Services &services, NotePad &np, QStringVie
 ReplaceAllResult ReplaceAll(Services &services, NotePad &np, const QString &find,
                             const QString &replacement, const FindOptions &options, int selStart)
 {
-    const bool contained = options.MatchCase ? replacement.contains(find)
-                                             : upperUnits(replacement).contains(upperUnits(find));
-    if (contained) {
-        services.dialogs->message(
-            QStringLiteral("The Text in Demand is Contained in the Replacing Text.\n\n"
-                           "This Would Give Rise to an Infinite Loop."),
-            WarningTitle, MsgIcon::Exclamation);
-        return {ReplaceAllOutcome::Refused, 0};
-    }
     if (services.dialogs->message(QStringLiteral("Do You Want to Replace Everything?"),
                                   WarningTitle, MsgIcon::Question, MsgButtons::YesNo,
                                   1) != MsgAnswer::Yes)

@@ -98,7 +98,7 @@ std::optional<ReplaceResult> Replace(Services &services, NotePad &np, QStringVie
                                      const QString &replacement, const FindOptions &options,
                                      SearchState &state);
 
-enum class ReplaceAllOutcome { Refused, Declined, Done };
+enum class ReplaceAllOutcome { Declined, Done };
 
 struct ReplaceAllResult {
     ReplaceAllOutcome outcome = ReplaceAllOutcome::Done;
@@ -106,11 +106,11 @@ struct ReplaceAllResult {
     bool left = false; // some occurrence stayed: replacing it would have passed MaxSheetText
 };
 
-// Replace All from the selection start: refuses a replacement that holds the find text, asks,
-// then replaces every occurrence once (never inside text it inserted itself) and reports the
-// count. An occurrence whose replacement would make its sheet longer than MaxSheetText stays, and
-// a warning after the count says so. The window reloads the editor when the current sheet's Text
-// changed.
+// Replace All from the selection start: asks, then replaces every occurrence once (never inside
+// text it inserted itself, so a replacement that holds the find text cannot feed itself) and
+// reports the count. An occurrence whose replacement would make its sheet longer than MaxSheetText
+// stays, and a warning after the count says so. The window reloads the editor when the current
+// sheet's Text changed.
 ReplaceAllResult ReplaceAll(Services &services, NotePad &np, const QString &find,
                             const QString &replacement, const FindOptions &options, int selStart);
 

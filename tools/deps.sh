@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, testing and running Qel need, when missing.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libbenchmark-dev
-          clang libclang-rt-14-dev fonts-liberation xvfb xauth
+          clang libclang-rt-14-dev fonts-liberation xvfb xauth poppler-utils
           qt6-wayland wl-clipboard weston xwayland)
 missing=()
 for p in "${packages[@]}"; do

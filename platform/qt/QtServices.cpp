@@ -1,13 +1,17 @@
 #include "platform/qt/QtServices.h"
+
 #include "platform/qt/WaylandClipboard.h"
+#include "platform/qt/WindowWidth.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -41,12 +45,41 @@ QString toCrLf(QString s)
     return s.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
+QPointer<QWidget> &dialogOwner()
+{
+    static QPointer<QWidget> owner;
+    return owner;
+}
+
+// A modal window of the program first, then the active one, then the owner. Just after another
+// box closed, the desktop may not have given the activation back yet.
+QWidget *dialogParent()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    QWidget *owner = dialogOwner();
+    return owner && owner->isVisible() ? owner : nullptr;
+}
+
+int screenWidth(const QWidget *w)
+{
+    const QScreen *screen = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().width() : 1024;
+}
+
 } // namespace
+
+void setDialogOwner(QWidget *owner)
+{
+    dialogOwner() = owner;
+}
 
 MsgAnswer QtDialogs::message(const QString &text, const QString &title, MsgIcon icon,
                              MsgButtons buttons, int defaultButton)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(dialogParent());
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
@@ -76,6 +109,17 @@ MsgAnswer QtDialogs::message(const QString &text, const QString &title, MsgIcon 
     if (defaultButton >= 0 && defaultButton < order.size())
         box.setDefaultButton(order[defaultButton]);
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // As wide as its title, with its lines unbroken: the box sizes itself to its layout, so a
+    // strut across the layout holds the width.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        const QMargins m = grid->contentsMargins();
+        const int lines = longestLineWidth(QFontMetrics(box.font()), text) + m.left() + m.right() +
+                          int(box.iconPixmap().deviceIndependentSize().width()) +
+                          3 * std::max(6, grid->horizontalSpacing());
+        const int width = std::min(std::max(titleWidth(title), lines), screenWidth(&box) - 40);
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     switch (box.exec()) {
     case QMessageBox::Ok: return MsgAnswer::Ok;
     case QMessageBox::Yes: return MsgAnswer::Yes;
@@ -96,9 +140,11 @@ MsgAnswer QtDialogs::message(const QString &text, const QString &title, MsgIcon 
 std::optional<QString> QtDialogs::input(const QString &prompt, const QString &title,
                                         const QString &initial, int leftTwips, int topTwips)
 {
-    QInputDialog dlg(QApplication::activeWindow());
+    QInputDialog dlg(dialogParent());
     dlg.setWindowTitle(title);
     dlg.setLabelText(prompt);
+    (void)dlg.sizeHint(); // builds the dialog's layout
+    fitTitle(dlg);
     dlg.setTextValue(initial);
     if (leftTwips >= 0 && topTwips >= 0) {
         const double dpi = QGuiApplication::primaryScreen()

@@ -43,5 +43,8 @@ public:
 
 // Installs the desktop services (except the password prompt, which the password window provides).
 void installQtServices(Services &services);
+// The window that message and input boxes open over when no window of the program is active
+// (the main window): a box never opens in the middle of the screen, away from the program.
+void setDialogOwner(QWidget *owner);
 
 } // namespace qel

@@ -155,6 +155,11 @@ private slots:
         QTest::newRow("backslash") << "/OPEN:sub\\Work" << true << true << "";
         QTest::newRow("drive") << "/OPEN:C:Work" << true << true << "";
         QTest::newRow("empty") << "/OPEN:" << true << true << "";
+        // The one name rule: no hidden file, nothing a desktop refuses, no control character.
+        QTest::newRow("leading dot") << "/OPEN:.hidden" << true << true << "";
+        QTest::newRow("wildcard") << "/OPEN:a*b" << true << true << "";
+        QTest::newRow("control character")
+            << QStringLiteral("/OPEN:a") + QChar(1) + QStringLiteral("b") << true << true << "";
         // Room for ".ini" and the longest ending of the files kept beside a NotePad.
         QTest::newRow("longest name")
             << "/OPEN:" + QString(225, 'n') << true << false << QString(225, 'n') + ".ini";
@@ -181,6 +186,26 @@ private slots:
         QVERIFY(QFile::link(elsewhere.path() + QStringLiteral("/secret.ini"),
                             file(QStringLiteral("Linked.ini"))));
         QVERIFY(parseOpenSwitch(QStringLiteral("/OPEN:Linked"), home->path()).refused);
+    }
+
+    void commandLineParsedOnce_data()
+    {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<bool>("helpOnly");
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("nothing") << "" << false << false << false;
+        QTest::newRow("help") << " /? " << true << false << false;
+        QTest::newRow("help, lower case") << "/open:x /h" << true << false << true;
+        QTest::newRow("hidden with a NotePad") << "/OPEN:Work /m" << false << true << true;
+    }
+    void commandLineParsedOnce()
+    {
+        QFETCH(QString, commandLine);
+        const StartOptions o = parseCommandLine(commandLine, home->path());
+        QTEST(o.helpOnly, "helpOnly");
+        QTEST(o.hidden, "hidden");
+        QTEST(o.open.present, "open");
     }
 
     void switches()

@@ -191,6 +191,32 @@ private slots:
         QCOMPARE(r.view.shows, 1);
     }
 
+    // The history gets what the file can hold; the original stays the text compared with, so
+    // the next tick adds nothing and nothing is asked.
+    void textBeyondTheCodePageIsStoredAsTheFileHoldsIt()
+    {
+        Rig r;
+        const QString copied = QString::fromUtf8("\u03A9 = 5 \u20AC, \U0001F600!");
+        r.copy(copied);
+        QCOMPARE(r.history().Text, QString::fromUtf8("? = 5 \u20AC, ?!"));
+        QCOMPARE(r.s.LastClipboardText, copied);
+        r.copy(copied);
+        QCOMPARE(r.history().Text, QString::fromUtf8("? = 5 \u20AC, ?!"));
+        QCOMPARE(r.view.unsaved, 1);
+        QVERIFY(r.fakes.dialogs.messages.isEmpty());
+        QCOMPARE(r.fakes.clipboard.content, copied);
+
+        // Copied out of the history on screen, where it stands as stored.
+        r.s.notepad.CurrentSheet = 1;
+        r.view.box = r.history().Text;
+        r.view.focus = true;
+        r.view.shown = true;
+        r.copy(QStringLiteral("x"));
+        r.view.box = r.history().Text;
+        r.copy(copied);
+        QCOMPARE(r.view.unsaved, 2);
+    }
+
     void historySheetThatIsGone()
     {
         Rig r;

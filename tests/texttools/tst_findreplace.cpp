@@ -351,45 +351,62 @@ private slots:
                               : QStringLiteral("%1 Occurrences Found.").arg(count));
     }
 
-    void replaceAllRefusesALoop_data()
+    // A replacement that holds the find text is replaced once per occurrence: Replace All never
+    // matches inside the text it inserted, so it cannot loop.
+    void replaceAllWithTheFindTextInTheReplacement_data()
     {
+        QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("find");
         QTest::addColumn<QString>("replacement");
         QTest::addColumn<bool>("matchCase");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("contained") << "a"
-                                   << "ab" << false << true;
-        QTest::newRow("contained in another case") << "AB"
-                                                   << "xaby" << false << true;
-        QTest::newRow("other case, match case") << "AB"
-                                                << "xaby" << true << false;
+        QTest::addColumn<bool>("backward");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("count");
+        QTest::newRow("cat to cats")
+            << QStringList{"cat and cat", "a cat", "dog"} << "cat"
+            << "cats" << true << false << QStringList{"cats and cats", "a cats", "dog"} << 3;
+        QTest::newRow("a to aa") << QStringList{"banana", "a", "aa"} << "a"
+                                 << "aa" << true << false << QStringList{"baanaanaa", "aa", "aaaa"}
+                                 << 6;
+        QTest::newRow("a to aa, backwards")
+            << QStringList{"banana", "a", "aa"} << "a"
+            << "aa" << true << true << QStringList{"baanaanaa", "aa", "aaaa"} << 6;
+        QTest::newRow("beta to BETA without match case")
+            << QStringList{"alpha beta", "Beta, BETA", ""} << "beta"
+            << "BETA" << false << false << QStringList{"alpha BETA", "BETA, BETA", ""} << 3;
+        QTest::newRow("ab to xaby without match case")
+            << QStringList{"AB ab"} << "AB"
+            << "xaby" << false << false << QStringList{"xaby xaby"} << 2;
+        QTest::newRow("the replacement ends as the next match begins")
+            << QStringList{"abab"} << "ab"
+            << "aba" << true << false << QStringList{"abaaba"} << 2;
     }
-    void replaceAllRefusesALoop()
+    void replaceAllWithTheFindTextInTheReplacement()
     {
+        QFETCH(QStringList, texts);
         QFETCH(QString, find);
         QFETCH(QString, replacement);
         QFETCH(bool, matchCase);
-        QFETCH(bool, refused);
+        QFETCH(bool, backward);
+        QFETCH(QStringList, expected);
+        QFETCH(int, count);
         fake::FakeServices fakes;
         fakes.dialogs.answers.enqueue(MsgAnswer::Yes);
-        NotePad np = notePadOf({QStringLiteral("AB ab")});
+        NotePad np = notePadOf(texts);
         const ReplaceAllResult r =
-            ReplaceAll(fakes, np, find, replacement, options(matchCase, false, true, false), 0);
-        QCOMPARE(r.outcome, refused ? ReplaceAllOutcome::Refused : ReplaceAllOutcome::Done);
-        QCOMPARE(fakes.dialogs.messages[0].title, WarningTitle);
-        if (refused) {
-            QCOMPARE(fakes.dialogs.messages.size(), 1);
-            QCOMPARE(fakes.dialogs.lastText(),
-                     QStringLiteral("The Text in Demand is Contained in the Replacing Text.\n\n"
-                                    "This Would Give Rise to an Infinite Loop."));
-            QCOMPARE(fakes.dialogs.messages[0].icon, MsgIcon::Exclamation);
-            QCOMPARE(np.Sheets[0].Text, QStringLiteral("AB ab"));
-        } else {
-            QCOMPARE(np.Sheets[0].Text, QStringLiteral("xaby ab"));
-            QCOMPARE(fakes.dialogs.lastText(), QStringLiteral("1 Replacement Was Performed."));
-            QCOMPARE(fakes.dialogs.messages[1].title, ReplaceAllTitle);
-            QVERIFY(np.UnsavedChanges);
-        }
+            ReplaceAll(fakes, np, find, replacement, options(matchCase, backward, true, false), 0);
+        QCOMPARE(r.outcome, ReplaceAllOutcome::Done);
+        QCOMPARE(r.count, count);
+        for (int k = 0; k < texts.size(); ++k)
+            QCOMPARE(np.Sheets[k].Text, expected[k]);
+        QVERIFY(np.UnsavedChanges);
+        // The question and the count, nothing else.
+        QCOMPARE(fakes.dialogs.messages.size(), 2);
+        QCOMPARE(fakes.dialogs.messages[0].text,
+                 QStringLiteral("Do You Want to Replace Everything?"));
+        QCOMPARE(fakes.dialogs.messages[1].title, ReplaceAllTitle);
+        QCOMPARE(fakes.dialogs.lastText(),
+                 QStringLiteral("%1 Replacements Was Performed.").arg(count));
     }
 
     void replaceAllAsks()
@@ -492,8 +509,7 @@ private slots:
             const QString find = randomText(rng, 3), replacement = randomText(rng, 3);
             const FindOptions o =
                 options(rng.bounded(2), rng.bounded(2), rng.bounded(2), rng.bounded(2));
-            if (find.isEmpty() || (o.MatchCase ? replacement.contains(find)
-                                               : replacement.contains(find, Qt::CaseInsensitive)))
+            if (find.isEmpty())
                 continue;
             const int current = int(rng.bounded(n)), caret = int(rng.bounded(15));
             fake::FakeServices fakes;

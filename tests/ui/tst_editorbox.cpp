@@ -1,8 +1,11 @@
 // The editor box adapter: CR LF on our side, offsets counting CR LF as two, the length limit.
+#include "platform/Locale.h"
 #include "platform/fake/Fakes.h"
 #include "ui/main/CaretRest.h"
 #include "ui/main/EditorBox.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QStyleHints>
 #include <QtTest>
@@ -13,6 +16,8 @@ class TestEditorBox : public QObject {
     Q_OBJECT
     fake::FakeServices fakes; // tests that look at the beeps have their own
 private slots:
+    void initTestCase() { Locale::pin(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
     void roundTrip_data()
     {
         QTest::addColumn<QString>("text");
@@ -144,6 +149,135 @@ private slots:
         QCOMPARE(fakes.sound.beeps, 2);
         QCOMPARE(box.replaceSelection(QStringLiteral("q")), 1);
         QCOMPARE(fakes.sound.beeps, 2);
+    }
+
+    // Characters that the NotePad file cannot hold stay out of the box, whichever way they come,
+    // and one message names them.
+    void charactersTheFileCannotHoldStayOut_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("euro") << u"5 \u20AC"_qs << u"5 \u20AC"_qs << QString();
+        QTest::newRow("Y with diaeresis, last of the set")
+            << u"\u0178"_qs << u"\u0178"_qs << QString();
+        QTest::newRow("y with diaeresis") << u"\u00FF"_qs << u"\u00FF"_qs << QString();
+        // The five undefined bytes come back from the file as the same C1 controls.
+        QTest::newRow("undefined bytes") << u"\u0081\u008D\u008F\u0090\u009D"_qs
+                                         << u"\u0081\u008D\u008F\u0090\u009D"_qs << QString();
+        QTest::newRow("a C1 control the set replaced")
+            << u"a\u0080b"_qs << u"ab"_qs << u"\"\u0080\" (U+0080)"_qs;
+        QTest::newRow("first beyond Latin-1")
+            << u"\u0100"_qs << QString() << u"\"\u0100\" (U+0100)"_qs;
+        QTest::newRow("omega and a CJK ideograph, in order")
+            << u"a\u03A9b\u65E5c\u20AC"_qs << u"abc\u20AC"_qs
+            << u"\"\u03A9\" (U+03A9), \"\u65E5\" (U+65E5)"_qs;
+        QTest::newRow("named once") << u"\u03A9x\u03A9"_qs << u"x"_qs << u"\"\u03A9\" (U+03A9)"_qs;
+        QTest::newRow("beyond the basic plane")
+            << u"<\U0001F600>"_qs << u"<>"_qs << u"\"\U0001F600\" (U+1F600)"_qs;
+        QTest::newRow("replacement character")
+            << u"\uFFFD"_qs << QString() << u"\"\uFFFD\" (U+FFFD)"_qs;
+    }
+    void charactersTheFileCannotHoldStayOut()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, kept);
+        QFETCH(QString, named);
+        enum Way { Typing, Paste, InputMethod, ProgramInsert };
+        for (Way way : {Typing, Paste, InputMethod, ProgramInsert}) {
+            fake::FakeServices fakes;
+            EditorBox box(way % 2 == 0, fakes);
+            switch (way) {
+            case Typing:
+                for (qsizetype i = 0; i < input.size(); ++i) {
+                    const qsizetype len = input[i].isHighSurrogate() ? 2 : 1;
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                                    input.mid(i, len));
+                    QApplication::sendEvent(&box, &press);
+                    i += len - 1;
+                }
+                break;
+            case Paste: {
+                QMimeData mime;
+                mime.setText(input);
+                box.insertFromMimeData(&mime);
+                break;
+            }
+            case InputMethod: {
+                QInputMethodEvent commit;
+                commit.setCommitString(input);
+                QApplication::sendEvent(&box, &commit);
+                break;
+            }
+            case ProgramInsert: QCOMPARE(box.replaceSelection(input), int(kept.size())); break;
+            }
+            QString shown = kept;
+            if (way == Typing) // keys type no control characters
+                shown.removeIf([](QChar c) { return !c.isPrint(); });
+            QCOMPARE(box.text(), shown);
+            QVERIFY(fakes.dialogs.messages.isEmpty()); // told once the input is handled
+            QCoreApplication::processEvents();
+            if (named.isEmpty()) {
+                QVERIFY(fakes.dialogs.messages.isEmpty());
+                continue;
+            }
+            QCOMPARE(fakes.dialogs.messages.size(), 1);
+            const fake::Message &m = fakes.dialogs.messages.first();
+            QCOMPARE(m.text,
+                     u"A NotePad Can NOT Hold These Characters, so They Were Left Out:\n\n"_qs +
+                         named);
+            QCOMPARE(m.title, WarningTitle);
+            QCOMPARE(m.icon, MsgIcon::Exclamation);
+        }
+    }
+
+    void manyCharactersAreNamedInShort()
+    {
+        fake::FakeServices fakes;
+        EditorBox box(true, fakes);
+        QString greek;
+        for (char16_t c = 0x3B1; c < 0x3B1 + 20; ++c)
+            greek += QChar(c);
+        box.replaceSelection(greek);
+        QCoreApplication::processEvents();
+        QCOMPARE(fakes.dialogs.messages.size(), 1);
+        QVERIFY(fakes.dialogs.lastText().endsWith(u"\"\u03BC\" (U+03BC), ..."_qs));
+    }
+
+    // A paste cut at the sheet's limit says how much was left out, with the beep.
+    void cutPasteSaysHowMuchWasLeftOut_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("leftOut");
+        QTest::newRow("3 MB into an empty sheet")
+            << 0 << QString(3000000, u'p')
+            << u"the Last 2,934,466 Characters of the Inserted Text Were"_qs;
+        QTest::newRow("a line break that does not fit")
+            << EditorBox::MaxChars - 4 << u"abc\r\nd"_qs
+            << u"the Last 3 Characters of the Inserted Text Were"_qs;
+        QTest::newRow("one character") << EditorBox::MaxChars - 1 << u"ab"_qs
+                                       << u"the Last 1 Character of the Inserted Text Was"_qs;
+    }
+    void cutPasteSaysHowMuchWasLeftOut()
+    {
+        QFETCH(int, before);
+        QFETCH(QString, pasted);
+        QFETCH(QString, leftOut);
+        fake::FakeServices fakes;
+        EditorBox box(false, fakes);
+        box.setText(QString(before, u'x'));
+        box.moveCursor(QTextCursor::End);
+        QMimeData mime;
+        mime.setText(pasted);
+        box.insertFromMimeData(&mime);
+        QCOMPARE(box.textLength(), EditorBox::MaxChars - (pasted.contains(u'\n') ? 1 : 0));
+        QCOMPARE(fakes.sound.beeps, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(fakes.dialogs.messages.size(), 1);
+        QCOMPARE(fakes.dialogs.lastText(),
+                 u"A Sheet Can Hold at Most 65534 Characters: "_qs + leftOut + u" Left Out."_qs);
+        QCOMPARE(fakes.dialogs.messages.first().icon, MsgIcon::Exclamation);
     }
 
     void replaceSelectionCountsCrLf()

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
+#include <QWindow>
 #include <QtTest>
 
 using namespace qel;
@@ -402,6 +403,36 @@ private slots:
         QCOMPARE(fakes->dialogs.messages.size(), 0);
         QTRY_COMPARE(fakes->dialogs.messages.size(), 1);
         QVERIFY(w->mnuLoad9Item->isVisible());
+    }
+
+    // A desktop that ignores the limits may make the window smaller than they allow: the limits
+    // stay those of the layout.
+    void trackSizesHoldAfterAnOutsideResize_data()
+    {
+        QTest::addColumn<QSize>("forced");
+        QTest::newRow("200 x 100") << QSize(200, 100);
+        QTest::newRow("narrow only") << QSize(300, 500);
+        QTest::newRow("low only") << QSize(700, 60);
+        QTest::newRow("larger") << QSize(760, 540);
+    }
+    void trackSizesHoldAfterAnOutsideResize()
+    {
+        QFETCH(QSize, forced);
+        const QSize least = w->minimumSize();
+        const QSize most = w->maximumSize();
+        const QSize track = w->windowFlags().MinTrackSize;
+        QVERIFY(least.width() >= 500);
+        w->windowHandle()->resize(forced);
+        QTRY_COMPARE(w->windowHandle()->size(), forced);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->minimumSize(), least);
+        QCOMPARE(w->maximumSize(), most);
+        QCOMPARE(w->windowFlags().MinTrackSize, track);
+        // And back to a size the limits allow.
+        w->resize(least + QSize(40, 40));
+        QCoreApplication::processEvents();
+        QCOMPARE(w->minimumSize(), least);
+        QCOMPARE(w->windowFlags().MinTrackSize, track);
     }
 
     void closingSaves()

@@ -375,31 +375,34 @@ private slots:
         services().dialogs = &fakes->dialogs;
     }
 
-    void replaceAllRefusedOrDeclinedChangesNothing_data()
+    void replaceAllDeclinedChangesNothing()
     {
-        QTest::addColumn<QString>("replacement");
-        QTest::addColumn<QString>("first");
-        QTest::newRow("contains the find text")
-            << QStringLiteral("xBETAy")
-            << QStringLiteral("The Text in Demand is Contained in the Replacing Text.\n\n"
-                              "This Would Give Rise to an Infinite Loop.");
-        QTest::newRow("declined") << QStringLiteral("z")
-                                  << QStringLiteral("Do You Want to Replace Everything?");
-    }
-    void replaceAllRefusedOrDeclinedChangesNothing()
-    {
-        QFETCH(QString, replacement);
-        QFETCH(QString, first);
         showFind();
-        setFind(QStringLiteral("beta"), replacement);
+        setFind(QStringLiteral("beta"), QStringLiteral("z"));
         fakes->dialogs.fallback = MsgAnswer::No;
         QTest::mouseClick(t->cmdTutto, Qt::LeftButton);
         QCOMPARE(messages().size(), 1);
-        QCOMPARE(messages().first().text, first);
+        QCOMPARE(messages().first().text, QStringLiteral("Do You Want to Replace Everything?"));
         QCOMPARE(box()->text(), QStringLiteral("alpha beta"));
         QCOMPARE(np().Sheets[1].Text, QStringLiteral("gamma beta"));
         QVERIFY(!np().UnsavedChanges);
         QVERIFY(!w->isBusy());
+    }
+
+    // A replacement that holds the find text goes in once per occurrence, in every sheet.
+    void replaceAllWithTheFindTextInTheReplacement()
+    {
+        showFind();
+        setFind(QStringLiteral("beta"), QStringLiteral("BETA"));
+        caretAt(0);
+        fakes->dialogs.fallback = MsgAnswer::Yes;
+        QTest::mouseClick(t->cmdTutto, Qt::LeftButton);
+        QCOMPARE(messages().size(), 2);
+        QCOMPARE(messages().last().text, QStringLiteral("2 Replacements Was Performed."));
+        QCOMPARE(box()->text(), QStringLiteral("alpha BETA"));
+        QCOMPARE(np().Sheets[1].Text, QStringLiteral("gamma BETA"));
+        QVERIFY(np().UnsavedChanges);
+        QVERIFY(t->txtTrova->hasFocus() || !t->isActiveWindow());
     }
 
     void countAllLeavesTheSelection()

@@ -3,6 +3,7 @@
 #include "notepad/Session.h"
 #include "notepad/Storage.h"
 #include "platform/fake/Fakes.h"
+#include "platform/qt/WindowWidth.h"
 #include "ui/commands/TrayController.h"
 #include "ui/windows/frmPassWord.h"
 
@@ -196,6 +197,22 @@ private slots:
         QCOMPARE(s.notepad.NotePadPassword, QStringLiteral("other"));
         QCOMPARE(s.PasswordSeed, -3.5f);
         QVERIFY(w.txtPassWord->text().isEmpty());
+    }
+
+    // The title names the NotePad: the window is as wide as it needs to show it whole.
+    void requiredModeShowsItsWholeTitle()
+    {
+        fake::FakeServices fakes;
+        Session s;
+        frmPassWord w(s, fakes);
+        const QString title = PassWordRequiredPrefix + QStringLiteral("\"Household Accounts\"");
+        int width = 0;
+        whenShown(w, [&] {
+            width = w.width();
+            QTest::keyClick(w.txtPassWord, Qt::Key_Escape);
+        });
+        w.askPassword(title);
+        QVERIFY2(width >= titleWidth(title), QByteArray::number(width));
     }
 
     void requiredModeIsCentredAtAThird()

@@ -3,6 +3,7 @@
 #include "tests/scheduler/EntryBuilder.h"
 #include "tests/ui/MainWindowFixture.h"
 
+#include "platform/qt/WindowWidth.h"
 #include "scheduler/PeriodicTick.h"
 #include "scheduler/Schedule.h"
 #include "ui/commands/Ringing.h"
@@ -477,6 +478,34 @@ private slots:
         d->cmdCancel->click();
         QVERIFY(!d->isVisible());
         QCOMPARE(d->unit(), 0);
+    }
+
+    // The label stays on one line beside the count, and the window shows its whole title.
+    void repeatWindowFitsItsLabelAndTitle_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::newRow("the desktop's font") << 0.0;
+        QTest::newRow("a large font") << 16.0;
+    }
+    void repeatWindowFitsItsLabelAndTitle()
+    {
+        QFETCH(double, points);
+        frmDelay *d = delay();
+        if (points > 0) {
+            QFont f = d->font();
+            f.setPointSizeF(points);
+            d->setFont(f);
+        }
+        d->prepareForRinging();
+        d->show();
+        const QLabel *label = d->lblDelay;
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) < label->width());
+        QVERIFY(d->txtDelay->x() > label->geometry().right());
+        QVERIFY(d->cboDelay->x() > d->vscDelay->geometry().right());
+        QVERIFY(d->cboDelay->geometry().right() < d->width());
+        QVERIFY(d->width() >= titleWidth(d->windowTitle()));
+        QVERIFY(d->cmdCancel->geometry().right() < d->width());
+        d->cmdCancel->click();
     }
 
     void countAndBarMoveTogether()

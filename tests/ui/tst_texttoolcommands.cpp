@@ -286,7 +286,10 @@ private slots:
             bool shown = false, busy = false, isDefault = false;
             int beeps = 0, width = 0, need = 0, trovatiLeft = 0, buttonCentre = 0;
             QString title, found, sentence, total, mean, variance;
+            QPoint centre;
         } seen;
+        // Away from the screen's middle, so that the window's place tells the two apart.
+        w->move(w->screen()->availableGeometry().topLeft() + QPoint(4, 4));
         QTimer::singleShot(0, dlg, [&] {
             seen.shown = dlg->isVisible() && dlg->isModal();
             seen.busy = w->isBusy();
@@ -306,6 +309,7 @@ private slots:
             seen.need = need;
             seen.buttonCentre = dlg->cmdOK->geometry().center().x();
             seen.isDefault = dlg->cmdOK->isDefault();
+            seen.centre = dlg->frameGeometry().center();
             dlg->cmdOK->click();
         });
         w->mnuSommaItem->trigger();
@@ -323,6 +327,10 @@ private slots:
         QCOMPARE(seen.width, seen.need);
         QVERIFY(qAbs(seen.buttonCentre - seen.width / 2) <= 1);
         QVERIFY(seen.isDefault);
+        // Over the middle of the main window, not of the screen.
+        QVERIFY2((seen.centre - w->frameGeometry().center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(seen.centre.x()).arg(seen.centre.y())));
+        QVERIFY(w->frameGeometry().center() != w->screen()->availableGeometry().center());
         QVERIFY(!dlg->isVisible());
         QVERIFY(!w->isBusy());
         QCOMPARE(box()->text(), text);

@@ -1,8 +1,13 @@
 #include "ui/main/EditorBox.h"
 
+#include "notepad/Win1252.h"
+#include "platform/Locale.h"
 #include "platform/Services.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
@@ -44,6 +49,31 @@ protected:
         QPlainTextDocumentLayout::documentChanged(from, removed, added);
     }
 };
+
+// Each character in quotes with its code, so that invisible ones are named too.
+QString namedCharacters(const QString &chars)
+{
+    constexpr int MaxNamed = 12;
+    QStringList names;
+    int count = 0;
+    for (qsizetype i = 0; i < chars.size(); ++i) {
+        char32_t code = chars[i].unicode();
+        qsizetype len = 1;
+        if (chars[i].isHighSurrogate() && i + 1 < chars.size() && chars[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(chars[i], chars[i + 1]);
+            len = 2;
+        }
+        if (++count > MaxNamed) {
+            names << QStringLiteral("...");
+            break;
+        }
+        names << QLatin1Char('"') + chars.mid(i, len) + QStringLiteral("\" (U+") +
+                     QStringLiteral("%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper() +
+                     QLatin1Char(')');
+        i += len - 1;
+    }
+    return names.join(QStringLiteral(", "));
+}
 
 } // namespace
 
@@ -167,24 +197,185 @@ QString EditorBox::fitting(const QString &widgetText, bool *cut) const
     return out;
 }
 
+QString EditorBox::storable(const QString &widgetText)
+{
+    const QString bad = cp1252::unstorable(widgetText);
+    if (bad.isEmpty())
+        return widgetText;
+    for (qsizetype i = 0; i < bad.size(); ++i) {
+        const qsizetype len =
+            bad[i].isHighSurrogate() && i + 1 < bad.size() && bad[i + 1].isLowSurrogate() ? 2 : 1;
+        const QStringView one = QStringView(bad).sliced(i, len);
+        if (!leftOutChars_.contains(one))
+            leftOutChars_ += one;
+        i += len - 1;
+    }
+    QString kept;
+    kept.reserve(widgetText.size());
+    for (qsizetype i = 0; i < widgetText.size(); ++i) {
+        const QChar c = widgetText[i];
+        if (c.unicode() < 0x80) {
+            kept += c;
+            continue;
+        }
+        if (c.isHighSurrogate() && i + 1 < widgetText.size() &&
+            widgetText[i + 1].isLowSurrogate()) {
+            ++i; // beyond the code page
+            continue;
+        }
+        if (cp1252::canStore(c.unicode()))
+            kept += c;
+    }
+    noticeLater();
+    return kept;
+}
+
+void EditorBox::noteCut(int leftOut)
+{
+    beep(services_);
+    leftOutCut_ += leftOut;
+    noticeLater();
+}
+
+void EditorBox::noticeLater()
+{
+    // After the input is handled: a modal message inside a key, input-method or drop event
+    // would come in the middle of it.
+    if (noticePending_)
+        return;
+    noticePending_ = true;
+    QMetaObject::invokeMethod(this, &EditorBox::showNotices, Qt::QueuedConnection);
+}
+
+void EditorBox::showNotices()
+{
+    noticePending_ = false;
+    const QString chars = std::exchange(leftOutChars_, {});
+    const int cut = std::exchange(leftOutCut_, 0);
+    Dialogs *dialogs = services_.dialogs;
+    if (!dialogs)
+        return;
+    if (!chars.isEmpty())
+        dialogs->message(QStringLiteral("A NotePad Can NOT Hold These Characters, so They Were "
+                                        "Left Out:\n\n") +
+                             namedCharacters(chars),
+                         WarningTitle, MsgIcon::Exclamation);
+    if (cut > 0)
+        dialogs->message(QStringLiteral("A Sheet Can Hold at Most 65534 Characters: the Last ") +
+                             Locale::current().toString(cut) +
+                             (cut == 1 ? QStringLiteral(" Character of the Inserted Text Was")
+                                       : QStringLiteral(" Characters of the Inserted Text Were")) +
+                             QStringLiteral(" Left Out."),
+                         WarningTitle, MsgIcon::Exclamation);
+}
+
 int EditorBox::replaceSelection(const QString &crlfText)
 {
     bool cut = false;
-    const QString piece = fitting(toWidgetText(crlfText), &cut);
+    const QString wanted = storable(toWidgetText(crlfText));
+    const QString piece = fitting(wanted, &cut);
     if (cut)
-        beep(services_);
+        noteCut(crlfLength(wanted) - crlfLength(piece));
     QTextCursor c = textCursor();
     c.insertText(piece);
     setTextCursor(c);
     return crlfLength(piece);
 }
 
+void EditorBox::setMenuCommands(const QList<QAction *> &menuCommands,
+                                const QList<QAction *> &contextCommands)
+{
+    menuCommands_.clear();
+    for (QAction *a : menuCommands)
+        menuCommands_.append(a);
+    contextCommands_.clear();
+    for (QAction *a : contextCommands)
+        contextCommands_.append(a);
+}
+
+QAction *EditorBox::menuCommandOf(const QKeyEvent *e) const
+{
+    if (menuCommands_.isEmpty() || e->key() == 0 || e->key() == Qt::Key_unknown)
+        return nullptr;
+    const QKeySequence pressed(
+        QKeyCombination(e->modifiers() & ~Qt::KeypadModifier, Qt::Key(e->key())));
+    for (const QPointer<QAction> &a : menuCommands_) {
+        if (!a)
+            continue;
+        for (const QKeySequence &k : a->shortcuts())
+            if (k.matches(pressed) == QKeySequence::ExactMatch)
+                return a;
+    }
+    return nullptr;
+}
+
+bool EditorBox::isMenuKey(const QKeyEvent *e) const
+{
+    return menuCommandOf(e) != nullptr;
+}
+
+bool EditorBox::event(QEvent *e)
+{
+    // The menus' keys go to the menus, not to the box's own bindings (Ctrl+K, Shift+Del,
+    // Ctrl+Ins, Ctrl+A...).
+    if (e->type() == QEvent::ShortcutOverride && isMenuKey(static_cast<QKeyEvent *>(e))) {
+        e->ignore();
+        return true;
+    }
+    return QPlainTextEdit::event(e);
+}
+
+void EditorBox::contextMenuEvent(QContextMenuEvent *e)
+{
+    if (contextCommands_.isEmpty()) {
+        QPlainTextEdit::contextMenuEvent(e);
+        return;
+    }
+    emit userInput(); // the commands' state follows the box first
+    QMenu menu(this);
+    for (const QPointer<QAction> &a : contextCommands_) {
+        if (a)
+            menu.addAction(a);
+        else
+            menu.addSeparator();
+    }
+    menu.exec(e->globalPos());
+    e->accept();
+}
+
 void EditorBox::keyPressEvent(QKeyEvent *e)
 {
+    // A menu key reaches the box when its command is disabled: then it does nothing. Del alone
+    // still deletes the next character when nothing is selected, as the Delete command does for
+    // a selection. An enabled command whose key reached the box anyway (its window was not the
+    // active one) runs.
+    if (QAction *command = menuCommandOf(e);
+        command && !(e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier &&
+                     !textCursor().hasSelection())) {
+        e->accept();
+        if (command->isEnabled() && command->isVisible())
+            command->trigger();
+        emit userInput();
+        return;
+    }
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    const bool typing =
-        !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && !isReadOnly() &&
-        (enter || (!e->text().isEmpty() && e->text()[0].isPrint()) || e->key() == Qt::Key_Tab);
+    const bool plainKey =
+        !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && !isReadOnly();
+    if (plainKey && !e->text().isEmpty() && !cp1252::unstorable(e->text()).isEmpty()) {
+        QString kept = storable(e->text());
+        kept.removeIf([](QChar c) { return !c.isPrint(); });
+        if (!kept.isEmpty() && int(kept.size()) <= room()) {
+            QTextCursor c = textCursor();
+            c.insertText(kept);
+            setTextCursor(c);
+            ensureCursorVisible();
+        }
+        e->accept();
+        emit userInput();
+        return;
+    }
+    const bool typing = plainKey && (enter || (!e->text().isEmpty() && e->text()[0].isPrint()) ||
+                                     e->key() == Qt::Key_Tab);
     if (typing) {
         const int need = enter ? 2 : int(e->text().size());
         if (need > room()) {
@@ -236,9 +427,11 @@ void EditorBox::inputMethodEvent(QInputMethodEvent *e)
 {
     if (!e->commitString().isEmpty()) {
         bool cut = false;
-        const QString piece = fitting(toWidgetText(e->commitString()), &cut);
-        if (cut) {
-            beep(services_);
+        const QString wanted = storable(toWidgetText(e->commitString()));
+        const QString piece = fitting(wanted, &cut);
+        if (piece != e->commitString()) {
+            if (cut)
+                noteCut(crlfLength(wanted) - crlfLength(piece));
             QInputMethodEvent fitted(e->preeditString(), e->attributes());
             fitted.setCommitString(piece, e->replacementStart(), e->replacementLength());
             QPlainTextEdit::inputMethodEvent(&fitted);

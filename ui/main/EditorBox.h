@@ -6,6 +6,9 @@
 #include "notepad/NotePad.h"
 
 #include <QPlainTextEdit>
+#include <QPointer>
+
+class QAction;
 
 namespace qel {
 
@@ -28,9 +31,19 @@ public:
     // Caret at start with length characters selected; false (and nothing changes) when the range
     // does not fit the text.
     bool setSelection(int start, int length);
-    // Replaces the selection (or inserts at the caret) as typing would; cuts what does not fit
-    // under MaxChars with a beep. Returns the CR LF length actually inserted.
+    // Replaces the selection (or inserts at the caret) as typing would: characters that a NotePad
+    // file cannot hold stay out, what does not fit under MaxChars is cut with a beep, and a
+    // message says what was left out. Returns the CR LF length actually inserted.
     int replaceSelection(const QString &crlfText);
+
+    // The commands of the window's menus: their keys win over the box's own bindings, whether
+    // the command is enabled or not, and contextCommands (nullptr for a separator) replace the
+    // box's stock context menu. Without them the box keeps its stock keys and menu.
+    void setMenuCommands(const QList<QAction *> &menuCommands,
+                         const QList<QAction *> &contextCommands);
+    // Whether the key is one of the menus' keys, and the command it belongs to.
+    bool isMenuKey(const QKeyEvent *e) const;
+    QAction *menuCommandOf(const QKeyEvent *e) const;
 
     // Conversions between the widget's positions and CR LF offsets.
     int toOffset(int position) const;
@@ -47,6 +60,8 @@ signals:
     void userInput(); // a key press or mouse click that may move the caret or change the text
 
 protected:
+    bool event(QEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
@@ -57,6 +72,18 @@ protected:
 private:
     int room() const; // characters that still fit in place of the selection
     QString fitting(const QString &widgetText, bool *cut) const;
+    // The widget text without the characters that the file cannot hold, which are noted.
+    QString storable(const QString &widgetText);
+    // What was left out of an insert, told once the input has been handled.
+    void noteCut(int leftOut);
+    void noticeLater();
+    void showNotices();
+
+    QList<QPointer<QAction>> menuCommands_, contextCommands_;
+    QString leftOutChars_;
+    int leftOutCut_ = 0;
+    bool noticePending_ = false;
+
     Services &services_;
 };
 

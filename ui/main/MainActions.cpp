@@ -1,9 +1,15 @@
 #include "ui/main/MainActions.h"
 
+#include "ui/main/TabPopUp.h"
+#include "ui/main/ToolBarButton.h"
 #include "ui/main/frmQel.h"
+
+#include "platform/Services.h"
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
 
 namespace qel {
 
@@ -300,6 +306,26 @@ QAction *&slotOf(frmQel &w, Cmd cmd, int index)
 
 } // namespace
 
+void toggleToolBarSetting(frmQel &w, QAction *item)
+{
+    NotePad &n = w.np();
+    if (item == w.mnu2PictureItem)
+        n.ToolBarPictures = !n.ToolBarPictures;
+    else if (item == w.mnu2TextItem)
+        n.ToolBarTexts = !n.ToolBarTexts;
+    else if (item == w.mnu2BottomItem)
+        n.ToolBarAtBottom = !n.ToolBarAtBottom;
+    else if (item == w.mnu2INIItem)
+        n.ShowNotePads = !n.ShowNotePads;
+    else if (item == w.mnu2INIBottomItem)
+        n.NotePadsAtBottom = !n.NotePadsAtBottom;
+    w.refreshFromModel();
+    if (item == w.mnu2INIItem && n.ShowNotePads)
+        w.BottoniINI();
+    w.setUnsavedChanges(true);
+    w.Resize();
+}
+
 const std::array<ToolBarRow, ToolButtonCount> &toolBarRows()
 {
     static const std::array<ToolBarRow, ToolButtonCount> rows = {{
@@ -319,12 +345,142 @@ const std::array<ToolBarRow, ToolButtonCount> &toolBarRows()
     return rows;
 }
 
+void connectMainActions(frmQel &w)
+{
+    // Others (a save, the tick) change the flag; the check mark follows it.
+    QObject::connect(w.mnuFile, &QMenu::aboutToShow, &w,
+                     [&w] { w.mnuSaveItem->setChecked(w.np().UnsavedChanges); });
+    QObject::connect(w.mnuNotePads, &QMenu::aboutToHide, &w, [&w] {
+        // Shown only while the submenu pops up over a NotePad button.
+        QTimer::singleShot(0, &w, [&w] {
+            w.sepCancel0_->setVisible(false);
+            w.mnuCancel0Item->setVisible(false);
+        });
+    });
+    for (QAction *a :
+         {w.mnu2PictureItem, w.mnu2TextItem, w.mnu2BottomItem, w.mnu2INIItem, w.mnu2INIBottomItem})
+        w.provideCommand(a, [&w, a] { toggleToolBarSetting(w, a); });
+    w.provideCommand(w.mnuCancel1Item, [] {});
+    if (!w.services_.desktop.keepsOnTop) {
+        const QString ignored =
+            QStringLiteral("This Desktop Decides Itself Which Windows Stay on Top: It Ignores "
+                           "\"Always on Top\".");
+        for (QAction *a : {w.mnuTopItem, w.mnuOnTopItem}) {
+            a->setToolTip(ignored);
+            a->setStatusTip(ignored);
+        }
+        w.mnuFile->setToolTipsVisible(true);
+        if (auto *program = qobject_cast<QMenu *>(w.mnuOnTopItem->parent()))
+            program->setToolTipsVisible(true);
+    }
+    w.mnuPopUp->setDefaultAction(w.mnuRenameTabItem);
+    QObject::connect(w.mnuPopUp, &QMenu::aboutToHide, &w, [&w] {
+        w.mnuSeparatore4011->setVisible(true);
+        w.mnuCancel1Item->setVisible(true);
+    });
+
+    // The commands of this window.
+    w.provideCommand(w.mnuSaveItem, [&w] { w.mnuSaveItem_Click(); });
+    w.provideCommand(w.mnuExitItem, [&w] {
+        if (w.hooks_.quitCommand)
+            w.hooks_.quitCommand();
+        else
+            w.close();
+    });
+    w.provideCommand(w.mnuHideItem, [&w] {
+        if (w.hooks_.systemTray)
+            w.hooks_.systemTray();
+        else
+            w.showMinimized();
+    });
+    w.provideCommand(w.mnuHScrollBarItem, [&w] { w.mnuHScrollBarItem_Click(); });
+    provideSettingToggles(w);
+    w.provideCommand(w.mnuCancel2Item, [] {});
+    w.provideCommand(w.mnuOnTopItem, [&w] {
+        if (w.mnuTopItem->isEnabled())
+            w.mnuTopItem->trigger();
+    });
+
+    // One dispatcher: a checkable item's own toggle is undone, the model decides the check marks.
+    const auto all = w.findChildren<QAction *>();
+    for (QAction *a : all) {
+        QObject::connect(a, &QAction::triggered, &w, [&w, a] {
+            if (a->isCheckable())
+                a->setChecked(!a->isChecked());
+            const auto it = w.commands_.constFind(a);
+            if (it != w.commands_.constEnd() && *it)
+                (*it)();
+            if (a == w.mnuSaveItem)
+                a->setChecked(w.np().UnsavedChanges);
+        });
+    }
+}
+
 QAction *mainAction(const frmQel &w, Cmd cmd, int index)
 {
     const size_t n = countOf(cmd);
     if (n > 1 && (index < 0 || size_t(index) >= n))
         return nullptr;
     return slotOf(const_cast<frmQel &>(w), cmd, n > 1 ? index : 0);
+}
+
+void buildToolBars(frmQel &w)
+{
+    QFont small(QStringLiteral("MS Sans Serif"));
+    small.setPointSizeF(8.25);
+    for (int i = 0; i < ToolButtonCount; ++i) {
+        const ToolBarRow &row = toolBarRows()[size_t(i)];
+        auto *b = new ToolBarButton(QString::fromLatin1(row.caption), w.surface);
+        b->setToolTip(QString::fromUtf8(row.toolTip));
+        b->setCheckable(row.stays);
+        b->setFont(small);
+        b->setFocusPolicy(Qt::TabFocus);
+        QAction *a = w.action(row.cmd);
+        b->command = [&w, a, b] {
+            if (a->isEnabled())
+                a->trigger();
+            if (b->isCheckable())
+                b->setChecked(false);
+            if (EditorBox *box = w.currentBox())
+                box->setFocus();
+        };
+        QObject::connect(b, &QPushButton::clicked, &w, [b] {
+            if (b->command)
+                b->command();
+        });
+        b->rightPress = [&w](const QPoint &p) { w.showToolBarMenu(p); };
+        b->setEnabled(false);
+        w.toolButtons[size_t(i)] = b;
+    }
+    w.setToolEnabled(cmdOptions, true);
+    w.setToolEnabled(cmdAlarm, true);
+    w.setToolEnabled(cmdHelp, true);
+    w.setToolEnabled(cmdExit, true);
+
+    for (int i = 0; i < 8; ++i) {
+        auto *b = new QPushButton(w.surface);
+        QFont f(QStringLiteral("MS Sans Serif"));
+        f.setPointSizeF(8.25);
+        b->setFont(f);
+        b->setCheckable(true);
+        b->setFocusPolicy(Qt::TabFocus);
+        b->hide();
+        QObject::connect(b, &QPushButton::clicked, &w, [&w, i] {
+            if (w.mnuLoadItem[size_t(i)]->isEnabled())
+                w.mnuLoadItem[size_t(i)]->trigger();
+            w.INIShow();
+        });
+        b->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(b, &QWidget::customContextMenuRequested, &w, [&w, b](const QPoint &p) {
+            const auto list = w.mnuNotePads->actions();
+            for (QAction *a : list)
+                if (a == w.mnuCancel0Item ||
+                    (list.indexOf(a) == list.indexOf(w.mnuCancel0Item) - 1))
+                    a->setVisible(true);
+            w.mnuNotePads->popup(b->mapToGlobal(p));
+        });
+        w.optINI[size_t(i)] = b;
+    }
 }
 
 void buildMainActions(frmQel &w)

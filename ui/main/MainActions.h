@@ -25,6 +25,13 @@ const std::array<ToolBarRow, ToolButtonCount> &toolBarRows();
 // Creates every menu and item of the table on w, each item disabled unless the table starts it
 // enabled (the commands enable theirs when they are provided), and fills w's named items.
 void buildMainActions(frmQel &w);
+// The window's own commands, the menus' show and hide handling, and the one dispatcher through
+// which every item runs the command provided for it.
+void connectMainActions(frmQel &w);
+// Toggles the toolbar setting of item, one of the toolbar's right-press menu.
+void toggleToolBarSetting(frmQel &w, QAction *item);
+// The main toolbar's buttons from toolBarRows() and the eight NotePad buttons, on w.
+void buildToolBars(frmQel &w);
 // The item of a command; nothing for an index a numbered command does not have.
 QAction *mainAction(const frmQel &w, Cmd cmd, int index);
 

@@ -3,6 +3,7 @@
 #include "ui/commands/EditCommands.h"
 #include "ui/main/Curtain.h"
 #include "ui/main/MainActions.h"
+#include "ui/main/TabPopUp.h"
 #include "ui/main/ToolBarButton.h"
 
 #include "texttools/FindReplace.h"
@@ -10,6 +11,7 @@
 #include "platform/Locale.h"
 #include "platform/Services.h"
 #include "ui/commands/AlwaysOnTop.h"
+#include "ui/main/EditorCommands.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -63,6 +65,8 @@ frmQel::frmQel(const StorageContext &store, SearchState &search, QWidget *parent
     setCentralWidget(surface);
     buildMenus();
     buildTabsAndBoxes();
+    for (EditorBox *box : txtQel)
+        installEditorCommands(*this, *box);
     buildToolBar();
     buildCurtain();
     setPointer(Pointer::StartUp);
@@ -116,107 +120,7 @@ void frmQel::buildMenus()
 {
     buildMainActions(*this);
     installEditCommands(*this, services_);
-    // Others (a save, the tick) change the flag; the check mark follows it.
-    connect(mnuFile, &QMenu::aboutToShow, this,
-            [this] { mnuSaveItem->setChecked(np().UnsavedChanges); });
-    connect(mnuNotePads, &QMenu::aboutToHide, this, [this] {
-        // Shown only while the submenu pops up over a NotePad button.
-        QTimer::singleShot(0, this, [this] {
-            sepCancel0_->setVisible(false);
-            mnuCancel0Item->setVisible(false);
-        });
-    });
-    for (QAction *a :
-         {mnu2PictureItem, mnu2TextItem, mnu2BottomItem, mnu2INIItem, mnu2INIBottomItem})
-        provideCommand(a, [this, a] { toggleToolBarSetting(a); });
-    provideCommand(mnuCancel1Item, [] {});
-    if (!services_.desktop.keepsOnTop) {
-        const QString ignored =
-            QStringLiteral("This Desktop Decides Itself Which Windows Stay on Top: It Ignores "
-                           "\"Always on Top\".");
-        for (QAction *a : {mnuTopItem, mnuOnTopItem}) {
-            a->setToolTip(ignored);
-            a->setStatusTip(ignored);
-        }
-        mnuFile->setToolTipsVisible(true);
-        if (auto *program = qobject_cast<QMenu *>(mnuOnTopItem->parent()))
-            program->setToolTipsVisible(true);
-    }
-    mnuPopUp->setDefaultAction(mnuRenameTabItem);
-    connect(mnuPopUp, &QMenu::aboutToHide, this, [this] {
-        mnuSeparatore4011->setVisible(true);
-        mnuCancel1Item->setVisible(true);
-    });
-
-    // The commands of this window.
-    provideCommand(mnuSaveItem, [this] { mnuSaveItem_Click(); });
-    provideCommand(mnuExitItem, [this] {
-        if (hooks_.quitCommand)
-            hooks_.quitCommand();
-        else
-            close();
-    });
-    provideCommand(mnuHideItem, [this] {
-        if (hooks_.systemTray)
-            hooks_.systemTray();
-        else
-            showMinimized();
-    });
-    provideCommand(mnuHScrollBarItem, [this] { mnuHScrollBarItem_Click(); });
-    provideCommand(mnuCloseItem[0], [this] {
-        np().CloseHides = !np().CloseHides;
-        setUnsavedChanges(true);
-    });
-    commands_[mnuCloseItem[1]] = commands_[mnuCloseItem[0]];
-    provided_.insert(mnuCloseItem[1]);
-    provideCommand(mnuConfirmItem, [this] {
-        np().ConfirmQuit = !np().ConfirmQuit;
-        setUnsavedChanges(true);
-    });
-    provideCommand(mnuStartingItem, [this] {
-        np().StartingTab = mnuStartingItem->isChecked() ? 0 : qint16(np().CurrentSheet + 1);
-        setUnsavedChanges(true);
-    });
-    provideCommand(mnuCasesItem, [this] {
-        Sheet &s = np().Sheets[np().CurrentSheet];
-        s.SortCases = !s.SortCases;
-        setUnsavedChanges(true);
-    });
-    provideCommand(mnuCBHistoryItem, [this] {
-        np().Tab = np().Tab == np().CurrentSheet + 1 ? 0 : qint16(np().CurrentSheet + 1);
-        setUnsavedChanges(true);
-    });
-    provideCommand(mnuSoundItem, [this] {
-        np().Sound = !np().Sound;
-        setUnsavedChanges(true);
-    });
-    provideCommand(mnuClearItem, [this] {
-        np().Clear = !np().Clear;
-        setUnsavedChanges(true);
-    });
-    provideCommand(mnuBottomItem, [this] {
-        np().Bottom = !np().Bottom;
-        setUnsavedChanges(true);
-    });
-    provideCommand(mnuCancel2Item, [] {});
-    provideCommand(mnuOnTopItem, [this] {
-        if (mnuTopItem->isEnabled())
-            mnuTopItem->trigger();
-    });
-
-    // One dispatcher: a checkable item's own toggle is undone, the model decides the check marks.
-    const auto all = findChildren<QAction *>();
-    for (QAction *a : all) {
-        connect(a, &QAction::triggered, this, [this, a] {
-            if (a->isCheckable())
-                a->setChecked(!a->isChecked());
-            const auto it = commands_.constFind(a);
-            if (it != commands_.constEnd() && *it)
-                (*it)();
-            if (a == mnuSaveItem)
-                a->setChecked(np().UnsavedChanges);
-        });
-    }
+    connectMainActions(*this);
 }
 
 void frmQel::buildTabsAndBoxes()
@@ -253,60 +157,7 @@ void frmQel::buildTabsAndBoxes()
 
 void frmQel::buildToolBar()
 {
-    QFont small(QStringLiteral("MS Sans Serif"));
-    small.setPointSizeF(8.25);
-    for (int i = 0; i < ToolButtonCount; ++i) {
-        const ToolBarRow &row = toolBarRows()[size_t(i)];
-        auto *b = new ToolBarButton(QString::fromLatin1(row.caption), surface);
-        b->setToolTip(QString::fromUtf8(row.toolTip));
-        b->setCheckable(row.stays);
-        b->setFont(small);
-        b->setFocusPolicy(Qt::TabFocus);
-        QAction *a = action(row.cmd);
-        b->command = [this, a, b] {
-            if (a->isEnabled())
-                a->trigger();
-            if (b->isCheckable())
-                b->setChecked(false);
-            if (EditorBox *box = currentBox())
-                box->setFocus();
-        };
-        connect(b, &QPushButton::clicked, this, [b] {
-            if (b->command)
-                b->command();
-        });
-        b->rightPress = [this](const QPoint &p) { showToolBarMenu(p); };
-        b->setEnabled(false);
-        toolButtons[i] = b;
-    }
-    setToolEnabled(cmdOptions, true);
-    setToolEnabled(cmdAlarm, true);
-    setToolEnabled(cmdHelp, true);
-    setToolEnabled(cmdExit, true);
-
-    for (int i = 0; i < 8; ++i) {
-        auto *b = new QPushButton(surface);
-        QFont f(QStringLiteral("MS Sans Serif"));
-        f.setPointSizeF(8.25);
-        b->setFont(f);
-        b->setCheckable(true);
-        b->setFocusPolicy(Qt::TabFocus);
-        b->hide();
-        connect(b, &QPushButton::clicked, this, [this, i] {
-            if (mnuLoadItem[i]->isEnabled())
-                mnuLoadItem[i]->trigger();
-            INIShow();
-        });
-        b->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(b, &QWidget::customContextMenuRequested, this, [this, b](const QPoint &p) {
-            const auto list = mnuNotePads->actions();
-            for (QAction *a : list)
-                if (a == mnuCancel0Item || (list.indexOf(a) == list.indexOf(mnuCancel0Item) - 1))
-                    a->setVisible(true);
-            mnuNotePads->popup(b->mapToGlobal(p));
-        });
-        optINI[i] = b;
-    }
+    buildToolBars(*this);
 }
 
 void frmQel::setToolEnabled(ToolButton b, bool on)
@@ -672,87 +523,12 @@ void frmQel::mnuHScrollBarItem_Click()
 
 QMenu *frmQel::buildTabPopUp()
 {
-    const NotePad &n = np();
-    const Sheet &s = n.Sheets[n.CurrentSheet];
-    setEnabledIfProvided(mnuAddItem, n.NumberOfSheets < MaxSheets);
-    setEnabledIfProvided(mnuRemoveItem, n.NumberOfSheets > 1);
-    setEnabledIfProvided(mnuRenameTabItem, true);
-    Arrange();
-    mnuCloseItem[0]->setChecked(n.CloseHides);
-    setEnabledIfProvided(mnuCloseItem[0], !n.CloseHides);
-    mnuCloseItem[1]->setChecked(!n.CloseHides);
-    setEnabledIfProvided(mnuCloseItem[1], n.CloseHides);
-    mnuConfirmItem->setChecked(n.ConfirmQuit);
-    setEnabledIfProvided(mnuConfirmItem, true);
-    mnuStartingItem->setChecked(n.StartingTab == n.CurrentSheet + 1);
-    setEnabledIfProvided(mnuStartingItem, true);
-    mnuProgramSettingsItem[0]->setText(QStringLiteral("Set System Tray Icon R&ebuinding (") +
-                                       shortNumber(n.RebuildTrayIcon) + QStringLiteral("')..."));
-    mnuProgramSettingsItem[1]->setText(QStringLiteral("Set Number of Bac&kups (") +
-                                       shortNumber(n.NumberOfBackups) + QStringLiteral(")..."));
-    mnuOnTopItem->setChecked(mnuTopItem->isChecked());
-    setEnabledIfProvided(mnuOnTopItem, mnuTopItem->isEnabled());
-    mnuSeparatore4011->setVisible(false);
-    mnuCancel1Item->setVisible(false);
-    mnuHScrollBarItem->setChecked(s.ScrollBarX == 1);
-    setEnabledIfProvided(mnuHScrollBarItem, true);
-    mnuNotePadPropertiesItem[0]->setText(QStringLiteral("Set Bac&k Color (") + Colore(s.BackColor) +
-                                         QStringLiteral(")..."));
-    mnuNotePadPropertiesItem[1]->setText(QStringLiteral("Set &Font (") + s.FontName +
-                                         QLatin1Char(' ') + shortNumber(s.FontSize) +
-                                         effectsLetters(s.Effects) + QStringLiteral(")..."));
-    mnuNotePadPropertiesItem[2]->setText(QStringLiteral("Set Fon&t Color (") + Colore(s.FontColor) +
-                                         QStringLiteral(")..."));
-    mnuNotePadPropertiesItem[3]->setText(
-        QStringLiteral("Set Ta&bs Font (") + n.TabsFontName + QLatin1Char(' ') +
-        shortNumber(n.TabsFontSize) + effectsLetters(n.TabsFontEffects) + QStringLiteral(")..."));
-    for (QAction *a : mnuNotePadPropertiesItem)
-        setEnabledIfProvided(a, true);
-    for (QAction *a : mnuProgramSettingsItem)
-        setEnabledIfProvided(a, true);
-    mnuCasesItem->setChecked(s.SortCases);
-    setEnabledIfProvided(mnuCasesItem, true);
-    const bool history = n.Tab != 0;
-    mnuCBHistoryItem->setChecked(n.Tab == n.CurrentSheet + 1);
-    setEnabledIfProvided(mnuCBHistoryItem, true);
-    mnuClipBoardHistoryItem[0]->setChecked(!n.Separator.isEmpty());
-    setEnabledIfProvided(mnuClipBoardHistoryItem[0], history);
-    mnuClipBoardHistoryItem[1]->setText(QStringLiteral("Set Ma&x Length (") +
-                                        limitText(n.MaxLength) + QStringLiteral(")..."));
-    setEnabledIfProvided(mnuClipBoardHistoryItem[1], history);
-    mnuSoundItem->setChecked(n.Sound);
-    setEnabledIfProvided(mnuSoundItem, history);
-    mnuClearItem->setChecked(n.Clear);
-    setEnabledIfProvided(mnuClearItem, history);
-    mnuBottomItem->setChecked(n.Bottom);
-    setEnabledIfProvided(mnuBottomItem, history);
-    setEnabledIfProvided(mnuCancel2Item, true);
-    return mnuPopUp;
+    return showTabPopUpState(*this);
 }
 
 void frmQel::showToolBarMenu(const QPoint &globalPos)
 {
     mnuPopUp2->popup(globalPos);
-}
-
-void frmQel::toggleToolBarSetting(QAction *item)
-{
-    NotePad &n = np();
-    if (item == mnu2PictureItem)
-        n.ToolBarPictures = !n.ToolBarPictures;
-    else if (item == mnu2TextItem)
-        n.ToolBarTexts = !n.ToolBarTexts;
-    else if (item == mnu2BottomItem)
-        n.ToolBarAtBottom = !n.ToolBarAtBottom;
-    else if (item == mnu2INIItem)
-        n.ShowNotePads = !n.ShowNotePads;
-    else if (item == mnu2INIBottomItem)
-        n.NotePadsAtBottom = !n.NotePadsAtBottom;
-    refreshFromModel();
-    if (item == mnu2INIItem && n.ShowNotePads)
-        BottoniINI();
-    setUnsavedChanges(true);
-    Resize();
 }
 
 // ---- showing the model ------------------------------------------------------------------------
@@ -781,6 +557,14 @@ void frmQel::showTabCaptions(int count)
     }
 }
 
+void frmQel::showTabs()
+{
+    applyTabsFont();
+    const QScopedValueRollback<bool> quiet(settingTabs_, true);
+    showTabCaptions(std::clamp<int>(np().NumberOfSheets, 1, MaxSheets));
+    tabQel->bar()->setCurrentIndex(np().CurrentSheet);
+}
+
 void frmQel::refreshFromModel()
 {
     const NotePad &n = np();
@@ -792,6 +576,8 @@ void frmQel::refreshFromModel()
     mnu2INIBottomItem->setChecked(n.NotePadsAtBottom);
     mnu2INIBottomItem->setEnabled(n.ShowNotePads);
     mnuTopItem->setChecked(n.AlwaysOnTop);
+    // Every NotePad shown anew (loaded, created, restored, reset) brings its own setting.
+    applyAlwaysOnTop(n.AlwaysOnTop);
     mnuSaveItem->setChecked(n.UnsavedChanges);
 
     applyTabsFont();
@@ -882,7 +668,9 @@ void frmQel::Resize()
     in.innerWidth = surface->width();
     in.innerHeight = surface->height();
     in.tabHeight = tabQel->tabHeight();
-    in.frame = frameGeometry().size() - surface->size();
+    // The frame and the menu bar above the surface: when the desktop makes the window smaller
+    // than its limits, the surface keeps its least size and cannot tell them.
+    in.frame = frameGeometry().size() - size() + QSize(surface->x(), surface->y());
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     in.screen = screen ? screen->virtualSize() : QSize(1920, 1080);
     in.notePadButtons = n.ShowNotePads ? BottoniINI() : 0;

@@ -62,6 +62,11 @@ public:
     void workEnded() override { setPointer(Pointer::Default); }
     void loadStarting() override;
     void loadFinished() override;
+    void clearFindTexts() override
+    {
+        if (hooks_.findTextsClear)
+            hooks_.findTextsClear();
+    }
     void showCurrentSheet() override { showCurrentSheetText(); }
     void setNotePadCaption(const QString &caption) override { setCaption(caption); }
     void syncEditorToModel() override;
@@ -114,6 +119,7 @@ public:
     void setBusy(bool busy) override;
     // The first count sheets' captions on the tab strip, which keeps no more tabs than that.
     void showTabCaptions(int count) override;
+    void showTabs() override;
 
     WindowFlags &windowFlags() override { return flags_; }
     MainWindowHooks &hooks() override { return hooks_; }
@@ -215,7 +221,6 @@ private:
     void setFindAvailable(bool on); // cmdFind, mnuFindItem, mnuPrintItem
     void setEnabledIfProvided(QAction *a, bool on);
     void setToolEnabled(ToolButton b, bool on);
-    void toggleToolBarSetting(QAction *item);
     void applySheetLook(EditorBox *box, const Sheet &s);
     void applyTabsFont();
     void showToolBarMenu(const QPoint &globalPos);
@@ -243,6 +248,11 @@ private:
     QAction *sepCancel0_ = nullptr; // the separator above mnuCancel0Item
 
     friend void buildMainActions(frmQel &w);
+    friend void buildToolBars(frmQel &w);
+    friend void connectMainActions(frmQel &w);
+    friend void toggleToolBarSetting(frmQel &w, QAction *item);
+    friend QMenu *showTabPopUpState(frmQel &w);
+    friend void provideSettingToggles(frmQel &w);
 };
 
 } // namespace qel

@@ -1,6 +1,7 @@
 #include "ui/windows/frmDelay.h"
 
 #include "platform/Services.h"
+#include "platform/qt/WindowWidth.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -53,8 +54,9 @@ frmDelay::frmDelay(Services &services, QWidget *parent)
     txtDelay->setObjectName(QStringLiteral("txtDelay"));
     txtDelay->setMaxLength(4);
     txtDelay->setAlignment(Qt::AlignRight);
-    txtDelay->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), this));
+    // Asterisks only stand for the settings role's differing counts.
+    txtDelay->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,4}|\\*{1,4}")), this));
     txtDelay->installEventFilter(this);
     lblDelay->setBuddy(txtDelay);
 
@@ -80,6 +82,7 @@ frmDelay::frmDelay(Services &services, QWidget *parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmDelay::cmdCancel_Click);
     connect(txtDelay, &QLineEdit::textChanged, this, &frmDelay::txtDelay_Change);
     connect(vscDelay, &QScrollBar::valueChanged, this, &frmDelay::vscDelay_Change);
+    connect(cboDelay, &QComboBox::activated, this, [this] { keepToMonths(); });
 
     setTabOrder(txtDelay, cboDelay);
     setTabOrder(cboDelay, cmdOK);
@@ -96,10 +99,35 @@ frmDelay::frmDelay(Services &services, QWidget *parent)
 
 void frmDelay::prepareForRinging()
 {
+    settings_ = false;
+    monthsOnly_ = false;
     setUnit(1);
     lblDelay->setText(QStringLiteral("Repeat This Alarm Within:"));
-    txtDelay->setGeometry(142, txtDelay->y(), 57, txtDelay->height());
+    txtDelay->setGeometry(lblDelay->geometry().right() + 5, txtDelay->y(), 57, txtDelay->height());
     txtDelay->setText(QStringLiteral("5"));
+}
+
+void frmDelay::prepareForSettings(const QString &count, int unit, bool monthsOnly)
+{
+    settings_ = true;
+    monthsOnly_ = monthsOnly;
+    setWindowTitle(QStringLiteral("Qel - Alarm/Scheduler Settings - Repeat Alarm(s)"));
+    lblDelay->setText(QStringLiteral("Repeat This Alarm Every:"));
+    txtDelay->setGeometry(139, txtDelay->y(), 60, txtDelay->height());
+    txtDelay->setText(count);
+    setUnit(unit);
+}
+
+QString frmDelay::countText() const
+{
+    return txtDelay->text();
+}
+
+// A weekday with an ordinal has no date to step by minutes to weeks.
+void frmDelay::keepToMonths()
+{
+    if (settings_ && monthsOnly_ && unit() >= 1 && unit() <= 4)
+        setUnit(5);
 }
 
 int frmDelay::count() const
@@ -117,9 +145,32 @@ void frmDelay::setUnit(int unit)
     cboDelay->setCurrentIndex(unit);
 }
 
+void frmDelay::fitLabel()
+{
+    const int wanted = lblDelay->fontMetrics().horizontalAdvance(lblDelay->text()) + 6;
+    const int grow = wanted - lblDelay->width();
+    if (grow > 0) {
+        for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w != lblDelay && w->x() > lblDelay->x())
+                w->move(w->x() + (w == cmdOK || w == cmdCancel ? grow / 2 : grow), w->y());
+        lblDelay->resize(wanted, lblDelay->height());
+    }
+    const int right = cboDelay->geometry().right() + 6;
+    const int width = std::max(right, titleWidth(windowTitle()));
+    if (width != this->width()) {
+        const int shift = (width - right) / 2; // the controls stay in the middle
+        if (shift > 0)
+            for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                w->move(w->x() + shift, w->y());
+        setFixedSize(width, height());
+    }
+}
+
 void frmDelay::showEvent(QShowEvent *event)
 {
+    fitLabel();
     QDialog::showEvent(event);
+    keepToMonths();
     txtDelay->setFocus();
     txtDelay->selectAll();
 }
@@ -133,6 +184,15 @@ bool frmDelay::eventFilter(QObject *watched, QEvent *event)
 
 void frmDelay::cmdOK_Click()
 {
+    if (settings_) {
+        if (unit() >= 1 && count() <= 0 && txtDelay->text() != u"****") {
+            txtDelay->setFocus();
+            beep(services_);
+            return;
+        }
+        accept();
+        return;
+    }
     if (count() <= 0) {
         txtDelay->setFocus();
         beep(services_);
@@ -148,7 +208,8 @@ void frmDelay::cmdOK_Click()
 
 void frmDelay::cmdCancel_Click()
 {
-    setUnit(0);
+    if (!settings_)
+        setUnit(0);
     QDialog::reject();
 }
 

@@ -1,5 +1,6 @@
 // The repeat-interval window: a count of 1-9999 and a unit. Ringing opens it from the alarm
-// message's Repeat button to ask when the alarm shall ring again.
+// message's Repeat button to ask when the alarm shall ring again; the Alarm/Scheduler window
+// opens it to set how often its selected alarms repeat.
 #pragma once
 
 #include <QDialog>
@@ -29,6 +30,12 @@ public:
 
     // Ringing role: "Minutes", a count of 5 and the label that asks "Within".
     void prepareForRinging();
+    // Settings role: the selected alarms' common count ("****" when they differ) and unit (-1
+    // when they differ); alarms whose day is no date repeat by months or years only.
+    void prepareForSettings(const QString &count, int unit, bool monthsOnly);
+    bool settingsRole() const { return settings_; }
+    // The count box's text: "****" keeps the alarms' own counts.
+    QString countText() const;
 
     // The count as typed, 0 when it is no number.
     int count() const;
@@ -50,12 +57,20 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Widens the label to its one line and the window to its title, moving the controls beside
+    // the label along.
+    void fitLabel();
+
     void cmdOK_Click();
     void cmdCancel_Click();
     void txtDelay_Change();
     void vscDelay_Change(int value);
 
+    void keepToMonths();
+
     bool syncing_ = false; // the count and the bar are setting each other
+    bool settings_ = false;
+    bool monthsOnly_ = false;
     Services &services_;
 };
 

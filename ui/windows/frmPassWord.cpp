@@ -3,6 +3,7 @@
 #include "notepad/Cipher.h"
 #include "notepad/Session.h"
 #include "platform/Services.h"
+#include "platform/qt/WindowWidth.h"
 #include "ui/commands/AlwaysOnTop.h"
 #include "ui/commands/TrayController.h"
 #include "ui/main/MainWindowLogic.h"
@@ -143,13 +144,25 @@ bool frmPassWord::requiredMode() const
     return windowTitle().left(40) == PassWordRequiredPrefix;
 }
 
+namespace {
+
+int screenWidth()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().width() : 1024;
+}
+
+} // namespace
+
 void frmPassWord::layoutForMode()
 {
     const bool required = requiredMode();
     const int margin = pixelsX(Margin);
-    // Wide enough for the longest label in the font the desktop gives it.
+    // Wide enough for the longest label in the font the desktop gives it, and for the title
+    // (which names the NotePad when a password is required).
     const int width =
-        std::max(pixelsX(WindowWidth), lblNewPassWord->sizeHint().width() + 4 * margin);
+        std::max({pixelsX(WindowWidth), lblNewPassWord->sizeHint().width() + 4 * margin,
+                  std::min(titleWidth(windowTitle()), screenWidth() - 40)});
     const int frameWidth = width - 2 * margin;
     const int inner = frameWidth - 2 * margin;
 

@@ -120,11 +120,20 @@ void frmSomma::Dimensiona()
     setFixedSize(width, WindowHeight);
     cmdOK->move((width - ButtonWidth) / 2, ButtonTop);
 
-    const QWidget *anchor = parentWidget() ? parentWidget() : this;
+    // Over the middle of the main window, where the user is looking, kept on its screen.
+    const QWidget *anchor = parentWidget() ? parentWidget()->window() : this;
     const QScreen *screen = anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width / 2, WindowHeight / 2));
+        const QPoint middle = anchor != this && anchor->isVisible()
+                                  ? anchor->frameGeometry().center()
+                                  : area.center();
+        const QSize outer = QSize(width, WindowHeight) + (frameGeometry().size() - size());
+        const int left = std::clamp(middle.x() - outer.width() / 2, area.left(),
+                                    std::max(area.left(), area.right() + 1 - outer.width()));
+        const int top = std::clamp(middle.y() - outer.height() / 2, area.top(),
+                                   std::max(area.top(), area.bottom() + 1 - outer.height()));
+        move(left, top);
     }
 }
 

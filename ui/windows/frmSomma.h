@@ -21,7 +21,7 @@ public:
     // Puts the figures into the labels; Dimensiona then fits the window to them.
     void fill(const SummationResult &r);
     // Dimensiona, "size it":
-    // Sizes the window to its labels and centres it on the screen.
+    // Sizes the window to its labels and centres it over the main window.
     void Dimensiona();
 
     QLabel *imgFumetto;

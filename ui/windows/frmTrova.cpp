@@ -485,8 +485,7 @@ void frmTrova::cmdTutto_Click()
         notices.release();
     }
     endCommand();
-    if (r.outcome != ReplaceAllOutcome::Refused)
-        focusFindText();
+    focusFindText();
 }
 
 void frmTrova::cmdCount_Click()
@@ -513,6 +512,10 @@ void installFindWindow(MainView &main, Session &session, Services &services, Sea
     main.provideCommand(Cmd::mnuNextItem, [w] { w->cmdTrova_Click(); });
     main.action(Cmd::mnuNextItem)->setEnabled(false);
     main.hooks().findWindowClose = [w] { w->closeWindow(); };
+    main.hooks().findTextsClear = [w] {
+        w->txtTrova->setText(QString());
+        w->txtSostituisci->setText(QString());
+    };
 }
 
 } // namespace qel

@@ -1,0 +1,16 @@
+// The tab strip's pop-up: its captions, check marks and enabled items computed from the model on
+// each right press, and the setting items that toggle the model.
+#pragma once
+
+class QMenu;
+
+namespace qel {
+
+class frmQel;
+
+// Brings every item of the pop-up into line with the NotePad and returns the pop-up.
+QMenu *showTabPopUpState(frmQel &w);
+// Provides the program, sheet and clipboard-history settings that the pop-up toggles.
+void provideSettingToggles(frmQel &w);
+
+} // namespace qel
