@@ -381,9 +381,13 @@ def on_a_wayland_session_xwayland_records_what_wayland_clients_copy(c):
     c.spawn("wl-copy", ["wl-copy", "--foreground", "copied on Wayland"],
             env={"WAYLAND_DISPLAY": env["WAYLAND_DISPLAY"]})
     # The compositor hands the text to XWayland's clipboard; Qel's next tick takes it from there.
-    wait_for("the copy on XWayland's clipboard", lambda: c.desk.run(
-        ["xclip", "-o", "-selection", "clipboard"], check=False, timeout=5,
-        env_extra=on_x) == "copied on Wayland")
+    def on_xwayland_clipboard():
+        try:
+            return c.desk.run(["xclip", "-o", "-selection", "clipboard"], check=False,
+                              timeout=2, env_extra=on_x) == "copied on Wayland"
+        except Failure:  # the clipboard's owner has not answered yet: ask again
+            return False
+    wait_for("the copy on XWayland's clipboard", on_xwayland_clipboard, timeout=15)
     time.sleep(1.5)  # two ticks
     q.proc.send_signal(signal.SIGTERM)  # ends as a session's end does: saving
     assert q.wait_exit() == 0
