@@ -388,7 +388,7 @@ def on_a_wayland_session_xwayland_records_what_wayland_clients_copy(c):
         except Failure:  # the clipboard's owner has not answered yet: ask again
             return False
     wait_for("the copy on XWayland's clipboard", on_xwayland_clipboard, timeout=15)
-    time.sleep(1.5)  # two ticks
+    time.sleep(3)  # a few ticks: nothing outside the program shows the capture before a save
     q.proc.send_signal(signal.SIGTERM)  # ends as a session's end does: saving
     assert q.wait_exit() == 0
     assert "copied on Wayland" in sheet_texts(notepad(home)).get(1, ""), \
