@@ -15,6 +15,7 @@
 #include "ui/commands/TabCommands.h"
 #include "ui/commands/TextToolCommands.h"
 #include "ui/commands/TrayController.h"
+#include "ui/main/CaretRest.h"
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
 #include "ui/windows/frmAlarm.h"
@@ -296,6 +297,7 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
     setDialogOwner(window);
     main.Load(options.helpOnly, options.hidden);
     parts->tmrAlarm.start(); // runs until the program ends
+    new CaretRest(window);
     if (!options.helpOnly)
         controller.addIcon();
     installSessionEndHandlers(controller, window);

@@ -6,6 +6,7 @@
 #include "notepad/Session.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 #include <functional>
@@ -110,6 +111,10 @@ using ReadProgress = std::function<void(qint64 value, bool fine)>;
 using PasswordSource = std::function<std::optional<QString>()>;
 
 ReadResult readNotePad(const QByteArray &fileBytes, const PasswordSource &password,
+                       const ReadProgress &progress = {});
+// The same from an open file, read piece by piece as the reader goes, so that the whole file is
+// never held beside the texts decoded from it. The file is closed while the password is asked.
+ReadResult readNotePad(QFileDevice &file, const PasswordSource &password,
                        const ReadProgress &progress = {});
 
 // Brings the fields into the shape the file keeps, as a save does in memory (texts cut to 65534

@@ -331,4 +331,24 @@ std::optional<std::pair<int, int>> parseNumberOfAlarms(QStringView value)
     return std::make_pair(a, b);
 }
 
+void renumberAlarmSheets(std::array<QStringList, 2> &lists, const std::function<int(int)> &renumber)
+{
+    for (QStringList &list : lists) {
+        for (QString &line : list) {
+            AlarmEntry e(line);
+            const int k = e.sheetNumber();
+            if (k == 0)
+                continue;
+            const int to = renumber(k);
+            if (to == k)
+                continue;
+            if (to == 0)
+                e.setShowMessage();
+            else
+                e.setCols(47, QStringLiteral("%1").arg(to, 2, 10, QLatin1Char('0')));
+            line = e.text();
+        }
+    }
+}
+
 } // namespace qel

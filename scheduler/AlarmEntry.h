@@ -13,6 +13,7 @@
 #include <QStringView>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -174,5 +175,11 @@ private:
 QString numberOfAlarms(const std::array<QStringList, 2> &lists);
 // Nothing unless the text is two four-digit counts of 0..2001 joined by "-".
 std::optional<std::pair<int, int>> parseNumberOfAlarms(QStringView value);
+
+// Rewrites the sheet number of every entry of both lists that shows a sheet, after sheets were
+// added, removed or moved; `renumber` gives a sheet's new number, or 0 for a sheet that is gone,
+// whose entries then show their message. Entries that show nothing or their message stay.
+void renumberAlarmSheets(std::array<QStringList, 2> &lists,
+                         const std::function<int(int)> &renumber);
 
 } // namespace qel

@@ -18,28 +18,6 @@ QString twoDigits(int k)
     return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
 }
 
-// Rewrites the sheet number of every entry that shows a sheet; `renumber` returns 0 for a sheet
-// that is gone, and the entry then shows its message.
-void renumberAlarms(std::array<QStringList, 2> &lists, const std::function<int(int)> &renumber)
-{
-    for (QStringList &list : lists) {
-        for (QString &line : list) {
-            AlarmEntry e(line);
-            const int k = e.sheetNumber();
-            if (k == 0)
-                continue;
-            const int to = renumber(k);
-            if (to == k)
-                continue;
-            if (to == 0)
-                e.setShowMessage();
-            else
-                e.setCols(47, twoDigits(to));
-            line = e.text();
-        }
-    }
-}
-
 } // namespace
 
 OptionsTabList OptionsTabList::of(const NotePad &n)
@@ -102,7 +80,7 @@ bool OptionsTabList::add(int focused)
     const auto up = [a](int k) { return k >= a + 1 && k < MaxSheets ? k + 1 : k; };
     historyTab = up(historyTab);
     startingTab = up(startingTab);
-    renumberAlarms(WorkingAlarmLists, up);
+    renumberAlarmSheets(WorkingAlarmLists, up);
     return true;
 }
 
@@ -183,7 +161,7 @@ int OptionsTabList::remove(QList<int> selected)
         const auto down = [gone](int s) { return s == gone ? 0 : s > gone ? s - 1 : s; };
         historyTab = down(historyTab);
         startingTab = down(startingTab);
-        renumberAlarms(WorkingAlarmLists, down);
+        renumberAlarmSheets(WorkingAlarmLists, down);
         if (k < WorkingCurrentSheet)
             --WorkingCurrentSheet;
     }
@@ -207,7 +185,7 @@ bool OptionsTabList::shift(int a, int d)
     std::swap(origin_[size_t(a)], origin_[size_t(b)]);
     const int m = a + 1, o = b + 1;
     const auto exchange = [m, o](int k) { return k == m ? o : k == o ? m : k; };
-    renumberAlarms(WorkingAlarmLists, exchange);
+    renumberAlarmSheets(WorkingAlarmLists, exchange);
     historyTab = exchange(historyTab);
     startingTab = exchange(startingTab);
     if (WorkingCurrentSheet == a)

@@ -10,6 +10,7 @@ with @case; it fails by raising (harness.Failure, or an assert).
 
 import argparse
 import os
+import re
 import shutil
 import signal
 import stat
@@ -68,19 +69,29 @@ class Case:
         return wait_for("the session bus", lambda: open(path).readline().strip() if
                         open(path).read().endswith("\n") else None)
 
-    def wayland(self):
+    def wayland(self, xwayland=False):
         """A Wayland compositor (Weston, as a window of the X server) for this case; the
-        environment that puts a program on it natively, and the compositor's window."""
+        environment that puts a program on it natively, and the compositor's window. With
+        xwayland the compositor also runs an X server for X clients, whose display is returned
+        third."""
         socket = f"qel-e2e-{os.getpid()}"
         self.spawn("weston", ["weston", "--backend=x11-backend.so", f"--socket={socket}",
-                              "--width=1100", "--height=850", "--idle-time=0"])
+                              "--width=1100", "--height=850", "--idle-time=0"] +
+                   (["--xwayland"] if xwayland else []))
         wait_for("the compositor", lambda: os.path.exists(
             os.path.join(self.desk.env["XDG_RUNTIME_DIR"], socket)))
         window = wait_for("the compositor's window",
                           lambda: self.desk.search("--classname", "^weston"))[0]
         env = {"WAYLAND_DISPLAY": socket, "XDG_SESSION_TYPE": "wayland", "DISPLAY": None,
                "QT_QPA_PLATFORM": None, "WAYLAND_DEBUG": "1"}
-        return env, window
+        if not xwayland:
+            return env, window
+        log = os.path.join(self.dir, "weston.log")
+
+        def display():
+            m = re.search(r"xserver listening on display (:\d+)", open(log).read())
+            return m.group(1) if m else None
+        return env, window, wait_for("XWayland's display", display)
 
     def end(self):
         for q in self.runs:
@@ -349,6 +360,37 @@ def first_start_on_wayland_types_saves_and_quits(c):
     assert code == 0, code
 
 
+@case
+def on_a_wayland_session_xwayland_records_what_wayland_clients_copy(c):
+    # A Wayland session with XWayland: Qel takes X11 by itself, where its clipboard history
+    # records what a Wayland client copies while Qel's window is hidden.
+    home = c.home()
+    q, main = c.first_start(home)
+    q.quit(main)
+    with open(notepad(home), "rb") as f:
+        content = f.read()
+    assert b"\r\nTab=00\r\n" in content
+    with open(notepad(home), "wb") as f:  # the history into sheet 1
+        f.write(content.replace(b"\r\nTab=00\r\n", b"\r\nTab=01\r\n"))
+    env, compositor, xwayland = c.wayland(xwayland=True)
+    del env["WAYLAND_DEBUG"]
+    q = c.start(home, args=["/M"], env=dict(env, DISPLAY=xwayland))
+    on_x = {"DISPLAY": xwayland}
+    wait_for("Qel's window on XWayland", lambda: "Qel - Qel v4.10" in c.desk.run(
+        ["xwininfo", "-root", "-tree"], check=False, env_extra=on_x))
+    c.spawn("wl-copy", ["wl-copy", "--foreground", "copied on Wayland"],
+            env={"WAYLAND_DISPLAY": env["WAYLAND_DISPLAY"]})
+    # The compositor hands the text to XWayland's clipboard; Qel's next tick takes it from there.
+    wait_for("the copy on XWayland's clipboard", lambda: c.desk.run(
+        ["xclip", "-o", "-selection", "clipboard"], check=False, timeout=5,
+        env_extra=on_x) == "copied on Wayland")
+    time.sleep(1.5)  # two ticks
+    q.proc.send_signal(signal.SIGTERM)  # ends as a session's end does: saving
+    assert q.wait_exit() == 0
+    assert "copied on Wayland" in sheet_texts(notepad(home)).get(1, ""), \
+        sheet_texts(notepad(home))
+
+
 # Cases that join with the windows and behaviour still to come:
 # - an alarm set one minute ahead in the Alarm/Scheduler window rings with its message window;
 # - settings changed in the Options window hold after a restart.
@@ -401,8 +443,9 @@ def main():
                 failed.append(fn.__name__)
             finally:
                 c.end()
-    except Failure as e:
-        print(f"e2e: the desktop on {desk.display} did not start: {e}")
+    except Exception as e:
+        print(f"e2e: the desktop on {desk.display} did not start: {type(e).__name__}: {e}")
+        traceback.print_exc(limit=5)
         for name in ("xvfb", "wm", "trayer"):
             path = os.path.join(desk.work, name + ".log")
             if os.path.exists(path):

@@ -73,7 +73,7 @@ class Desktop:
         self.display = None
         home = os.path.join(work_dir, "home")
         runtime = os.path.join(work_dir, "runtime")
-        os.makedirs(home)
+        os.makedirs(home, exist_ok=True)
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         keep = ("PATH", "LANG", "LC_ALL", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS")
         self.env = {k: v for k, v in os.environ.items() if k in keep}

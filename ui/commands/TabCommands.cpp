@@ -24,25 +24,6 @@ namespace {
 constexpr int MaxCaption = 64;
 const QString CrLf = QStringLiteral("\r\n");
 
-// Rewrites the sheet number of every alarm entry of both lists that shows a sheet; entries that
-// show nothing or their message read as 0 and are left alone.
-void renumberAlarms(NotePad &n, const std::function<int(int)> &renumber)
-{
-    for (QStringList &list : n.AlarmLists) {
-        for (QString &line : list) {
-            AlarmEntry e(line);
-            const int k = e.sheetNumber();
-            if (k == 0)
-                continue;
-            const int to = renumber(k);
-            if (to == k)
-                continue;
-            e.setCols(47, QStringLiteral("%1").arg(to, 2, 10, QLatin1Char('0')));
-            line = e.text();
-        }
-    }
-}
-
 int alarmsShowing(const NotePad &n, int sheet)
 {
     int count = 0;
@@ -65,7 +46,7 @@ bool AddSheet(NotePad &n)
     const auto up = [first](int k) { return k >= first && k < MaxSheets ? k + 1 : k; };
     n.Tab = qint16(up(n.Tab));
     n.StartingTab = qint16(up(n.StartingTab));
-    renumberAlarms(n, up);
+    renumberAlarmSheets(n.AlarmLists, up);
     for (int k = count; k > n.CurrentSheet; --k)
         n.Sheets[k] = n.Sheets[k - 1];
     Sheet &s = n.Sheets[n.CurrentSheet];
@@ -134,7 +115,7 @@ bool Sposta(NotePad &n, int direction)
     const int m = cur + 1, o = m + direction;
     std::swap(n.Sheets[m - 1], n.Sheets[o - 1]);
     const auto exchange = [m, o](int k) { return k == m ? o : k == o ? m : k; };
-    renumberAlarms(n, exchange);
+    renumberAlarmSheets(n.AlarmLists, exchange);
     n.StartingTab = qint16(exchange(n.StartingTab));
     n.Tab = qint16(exchange(n.Tab));
     n.CurrentSheet = o - 1;

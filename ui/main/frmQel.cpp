@@ -386,12 +386,13 @@ void frmQel::tabQel_Click()
     n.CurrentSheet = selected;
     const Sheet &s = n.Sheets[selected];
     EditorBox *box = currentBox();
-    // Emptied first, so a long text is laid out once, in its final font.
+    // Emptied first and shown before the text comes, so a long text is laid out once, in its
+    // final font and size.
     box->setText(QString());
     applySheetLook(box, s);
+    box->show();
     box->setText(s.Text);
     box->setSelection(s.SelStart, s.SelLength);
-    box->show();
     txtQel[1 - (s.ScrollBarX == 1 ? 1 : 0)]->hide();
     switching_ = false;
     Arrange();
