@@ -98,6 +98,9 @@ private slots:
         makeMainWindow();
         w->windowFlags().MainWindowShown = true;
         showMainWindow();
+        // The window system's own activation, which would otherwise end the busy state of a
+        // window opened later.
+        QCoreApplication::processEvents();
         s.SavingEnabled = true;
         tick = &rt->tick;
         tick->hooks.mainWindowBusy = [this] { return w->isBusy(); };
