@@ -12,6 +12,9 @@ int main(int argc, char *argv[])
 {
     qel::chooseQpaPlatformFromEnvironment(argc, argv);
     QApplication app(argc, argv);
+    // Lets the desktop match the windows to the installed entry (its name and icon; the
+    // application id on Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("qel"));
     QStringList args = app.arguments();
     if (!args.isEmpty())
         args.removeFirst();

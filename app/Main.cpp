@@ -4,6 +4,8 @@
 #include "app/Startup.h"
 
 #include "notepad/NotePadName.h"
+#include "platform/qt/QtPickers.h"
+#include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtServices.h"
 #include "ui/commands/AlwaysOnTop.h"
 #include "ui/commands/ClipboardHistory.h"
@@ -13,11 +15,14 @@
 #include "ui/commands/TabCommands.h"
 #include "ui/commands/TextToolCommands.h"
 #include "ui/commands/TrayController.h"
+#include "ui/main/CaretRest.h"
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
 #include "ui/windows/frmAlarm.h"
 #include "ui/windows/frmInfo.h"
+#include "ui/windows/frmOpzioni.h"
 #include "ui/windows/frmPassWord.h"
+#include "ui/windows/frmPrint.h"
 #include "ui/windows/frmStat.h"
 #include "ui/windows/frmTrova.h"
 
@@ -78,15 +83,6 @@ public:
 private:
     MainView &w_;
 };
-
-// A directory made for the NotePads is its owner's only; an existing one is left as it is.
-void makeProgramDirectory(const QString &dir)
-{
-    if (QFileInfo::exists(dir) || !QDir().mkpath(dir))
-        return;
-    QFile::setPermissions(dir,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-}
 
 // A later start on the same directory: the window comes forward (out of the tray too) and the
 // NotePad named by "/OPEN:" is opened.
@@ -175,7 +171,7 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
 
     // 1. Where everything lives, and the command line, parsed once.
     s.ProgramDirectory = findProgramDirectory();
-    makeProgramDirectory(s.ProgramDirectory);
+    createProgramDirectory(s.ProgramDirectory);
     const StartOptions options = parseCommandLine(commandLine, s.ProgramDirectory);
     // One program per directory: a second start hands its command line over and ends.
     std::unique_ptr<SingleInstance> instance;
@@ -275,7 +271,13 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
     });
     main.action(Cmd::mnuPassWordItem)->setEnabled(true);
     installStatisticsWindow(main, s, services);
-    installAboutWindow(main, s, services, [] { return startupReadMeText(); });
+    installAboutWindow(
+        main, s, services, [] { return startupReadMeText(); },
+        [] {
+            bool warning = false;
+            startupReadMeText(&warning);
+            return warning;
+        });
     const auto openNotePad = installNotePadCommands(main, s, services, writeBootFile);
     if (instance) {
         instance->setParent(window);
@@ -288,10 +290,14 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
     installTextToolCommands(main, s, services);
     installFindWindow(main, s, services, rt.search);
     installAlarmWindow(main, s, services);
+    static QtPickers pickers;
+    installOptionsWindow(main, s, services, pickers, demoText());
+    installPrintWindow(main, s, services, std::make_unique<QtPrinter>());
     wireTick(rt, main, *parts);
     setDialogOwner(window);
     main.Load(options.helpOnly, options.hidden);
     parts->tmrAlarm.start(); // runs until the program ends
+    new CaretRest(window);
     if (!options.helpOnly)
         controller.addIcon();
     installSessionEndHandlers(controller, window);
@@ -313,14 +319,12 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
         readMeBoxWarning = false;
     }
 
-    // 15. Help-only start: the informations about the program, then the end.
+    // 15. Help-only start: the About window over the screen's centre, then the end.
     if (options.helpOnly) {
-        services.dialogs->message(QStringLiteral("Qel by Brenhold") + CrLf +
-                                      QStringLiteral("Version ") + ProgramVersion +
-                                      QStringLiteral(" - Notes Manager/Scheduler") + CrLf + CrLf +
-                                      readMeBoxText.left(2000),
-                                  QStringLiteral("Qel - Informations About Qel"),
-                                  MsgIcon::Information, MsgButtons::Ok, 0);
+        frmInfo about(nullptr, s, services, readMeBoxText, readMeBoxWarning);
+        about.adjustSize();
+        PlaceForm(s, &about);
+        about.exec();
         // Nothing was loaded, so nothing may be saved on the way out.
         hooks.closeHandler = [](QCloseEvent *e) { e->accept(); };
         delete window;

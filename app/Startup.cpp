@@ -4,6 +4,7 @@
 #include "notepad/FileLayer.h"
 #include "notepad/NotePadName.h"
 #include "notepad/Session.h"
+#include "platform/DataFolders.h"
 #include "platform/Services.h"
 
 #include <QCoreApplication>
@@ -41,10 +42,15 @@ QString boolPath(const Session &session, const QString &name)
     return session.ProgramDirectory + QLatin1Char('/') + name;
 }
 
+QString companionPath(const Session &session, const QString &name)
+{
+    return QDir::toNativeSeparators(companionFilePath(session.ProgramDirectory, name));
+}
+
 // Reads a companion file whole; false with the system's description when it cannot.
 bool readCompanion(const Session &session, const QString &name, QByteArray *content, QString *error)
 {
-    QFile f(boolPath(session, name));
+    QFile f(companionFilePath(session.ProgramDirectory, name));
     if (!f.open(QIODevice::ReadOnly)) {
         *error = f.errorString();
         return false;
@@ -62,12 +68,27 @@ bool readCompanion(const Session &session, const QString &name, QByteArray *cont
 QString findProgramDirectory()
 {
     QString dir = qEnvironmentVariable("QEL_HOME");
-    if (dir.isEmpty())
+    if (dir.isEmpty()) {
         dir = QCoreApplication::applicationDirPath();
+        // An installed program keeps NotePads in the user's data folder: also for root, who
+        // could write into the installation but should not.
+        if (!installedDataDirectory().isEmpty() || !QFileInfo(dir).isWritable())
+            dir = userDataDirectory();
+    }
     dir = QDir(dir).absolutePath();
     while (dir.size() > 1 && dir.endsWith(QLatin1Char('/')))
         dir.chop(1);
     return dir;
+}
+
+void createProgramDirectory(const QString &directory)
+{
+    // Each missing level is made owner-only, as the desktop's rules ask for the data folders.
+    const QFileInfo info(directory);
+    if (info.exists() || directory.isEmpty())
+        return;
+    createProgramDirectory(info.absolutePath());
+    QDir().mkdir(directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QString programFilePath(const Session &session, const QString &fileName)
@@ -204,16 +225,16 @@ QString checkReadMe(const Session &session, QString *readMeText)
         return {};
     }
     return QStringLiteral("Qel Can NOT Open the ReadMe File (") + Quote +
-           programFilePath(session, QStringLiteral("ReadMe.txt")) + Quote + QStringLiteral("):") +
+           companionPath(session, QStringLiteral("ReadMe.txt")) + Quote + QStringLiteral("):") +
            CrLf + CrLf + reason + restoreText();
 }
 
 QString checkHelpFile(const Session &session)
 {
     const QString file = QStringLiteral("Help File (") + Quote +
-                         programFilePath(session, QStringLiteral("Qel.hlp")) + Quote +
+                         companionPath(session, QStringLiteral("Qel.hlp")) + Quote +
                          QLatin1Char(')');
-    QFile f(boolPath(session, QStringLiteral("Qel.hlp")));
+    QFile f(companionFilePath(session.ProgramDirectory, QStringLiteral("Qel.hlp")));
     if (!f.open(QIODevice::ReadOnly))
         return QStringLiteral("Qel Can NOT Open the ") + file + QLatin1Char(':') + CrLf + CrLf +
                f.errorString() + QLatin1Char('.') + restoreText();
@@ -235,8 +256,8 @@ QString checkDescriptionFile(const Session &session)
     if (reason.isEmpty())
         return {};
     return QStringLiteral("Qel Can NOT Open the File ") + Quote +
-           programFilePath(session, QStringLiteral("FILE_ID.DIZ")) + Quote + QLatin1Char(':') +
-           CrLf + CrLf + reason + restoreText();
+           companionPath(session, QStringLiteral("FILE_ID.DIZ")) + Quote + QLatin1Char(':') + CrLf +
+           CrLf + reason + restoreText();
 }
 
 QString readMeWarningBoxText(const QString &warning)

@@ -12,8 +12,11 @@ namespace qel {
 struct Services;
 struct Session;
 
-// The directory of NotePads and companion files: QEL_HOME when set, else the executable's.
+// The directory of NotePads: QEL_HOME when set, else the executable's, else (installed, or not
+// writable) the user's data folder.
 QString findProgramDirectory();
+// Makes the program directory, and any missing folder above it, owner-only.
+void createProgramDirectory(const QString &directory);
 // A file of the program directory, as shown in messages (native separators, full path).
 QString programFilePath(const Session &session, const QString &fileName);
 

@@ -126,6 +126,33 @@ void BM_EncryptedLoad(benchmark::State &state)
 }
 BENCHMARK(BM_EncryptedLoad)->Unit(benchmark::kMillisecond);
 
+// The whole LoadNotePad of the plain file from the page cache, in the same steady state as
+// BM_PlainLoad (memory freed by the previous load is reused), so the two compare directly.
+void BM_PlainLoadFile(benchmark::State &state)
+{
+    const Files &f = files();
+    QTemporaryDir home;
+    fake::FakeServices fakes;
+    Session session;
+    session.ProgramDirectory = home.path();
+    session.CurrentNotePadFile = QStringLiteral("Max.ini");
+    {
+        QFile out(session.currentNotePadPath());
+        out.open(QIODevice::WriteOnly);
+        out.write(f.plainBytes);
+    }
+    StorageView view;
+    FileLayer files;
+    for (auto _ : state) {
+        session.notepad = NotePad();
+        if (LoadNotePad({session, fakes, files}, session.currentNotePadPath(), view) !=
+            LoadOutcome::Loaded)
+            state.SkipWithError("not loaded");
+    }
+    state.SetBytesProcessed(state.iterations() * f.plainBytes.size());
+}
+BENCHMARK(BM_PlainLoadFile)->Unit(benchmark::kMillisecond);
+
 // Kilobytes of a line of /proc/self/status.
 long statusKb(const char *key)
 {
@@ -138,7 +165,8 @@ long statusKb(const char *key)
 }
 
 // The whole LoadNotePad from a file on disk. peak_x_file is the highest resident memory during
-// the load above the resident memory before it, in multiples of the file's size.
+// the load above the resident memory before it, in multiples of the file's size. Memory is given
+// back to the system before each load, so each load also pays for fresh pages.
 void BM_LoadPeakMemory(benchmark::State &state)
 {
     const bool encrypted = state.range(0) != 0;

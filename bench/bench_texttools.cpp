@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
+
 #include <cstdlib>
 #include <random>
 
@@ -82,6 +84,26 @@ void BM_SortLines(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SortLines)->Unit(benchmark::kMillisecond);
+
+// The lines that bench/sort_vs_system.py writes and times `sort -f` on, read from the file named
+// by QEL_SORT_LINES, sorted as one selection without regard to case.
+void BM_SortLinesFile(benchmark::State &state)
+{
+    QFile file(qEnvironmentVariable("QEL_SORT_LINES"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("QEL_SORT_LINES names no readable file (bench/sort_vs_system.py)");
+        return;
+    }
+    fake::FakeServices fakes;
+    const QString text = QString::fromLatin1(file.readAll());
+    for (auto _ : state) {
+        auto r = SortLines(fakes, text, 0, int(text.size()), true, false);
+        if (!r)
+            fail("sort file");
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_SortLinesFile)->Unit(benchmark::kMillisecond);
 
 // Justified prose grows by its padding and line breaks, and a sheet refuses a result longer than
 // it can hold: the measured text is the longest prose whose justified form still fits.

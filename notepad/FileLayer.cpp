@@ -1,8 +1,8 @@
 #include "notepad/FileLayer.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -184,6 +184,15 @@ bool FileLayer::replace(const QString &from, const QString &to, QString &error)
     return true;
 }
 
+QByteArray contentHash(QByteArrayView bytes)
+{
+    // Not a cryptographic hash: it is never stored nor compared with another program's, and a
+    // maximal NotePad is hashed at every load and before every save, where SHA-1 took four times
+    // as long as reading the whole file.
+    const size_t h = qHashBits(bytes.data(), size_t(bytes.size()), 0x51E1);
+    return QByteArray(reinterpret_cast<const char *>(&h), sizeof h);
+}
+
 FileStamp stampOf(const QString &path, const QByteArray &bytes)
 {
     FileStamp s;
@@ -193,7 +202,7 @@ FileStamp stampOf(const QString &path, const QByteArray &bytes)
     s.path = path;
     s.size = info.size();
     s.modified = info.lastModified();
-    s.hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+    s.hash = contentHash(bytes);
     return s;
 }
 

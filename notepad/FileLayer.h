@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 
@@ -40,6 +41,8 @@ public:
     virtual void remove(const QString &path);
 };
 
+// A fingerprint of a file's bytes, telling within one run whether they changed.
+QByteArray contentHash(QByteArrayView bytes);
 // Size and modification time of path (following links), with the hash of bytes, its content.
 FileStamp stampOf(const QString &path, const QByteArray &bytes);
 // The same for the file as it is on the disk now, read through files; nothing known when it

@@ -4,7 +4,9 @@
 #include "notepad/Win1252.h"
 
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QDir>
+#include <QFileDevice>
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +69,7 @@ double lenientNumber(QByteArrayView s)
     qsizetype digits = 0;
     while (i < n && s[i] >= '0' && s[i] <= '9')
         ++i, ++digits;
+    const qsizetype wholeEnd = i;
     if (i < n && s[i] == '.') {
         ++i;
         while (i < n && s[i] >= '0' && s[i] <= '9')
@@ -84,6 +87,13 @@ double lenientNumber(QByteArrayView s)
                 ++j;
             end = j;
         }
+    }
+    // Whole numbers, every number of the layout, are exact without the library's parser.
+    if (end == wholeEnd && digits <= 15) {
+        double v = 0;
+        for (qsizetype k = wholeEnd - digits; k < wholeEnd; ++k)
+            v = v * 10 + (s[k] - '0');
+        return s[start] == '-' ? -v : v;
     }
     QByteArray text = s.sliced(start, end - start).toByteArray();
     for (char &c : text)
@@ -125,20 +135,105 @@ bool validAlarmLine(const QString &line, int list)
 {
     if (line.size() < 81)
         return false;
-    const QByteArray mid = line.mid(70, 6).toLatin1();
-    const qint64 a = qint64(std::nearbyint(lenientNumber(QByteArrayView(mid).first(3))));
-    const qint64 b = qint64(std::nearbyint(lenientNumber(QByteArrayView(mid).sliced(3))));
+    char mid[6];
+    for (int i = 0; i < 6; ++i) {
+        const char16_t c = line[70 + i].unicode();
+        mid[i] = c < 0x100 ? char(c) : '?';
+    }
+    const qint64 a = qint64(std::nearbyint(lenientNumber(QByteArrayView(mid, 3))));
+    const qint64 b = qint64(std::nearbyint(lenientNumber(QByteArrayView(mid + 3, 3))));
     if (line.size() != 81 + a + b)
         return false;
     return list == 0 || line.startsWith(QLatin1String("Delayed"));
 }
 
+// The file's bytes as the reader walks through them: all of them in memory, or a window over the
+// file on disk that moves on as reading proceeds, so that a load never holds the whole file beside
+// the texts decoded from it. Going back before the window reads that part of the file again.
+class Source {
+public:
+    explicit Source(const QByteArray &bytes)
+        : data_(bytes.constData()), length_(bytes.size()), total_(bytes.size())
+    {
+    }
+    Source(QFileDevice &file, qsizetype size) : file_(&file), total_(size) {}
+
+    qsizetype total() const { return total_; }
+    qsizetype end() const { return base_ + length_; }
+    bool failed() const { return failed_; }
+    // Valid for a position inside the window, until the next fetch.
+    const char *at(qsizetype pos) const { return data_ + (pos - base_); }
+    qsizetype offsetOf(const char *p) const { return base_ + (p - data_); }
+    bool covers(qsizetype from, qsizetype to) const { return from >= base_ && to <= end(); }
+
+    // No file stays open while a window waits for the user; reading on reopens it, unless it
+    // changed meanwhile.
+    void suspend()
+    {
+        if (!file_ || !file_->isOpen())
+            return;
+        modified_ = file_->fileTime(QFileDevice::FileModificationTime);
+        file_->close();
+    }
+
+    // Brings [from, to) into the window, keeping everything from keep (<= from) as well.
+    bool fetch(qsizetype from, qsizetype to, qsizetype keep)
+    {
+        if (covers(from, to))
+            return true;
+        if (!file_ || failed_)
+            return false;
+        if (!file_->isOpen() && (!file_->open(QIODevice::ReadOnly) || file_->size() != total_ ||
+                                 file_->fileTime(QFileDevice::FileModificationTime) != modified_ ||
+                                 !file_->seek(end())))
+            return stop();
+        keep = std::min(keep, from);
+        if (keep >= base_ && keep <= end()) {
+            std::memmove(buffer_.data(), buffer_.constData() + (keep - base_),
+                         size_t(end() - keep));
+            length_ = end() - keep;
+            base_ = keep;
+        } else {
+            base_ = keep;
+            length_ = 0;
+            if (!file_->seek(base_))
+                return stop();
+        }
+        const qsizetype want = std::min(total_, std::max(to, end()) + Chunk);
+        if (buffer_.size() < want - base_)
+            buffer_.resize(want - base_);
+        const qint64 got = file_->read(buffer_.data() + length_, want - end());
+        data_ = buffer_.constData();
+        if (got != want - end())
+            return stop();
+        length_ = want - base_;
+        return true;
+    }
+
+private:
+    static constexpr qsizetype Chunk = 64 * 1024;
+
+    bool stop()
+    {
+        failed_ = true;
+        return false;
+    }
+
+    QFileDevice *file_ = nullptr;
+    QDateTime modified_;
+    QByteArray buffer_;
+    const char *data_ = nullptr;
+    qsizetype base_ = 0;
+    qsizetype length_ = 0;
+    qsizetype total_;
+    bool failed_ = false;
+};
+
 class Reader {
 public:
-    Reader(const QByteArray &bytes, const PasswordSource &password, const ReadProgress &progress,
+    Reader(Source &source, const PasswordSource &password, const ReadProgress &progress,
            ReadResult &result)
-        : data_(bytes.constData()), size_(bytes.size()), password_(password), progress_(progress),
-          res_(result), np_(result.notepad)
+        : src_(source), password_(password), progress_(progress), res_(result), np_(result.notepad)
     {
     }
 
@@ -176,26 +271,45 @@ private:
         return false;
     }
 
+    // The next line, without its CR LF; a CR not followed by LF belongs to the line.
     bool next(QByteArrayView &out)
     {
-        if (pos_ >= size_)
+        const qsizetype total = src_.total();
+        if (pos_ >= total)
             return false;
-        const char *from = data_ + pos_;
-        const char *end = data_ + size_;
-        const char *cr = from;
+        const qsizetype start = pos_;
+        const qsizetype keep = std::min(pin_, start);
+        qsizetype scan = start, lineEnd = total, after = total;
         for (;;) {
-            cr = static_cast<const char *>(std::memchr(cr, '\r', size_t(end - cr)));
-            if (!cr || cr + 1 >= end || cr[1] == '\n')
+            // A CR LF is told from two bytes.
+            if (!src_.fetch(start, std::min(total, scan + 2), keep))
+                return false;
+            const char *from = src_.at(scan);
+            const auto *cr =
+                static_cast<const char *>(std::memchr(from, '\r', size_t(src_.end() - scan)));
+            if (!cr) {
+                if (src_.end() >= total)
+                    break;
+                scan = src_.end();
+                continue;
+            }
+            const qsizetype at = src_.offsetOf(cr);
+            if (at + 1 >= total)
                 break;
-            ++cr;
+            if (at + 1 >= src_.end()) {
+                scan = at;
+                continue;
+            }
+            if (cr[1] == '\n') {
+                lineEnd = at;
+                after = at + 2;
+                break;
+            }
+            scan = at + 1;
         }
-        if (!cr || cr + 1 >= end) {
-            out = QByteArrayView(from, end - from);
-            pos_ = size_;
-        } else {
-            out = QByteArrayView(from, cr - from);
-            pos_ = (cr - data_) + 2;
-        }
+        out = QByteArrayView(src_.at(start), lineEnd - start);
+        lineStart_ = start;
+        pos_ = after;
         ++line_;
         return true;
     }
@@ -357,6 +471,7 @@ private:
         np_.NotePadPassword.clear();
         if (l.endsWith(TitleEncrypted)) {
             res_.encrypted = true;
+            src_.suspend();
             std::optional<QString> pw = password_ ? password_() : std::nullopt;
             if (!pw || pw->isEmpty()) {
                 res_.passwordCancelled = true;
@@ -519,12 +634,15 @@ private:
         if (!next(l) || !l.startsWith("Text="))
             return false;
         coarseProgress();
-        const qsizetype textStart = (l.constData() - data_) + 5;
+        const qsizetype textStart = lineStart_ + 5;
+        // The text stays in the window until it is decoded.
+        const Pin pin(pin_, textStart);
         const QByteArray marker = tabMarker(i);
         for (;;) {
-            const qsizetype textEnd = (l.constData() - data_) + l.size();
-            if (textEnd - textStart >= MarkerLength &&
-                QByteArrayView(data_ + textEnd - MarkerLength, MarkerLength) == marker) {
+            const qsizetype textEnd = lineStart_ + l.size();
+            // The marker cannot take in a line break, so it lies within this line.
+            if (textEnd - textStart >= MarkerLength && l.size() >= MarkerLength &&
+                l.last(MarkerLength) == marker) {
                 const Mark mark{pos_, line_, cipher_ ? cipher_->random().state() : 0};
                 const auto key = std::make_tuple(i, mark.pos, mark.rng);
                 if (!failed_.count(key)) {
@@ -550,7 +668,9 @@ private:
         loading_ += 5;
         if (progress_)
             progress_(loading_, false);
-        s.Text = field(QByteArrayView(data_ + from, to - from), true);
+        if (!src_.fetch(from, to, from))
+            return false;
+        s.Text = field(QByteArrayView(src_.at(from), to - from), true);
         if (!expect(""))
             return false;
         if (i + 1 < np_.NumberOfSheets)
@@ -585,12 +705,23 @@ private:
             return false;
         if (old)
             np_.DeletePos = np_.OpenPos = np_.RestorePos;
-        return !wholeFile_ || pos_ == size_;
+        return !wholeFile_ || pos_ == src_.total();
     }
 
-    const char *data_;
-    qsizetype size_;
+    // Keeps a position in the window for a scope; nested scopes restore the outer one.
+    struct Pin {
+        Pin(qsizetype &pin, qsizetype at) : pin_(pin), saved_(pin) { pin = at; }
+        ~Pin() { pin_ = saved_; }
+        Pin(const Pin &) = delete;
+        Pin &operator=(const Pin &) = delete;
+        qsizetype &pin_;
+        qsizetype saved_;
+    };
+
+    Source &src_;
     qsizetype pos_ = 0;
+    qsizetype lineStart_ = 0;
+    qsizetype pin_ = std::numeric_limits<qsizetype>::max();
     int line_ = 0;
     qint64 loading_ = 1;
     const PasswordSource &password_;
@@ -677,7 +808,10 @@ void appendAppearance(QByteArray &out, Colour backColor, Colour fontColor,
 // Line breaks inside a one-line field would split its line.
 void flattenLineBreaks(QString &s)
 {
-    if (s.contains(QLatin1String("\r\n")))
+    bool found = false;
+    for (qsizetype cr = s.indexOf(u'\r'); cr >= 0 && !found; cr = s.indexOf(u'\r', cr + 1))
+        found = cr + 1 < s.size() && s[cr + 1] == u'\n';
+    if (found)
         s.replace(QLatin1String("\r\n"), QLatin1String("  "));
 }
 
@@ -701,15 +835,32 @@ double finiteOrZero(double v)
 
 } // namespace
 
-ReadResult readNotePad(const QByteArray &fileBytes, const PasswordSource &password,
-                       const ReadProgress &progress)
+namespace {
+
+ReadResult readFrom(Source &source, const PasswordSource &password, const ReadProgress &progress)
 {
     ReadResult result;
-    Reader reader(fileBytes, password, progress, result);
-    result.ok = reader.run();
+    Reader reader(source, password, progress, result);
+    result.ok = reader.run() && !source.failed();
     if (result.ok)
         result.errorLine = 0;
     return result;
+}
+
+} // namespace
+
+ReadResult readNotePad(const QByteArray &fileBytes, const PasswordSource &password,
+                       const ReadProgress &progress)
+{
+    Source source(fileBytes);
+    return readFrom(source, password, progress);
+}
+
+ReadResult readNotePad(QFileDevice &file, const PasswordSource &password,
+                       const ReadProgress &progress)
+{
+    Source source(file, file.size());
+    return readFrom(source, password, progress);
 }
 
 void prepareForSave(NotePad &np)
@@ -752,7 +903,8 @@ void prepareForSave(NotePad &np)
             if (plain)
                 flattenLineBreaks(line);
             // Its columns count characters as the file holds them.
-            line = cp1252::representable(line);
+            if (!cp1252::survives(line))
+                line = cp1252::representable(line);
             if (!validAlarmLine(line, list))
                 lines.removeAt(i);
         }

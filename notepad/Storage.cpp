@@ -6,7 +6,6 @@
 
 #include "platform/Services.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
@@ -132,14 +131,14 @@ QString keepCopy(FileLayer &files, const QString &path, const QByteArray &bytes,
     const QFileInfo info(path);
     const QString prefix = info.fileName() + QLatin1Char('.') + kind + QLatin1Char('-');
     const QDir dir = info.absoluteDir();
-    const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+    const QByteArray hash = contentHash(bytes);
     for (const QString &name : dir.entryList({prefix + QLatin1String("*.txt")}, QDir::Files)) {
         QByteArray old;
         QString ignored;
         if (QFileInfo(dir.filePath(name)).size() == bytes.size() &&
             files.read(dir.filePath(name), bytes.size(), old, ignored) ==
                 FileLayer::ReadOutcome::Read &&
-            QCryptographicHash::hash(old, QCryptographicHash::Sha1) == hash)
+            contentHash(old) == hash)
             return dir.filePath(name);
     }
     const QString copy = dir.filePath(
@@ -290,6 +289,7 @@ LoadOutcome LoadNotePad(const StorageContext &store, const QString &path, Storag
 
     // Fresh start: a NotePad of defaults, saved at once.
     ApplyDefaultSettings(session, services, true);
+    view.clearFindTexts();
     view.refreshFromModel();
     view.showCurrentSheet();
     view.setNotePadCaption(MainWindowCaption(session, path));
@@ -323,7 +323,7 @@ DiskCheck checkDiskFile(const StorageContext &store, const QString &target, cons
         info.size() == known.size && info.lastModified() == known.modified
             ? files.read(real, MaxNotePadFileSize, bytes, error) == FileLayer::ReadOutcome::Read
             : false;
-    if (readable && QCryptographicHash::hash(bytes, QCryptographicHash::Sha1) == known.hash)
+    if (readable && contentHash(bytes) == known.hash)
         return DiskCheck::Unchanged;
 
     if (session.Unattended || !services.dialogs)
@@ -570,6 +570,10 @@ void ApplyDefaultSettings(Session &session, const Services &services, bool full)
     np.QelPos.Width = 552.0 * session.TwipsPerPixelX;
     np.QelPos.Height = 401.0 * session.TwipsPerPixelY;
     np.QelPos.Top = 28.0 * session.TwipsPerPixelY;
+    // Not placed yet: each secondary window opens over the middle of the main window.
+    for (WindowPos *p : {&np.AlarmPos, &np.AboutPos, &np.OptionsPos, &np.PrintPos, &np.DeletePos,
+                         &np.OpenPos, &np.RestorePos, &np.StatisticsPos, &np.FindPos})
+        *p = WindowPos{};
     np.FindMatchCase = false;
     np.FindBackward = false;
     np.FindAllSheets = true;

@@ -6,6 +6,7 @@
 #include "notepad/Session.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 #include <functional>
@@ -45,6 +46,8 @@ public:
     virtual void loadStarting() {}
     // A NotePad is in memory after a load (the file's, or a fresh one of defaults).
     virtual void loadFinished() {}
+    // Empty the find window's search and replacement texts (for a NotePad of defaults).
+    virtual void clearFindTexts() {}
     // Show the current sheet's Text and Selection.
     virtual void showCurrentSheet() {}
     // The caption that names the open NotePad.
@@ -86,8 +89,8 @@ LoadOutcome LoadNotePad(const StorageContext &store, const QString &path, Storag
 bool SaveNotePad(const StorageContext &store, StorageView &view);
 
 // Default settings (the clock dates a fresh NotePad's LastCheck); with full also an empty NotePad
-// of seven sheets. Windows positions other than the main window's size and top are left to the
-// windows (refreshFromModel / PlaceForm).
+// of seven sheets. The secondary windows lose their places and open over the middle of the main
+// window; the main window's left edge is left to the windows, which know the screen.
 void ApplyDefaultSettings(Session &session, const Services &services, bool full);
 
 // The pure reader and writer, without files or windows.
@@ -108,6 +111,10 @@ using ReadProgress = std::function<void(qint64 value, bool fine)>;
 using PasswordSource = std::function<std::optional<QString>()>;
 
 ReadResult readNotePad(const QByteArray &fileBytes, const PasswordSource &password,
+                       const ReadProgress &progress = {});
+// The same from an open file, read piece by piece as the reader goes, so that the whole file is
+// never held beside the texts decoded from it. The file is closed while the password is asked.
+ReadResult readNotePad(QFileDevice &file, const PasswordSource &password,
                        const ReadProgress &progress = {});
 
 // Brings the fields into the shape the file keeps, as a save does in memory (texts cut to 65534

@@ -1,8 +1,11 @@
 #include "notepad/Win1252.h"
 
 #include <QSet>
+#include <QtEndian>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace qel::cp1252 {
 
@@ -58,6 +61,52 @@ unsigned char fromUnicode(char16_t ch)
 
 namespace {
 
+// The code page is Latin-1 but for 0x80..0x9F, so units outside those and below 0x100 go
+// straight through; whole blocks of them are converted without a table.
+constexpr qsizetype Block = 32;
+
+bool special(char16_t c)
+{
+    return c >= 0x100 || (c & 0xFFE0) == 0x80;
+}
+
+// Whether any of four units (read as one word) is special: a high byte, or a low byte whose top
+// three bits are 100 (a zero lane of x).
+bool anySpecialUnit(quint64 w)
+{
+    const quint64 x = (w & 0x00E000E000E000E0ULL) ^ 0x0080008000800080ULL;
+    return (w & 0xFF00FF00FF00FF00ULL) ||
+           ((x - 0x0001000100010001ULL) & ~x & 0x8000800080008000ULL);
+}
+
+// The same for a block of units, without a branch per word.
+bool anySpecialUnit(const char16_t *block)
+{
+    quint64 high = 0, zeroLanes = 0;
+    for (qsizetype k = 0; k < Block; k += 4) {
+        quint64 w;
+        std::memcpy(&w, block + k, sizeof w);
+        w = qFromLittleEndian(w);
+        const quint64 x = (w & 0x00E000E000E000E0ULL) ^ 0x0080008000800080ULL;
+        high |= w;
+        zeroLanes |= (x - 0x0001000100010001ULL) & ~x;
+    }
+    return (high & 0xFF00FF00FF00FF00ULL) || (zeroLanes & 0x8000800080008000ULL);
+}
+
+// Whether any byte of a block lies in 0x80..0x9F.
+bool anySpecialByte(const unsigned char *block)
+{
+    quint64 zeroLanes = 0;
+    for (qsizetype k = 0; k < Block; k += 8) {
+        quint64 w;
+        std::memcpy(&w, block + k, sizeof w);
+        const quint64 x = (w & 0xE0E0E0E0E0E0E0E0ULL) ^ 0x8080808080808080ULL;
+        zeroLanes |= (x - 0x0101010101010101ULL) & ~x;
+    }
+    return zeroLanes & 0x8080808080808080ULL;
+}
+
 // One character through a case table: characters outside the code page stay.
 inline char16_t caseOf(const Tables &t, const std::array<char16_t, 256> &table, char16_t ch)
 {
@@ -108,13 +157,49 @@ void appendEncoded(QByteArray &out, QStringView text)
     char *dst = out.data() + start;
     const char16_t *src = text.utf16();
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = src[i];
-        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(src[i + 1]))
-            ++i;
-        *dst++ = static_cast<char>(t[c]);
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype stop = std::min(n, i + Block);
+        if (stop - i == Block) {
+            if (!anySpecialUnit(src + i)) {
+                // Through a local block: stores to dst could alias src, which keeps the
+                // compiler from converting many units at once.
+                char narrow[Block];
+                for (qsizetype k = 0; k < Block; ++k)
+                    narrow[k] = static_cast<char>(src[i + k]);
+                std::memcpy(dst, narrow, Block);
+                i += Block;
+                dst += Block;
+                continue;
+            }
+        }
+        while (i < stop) {
+            const char16_t c = src[i++];
+            if (QChar::isHighSurrogate(c) && i < n && QChar::isLowSurrogate(src[i]))
+                ++i;
+            *dst++ = static_cast<char>(t[c]);
+        }
     }
     out.resize(dst - out.constData());
+}
+
+bool survives(QStringView text)
+{
+    const auto &t = tables();
+    const char16_t *src = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; i += 4) {
+        if (i + 4 <= n) {
+            quint64 w;
+            std::memcpy(&w, src + i, sizeof w);
+            if (!anySpecialUnit(qFromLittleEndian(w)))
+                continue;
+        }
+        for (qsizetype k = i; k < std::min(n, i + 4); ++k)
+            if (special(src[k]) && t.toUni[t.fromUni[src[k]]] != src[k])
+                return false;
+    }
+    return true;
 }
 
 QByteArray encode(QStringView text)
@@ -126,11 +211,25 @@ QByteArray encode(QStringView text)
 
 QString decode(const char *data, qsizetype size)
 {
+    if (size <= 0)
+        return QString(0, Qt::Uninitialized);
     const auto &t = tables().toUni;
-    QString out(size, Qt::Uninitialized);
+    QString out = QString::fromLatin1(data, size);
     char16_t *dst = reinterpret_cast<char16_t *>(out.data());
-    for (qsizetype i = 0; i < size; ++i)
-        dst[i] = t[static_cast<unsigned char>(data[i])];
+    const auto *bytes = reinterpret_cast<const unsigned char *>(data);
+    for (qsizetype i = 0; i < size; i += Block) {
+        const qsizetype m = std::min(Block, size - i);
+        bool any = false;
+        if (m == Block) {
+            any = anySpecialByte(bytes + i);
+        } else {
+            for (qsizetype k = 0; k < m; ++k)
+                any |= (bytes[i + k] & 0xE0) == 0x80;
+        }
+        if (any)
+            for (qsizetype k = 0; k < m; ++k)
+                dst[i + k] = t[bytes[i + k]];
+    }
     return out;
 }
 

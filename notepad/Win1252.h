@@ -22,6 +22,9 @@ inline QString decode(const QByteArray &bytes)
     return decode(bytes.constData(), bytes.size());
 }
 
+// Whether a text comes back from a trip through the file as it was: every character has a byte
+// (a surrogate, even of a pair, has none).
+bool survives(QStringView text);
 // Case mapping within the code page, one character to one character: a character whose upper
 // (lower) case is not a single character of the code page stays as it is ("ß", "µ"), and so
 // does every character outside the code page. Lengths and offsets never change.

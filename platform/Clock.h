@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QDateTime>
+#include <QObject>
+
+#include <functional>
 
 namespace qel {
 
@@ -9,6 +12,13 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0; // local time
+    // Calls jumped when the clock is set or moves at a leap (a resume from suspend), for as
+    // long as context lives. Without it, timers set for a clock time may wake too late.
+    virtual void watchJumps(QObject *context, std::function<void()> jumped)
+    {
+        Q_UNUSED(context);
+        Q_UNUSED(jumped);
+    }
 };
 
 class SystemClock final : public Clock {

@@ -14,6 +14,7 @@ struct PrintFont {
 
 // Operations that can fail return false; errorString() then holds the system's description.
 // Widths are in one unit of the printer's choosing, the same for texts and for the page.
+// A document begins with the first line or page and lasts until endDocument or abortDocument.
 class Printer {
 public:
     enum Orientation { Portrait = 1, Landscape = 2 };
@@ -31,7 +32,14 @@ public:
     virtual bool printLine(const QString &text) = 0;
     virtual bool newPage() = 0;
     virtual bool endDocument() = 0; // sends the document
+    // Drops the document begun so far, so that a failed job leaves nothing behind.
+    virtual void abortDocument() = 0;
     virtual QString errorString() const = 0;
+
+    // A desktop without a printer prints into a file, which the user names before each job.
+    virtual bool printsToFile() const = 0;
+    // Asks for that file, proposing proposedName; false when the user declines.
+    virtual bool chooseOutputFile(const QString &proposedName) = 0;
 };
 
 } // namespace qel

@@ -5,6 +5,7 @@
 static void initQelResources()
 {
     Q_INIT_RESOURCE(qel);
+    Q_INIT_RESOURCE(print);
 }
 
 namespace qel {

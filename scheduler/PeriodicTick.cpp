@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 
 namespace qel {
 
@@ -13,6 +14,7 @@ void PeriodicTick::run()
 {
     Session &s = session_;
     s.TickRunning = true;
+    settled_ = false;
     // Every tick clears the flag when it ends, a nested one too: a load started from the event
     // processing below must not wait for the tick that let it run. Whatever ran nested has
     // finished when control comes back here, so the flag is set again after each such point.
@@ -51,11 +53,13 @@ void PeriodicTick::run()
         QCoreApplication::processEvents();
     s.TickRunning = true; // a tick nested in the events has cleared it; this one goes on
 
-    if ((hooks.mainWindowBusy && hooks.mainWindowBusy()) || now.date().year() > 9999)
+    if (hooks.mainWindowBusy && hooks.mainWindowBusy())
         return;
-    if (n == lastCheck(n))
+    settled_ = true;
+    if (now.date().year() > 9999 || n == lastCheck(n))
         return;
     sweep(now);
+    settled_ = true; // ticks nested in ringing ran held back by the busy window
 }
 
 MinuteSerial PeriodicTick::lastCheck(MinuteSerial now)
@@ -114,13 +118,104 @@ void PeriodicTick::sweep(const QDateTime &now)
     setLastCheck(p.serial);
 }
 
-TickTimer::TickTimer(PeriodicTick &tick, int intervalMs) : tick_(tick)
+namespace {
+
+// Input that may start what a sleeping tick would miss until the next minute: a load (whose
+// missed alarms are caught up at once), a dialog that ends the busy state, new settings.
+class InputWatch final : public QObject {
+public:
+    explicit InputWatch(std::function<void()> seen) : seen_(std::move(seen)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate: seen_(); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> seen_;
+};
+
+// A little past the minute, so the clock read by the tick is surely in the new one.
+constexpr int PastTheMinuteMs = 20;
+
+int untilNextMinute(const QDateTime &now)
 {
+    const QTime t = now.time();
+    return 60000 - (t.second() * 1000 + t.msec()) + PastTheMinuteMs;
+}
+
+} // namespace
+
+TickTimer::TickTimer(PeriodicTick &tick, int intervalMs) : tick_(tick), interval_(intervalMs)
+{
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(intervalMs);
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+        // Ticks go on at the interval while this one runs, so one can run nested in it.
+        timer_.start(interval_);
         QMetaObject::invokeMethod(
-            &timer_, [this] { tick_.run(); }, Qt::QueuedConnection);
+            &timer_, [this] { fire(); }, Qt::QueuedConnection);
     });
+    Services &services = tick_.services();
+    if (services.clipboard)
+        services.clipboard->watchChanges(&timer_, [this] { wake(); });
+    if (services.clock)
+        services.clock->watchJumps(&timer_, [this] { wake(); });
+    if (QCoreApplication::instance()) {
+        inputWatch_ = std::make_unique<InputWatch>([this] { soon(); });
+        QCoreApplication::instance()->installEventFilter(inputWatch_.get());
+    }
+}
+
+TickTimer::~TickTimer() = default;
+
+void TickTimer::start()
+{
+    running_ = true;
+    timer_.start(interval_);
+}
+
+void TickTimer::stop()
+{
+    running_ = false;
+    timer_.stop();
+}
+
+void TickTimer::wake()
+{
+    if (running_)
+        timer_.start(0);
+}
+
+void TickTimer::soon()
+{
+    if (running_ && timer_.remainingTime() > interval_)
+        timer_.start(interval_);
+}
+
+void TickTimer::fire()
+{
+    tick_.run();
+    schedule();
+}
+
+void TickTimer::schedule()
+{
+    if (!running_)
+        return;
+    const Services &services = tick_.services();
+    const bool notified = services.clipboard && services.clipboard->notifiesChanges();
+    const bool poll = !tick_.settled() || (tick_.capturing() && !notified);
+    timer_.start(poll ? interval_ : untilNextMinute(services.clock->now()));
 }
 
 } // namespace qel

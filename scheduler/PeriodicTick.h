@@ -1,5 +1,6 @@
-// The 666 ms tick: clipboard capture, the tray-icon rebuild and, once per new minute, the sweep
-// that rings every alarm fallen due since the last one.
+// The tick: clipboard capture, the tray-icon rebuild and, once per new minute, the sweep that
+// rings every alarm fallen due since the last one. Its timer sleeps until there is work (see
+// TickTimer).
 //
 // The tick itself knows no widget: the owner of the run-time state (app/Runtime.h) holds the one
 // tick, and start-up sets all its hooks once, in wireTick (app/Main.cpp): the pointer and busy
@@ -17,6 +18,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace qel {
 
@@ -59,6 +61,14 @@ public:
     // behind our back (a load, default settings).
     MinuteSerial lastCheck(MinuteSerial now);
 
+    // The last tick did everything this minute asks (it was not held back by the pointer, a
+    // load or the busy window), so nothing is left for it until the minute changes.
+    bool settled() const { return settled_; }
+    // The clipboard history is on, so a platform that does not tell of clipboard changes needs
+    // the clipboard looked at every tick.
+    bool capturing() const { return session_.notepad.Tab > 0; }
+    Services &services() const { return services_; }
+
 private:
     void sweep(const QDateTime &now);
     void setLastCheck(MinuteSerial serial);
@@ -69,22 +79,41 @@ private:
     // may name two minutes.
     qint64 knownStored_ = -1;
     MinuteSerial knownSerial_ = 0;
+    bool settled_ = false;
 };
 
-// tmrAlarm: fires every 666 ms and runs the tick. The tick runs from a queued call rather than
-// straight from the timer's signal, because Qt does not deliver a timer's event again while the
-// previous one is still being handled, and a tick must be able to run inside the modal windows
-// that an earlier tick opened.
+// tmrAlarm: runs the tick when there is work for it, and sleeps otherwise. A settled tick sleeps
+// until the next minute of the clock (the sweep and the tray counter both move on minute
+// changes); it is woken at once by a change of the clipboard and by a jump of the clock, and
+// within one interval by the user's input, which is what starts loads, dialogs and new settings.
+// The interval of 666 ms stays the rhythm while a tick is held back, and for the clipboard
+// history where the platform does not tell of clipboard changes.
+//
+// The tick runs from a queued call rather than straight from the timer's signal, because Qt does
+// not deliver a timer's event again while the previous one is still being handled, and a tick
+// must be able to run inside the modal windows that an earlier tick opened.
 class TickTimer {
 public:
     explicit TickTimer(PeriodicTick &tick, int intervalMs = 666);
-    void start() { timer_.start(); }
-    void stop() { timer_.stop(); }
+    ~TickTimer();
+    void start();
+    void stop();
+    // A tick now: something it looks at has changed.
+    void wake();
     QTimer &timer() { return timer_; }
+    // Milliseconds until the next tick, as set after the last one.
+    int nextInterval() const { return timer_.interval(); }
 
 private:
+    void fire();
+    void schedule();
+    void soon();
+
     PeriodicTick &tick_;
     QTimer timer_;
+    int interval_;
+    bool running_ = false;
+    std::unique_ptr<QObject> inputWatch_;
 };
 
 } // namespace qel

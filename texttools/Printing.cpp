@@ -14,6 +14,15 @@ int sheetCount(const NotePad &np)
 
 struct PrintFailed {};
 
+// The text Stampa prints for sheet n (-1: the selection); a missing sheet has none.
+const QString &sheetText(const NotePad &np, const PrintJob &job, int n)
+{
+    static const QString none;
+    if (n == -1)
+        return job.selectedText;
+    return n >= 0 && n < sheetCount(np) ? np.Sheets[n].Text : none;
+}
+
 class PrintRun {
 public:
     PrintRun(Services &services, const NotePad &np, Printer &printer, const PrintJob &job)
@@ -21,22 +30,20 @@ public:
     {
     }
 
+    // Stampa, "print":
     // 1 when the sheet was printed, 0 when its text is empty; throws PrintFailed.
     int Stampa(int n)
     {
-        QString text;
+        const QString &text = sheetText(np_, job_, n);
+        if (text.isEmpty())
+            return 0;
         QString heading;
         if (n == -1) {
-            text = job_.selectedText;
             n = np_.CurrentSheet;
             heading = QStringLiteral("from: ") + caption(n);
         } else {
-            if (n >= 0 && n < sheetCount(np_))
-                text = np_.Sheets[n].Text;
             heading = caption(n);
         }
-        if (text.isEmpty())
-            return 0;
         const bool divided = !choiceDisabled() && job_.onePagePerTab;
         if (printed_ > 0 && divided)
             check(printer_.newPage());
@@ -119,6 +126,31 @@ QList<int> tabsListSheets(const NotePad &np, const QString &tabs)
     return sheets;
 }
 
+QList<int> jobSheets(const NotePad &np, const PrintJob &job)
+{
+    switch (job.range) {
+    case PrintRange::All: {
+        QList<int> all;
+        for (int k = 0; k < sheetCount(np); ++k)
+            all << k;
+        return all;
+    }
+    case PrintRange::Current: return {np.CurrentSheet};
+    case PrintRange::Selected: return {-1};
+    case PrintRange::Tabs: return tabsListSheets(np, job.tabs);
+    }
+    return {};
+}
+
+bool hasSomethingToPrint(const NotePad &np, const PrintJob &job)
+{
+    if (job.copies < 1)
+        return false;
+    const QList<int> sheets = jobSheets(np, job);
+    return std::any_of(sheets.begin(), sheets.end(),
+                       [&](int n) { return !sheetText(np, job, n).isEmpty(); });
+}
+
 bool Invia(Services &services, Printer &printer, const QString &text, bool noWrap)
 {
     if (text.isEmpty())
@@ -169,24 +201,14 @@ PrintOutcome PrintSheets(Services &services, const NotePad &np, Printer &printer
 {
     PrintRun run(services, np, printer, job);
     bool printed = false;
+    const QList<int> sheets = jobSheets(np, job);
     try {
         const int copies = std::clamp(job.copies, 0, 99);
         for (int i = 1; i <= copies; ++i) {
             printer.setOrientation(job.orientation); // a printer that cannot turn prints as is
             printed = false;
-            auto print = [&](int n) { printed = run.Stampa(n) == 1 || printed; };
-            switch (job.range) {
-            case PrintRange::All:
-                for (int k = 0; k < std::clamp<int>(np.NumberOfSheets, 1, MaxSheets); ++k)
-                    print(k);
-                break;
-            case PrintRange::Current: print(np.CurrentSheet); break;
-            case PrintRange::Selected: print(-1); break;
-            case PrintRange::Tabs:
-                for (int k : tabsListSheets(np, job.tabs))
-                    print(k);
-                break;
-            }
+            for (int n : sheets)
+                printed = run.Stampa(n) == 1 || printed;
             const bool continuous = run.choiceDisabled() || !job.onePagePerTab;
             if (printed && i < copies && continuous)
                 PrintRun::check(printer.newPage());
@@ -196,11 +218,15 @@ PrintOutcome PrintSheets(Services &services, const NotePad &np, Printer &printer
             return PrintOutcome::Printed;
         }
     } catch (const PrintFailed &) {
-        services.dialogs->message(QStringLiteral("Qel Can NOT Print:\n\n") + printer.errorString() +
+        // Read before the abort, which may clear it.
+        const QString why = printer.errorString();
+        printer.abortDocument();
+        services.dialogs->message(QStringLiteral("Qel Can NOT Print:\n\n") + why +
                                       QStringLiteral("."),
                                   WarningTitle, MsgIcon::Exclamation);
         return PrintOutcome::Failed;
     }
+    printer.abortDocument(); // a document measured but never printed is not kept for the next job
     services.dialogs->message(QStringLiteral("There Is NOTHING To Print."),
                               QStringLiteral("Qel - Warning!"), MsgIcon::Information);
     return PrintOutcome::Nothing;

@@ -26,16 +26,22 @@ struct PrintJob {
 // "4-7" or "-3", and parts of captions (any case); a sheet named twice is printed twice.
 QList<int> tabsListSheets(const NotePad &np, const QString &tabs);
 
+// The sheets one copy of the job takes, in order; -1 stands for the selected text.
+QList<int> jobSheets(const NotePad &np, const PrintJob &job);
+// Whether the job prints anything at all: a copy, and a chosen sheet with text.
+bool hasSomethingToPrint(const NotePad &np, const PrintJob &job);
+
 // Invia, "send":
 // Prints text line by line, wrapping at the page width after a space, "+", "-", "_" or "=" where
-// it can (never for a sheet without word wrap). False when the printer failed.
+// it can (never for a sheet without word wrap). A character wider than the page beeps and ends
+// the text. False when the printer failed.
 bool Invia(Services &services, Printer &printer, const QString &text, bool noWrap);
 
 enum class PrintOutcome { Printed, Nothing, Failed };
 
 // Prints the job: every sheet with its caption as a heading in the tab font, its text in its own
 // font. Shows "There Is NOTHING To Print." (the window stays open) or the printer's failure (the
-// window closes, the document is not sent).
+// window closes, the document begun is dropped).
 PrintOutcome PrintSheets(Services &services, const NotePad &np, Printer &printer,
                          const PrintJob &job);
 

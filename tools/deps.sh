@@ -2,7 +2,14 @@
 # Installs the Debian packages that building, testing and running Qel need, when missing.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libbenchmark-dev
-          clang libclang-rt-14-dev fonts-liberation xvfb xauth
+          clang libclang-rt-14-dev fonts-liberation xvfb xauth poppler-utils
+          # packaging: the desktop's validators, dpkg-shlibdeps and the icon renderer
+          desktop-file-utils appstream dpkg-dev file librsvg2-bin
+          # the end-to-end suite: a window manager, a system tray, input, clipboard, screenshots
+          python3 openbox trayer xdotool x11-utils xclip imagemagick
+          # ... and a session bus with a StatusNotifierItem watcher
+          dbus-daemon libglib2.0-bin python3-dbus python3-gi
+          # Wayland sessions
           qt6-wayland wl-clipboard weston xwayland)
 missing=()
 for p in "${packages[@]}"; do

@@ -14,11 +14,14 @@ public:
     int currentOrientation = Portrait;
     int systemCopies = 1;
     double width = 40; // characters per line
-    // The log: "line:<text>", "page", "end", "font:<name> <size>[ bold][ italic]...",
+    // The log: "line:<text>", "page", "end", "abort", "font:<name> <size>[ bold][ italic]...",
     // "orientation:<n>".
     QStringList log;
     int failAfter = -1; // fail the call after this many successful calls (-1: never)
     QString failure = QStringLiteral("The printer is out of paper");
+    bool toFile = false;    // a desktop without a printer
+    bool fileChosen = true; // the answer to the file question
+    QStringList proposals;  // the names the file question proposed
 
     QString deviceName() const override { return device; }
     QString port() const override { return where; }
@@ -47,7 +50,14 @@ public:
     bool printLine(const QString &text) override { return record(QStringLiteral("line:") + text); }
     bool newPage() override { return record(QStringLiteral("page")); }
     bool endDocument() override { return record(QStringLiteral("end")); }
+    void abortDocument() override { log << QStringLiteral("abort"); }
     QString errorString() const override { return failure; }
+    bool printsToFile() const override { return toFile; }
+    bool chooseOutputFile(const QString &proposedName) override
+    {
+        proposals << proposedName;
+        return fileChosen;
+    }
 
     // The printed lines only.
     QStringList lines() const

@@ -4,7 +4,10 @@
 #include "platform/Services.h"
 
 #include <QList>
+#include <QPointer>
 #include <QQueue>
+
+#include <utility>
 
 namespace qel::fake {
 
@@ -45,16 +48,46 @@ public:
     QString lastText() const { return messages.isEmpty() ? QString() : messages.last().text; }
 };
 
+// Callbacks kept for as long as their context objects live.
+class FakeWatchers {
+public:
+    void add(QObject *context, std::function<void()> fn)
+    {
+        list_.append({QPointer<QObject>(context), std::move(fn)});
+    }
+    void call() const
+    {
+        for (const auto &[context, fn] : list_)
+            if (context)
+                fn();
+    }
+
+private:
+    QList<std::pair<QPointer<QObject>, std::function<void()>>> list_;
+};
+
 class FakeClock final : public Clock {
 public:
     QDateTime moment = QDateTime(QDate(2026, 1, 1), QTime(12, 0));
     QDateTime now() const override { return moment; }
+    void watchJumps(QObject *context, std::function<void()> jumped) override
+    {
+        watchers.add(context, std::move(jumped));
+    }
+    // The clock is set to t, as the system tells of it.
+    void jumpTo(const QDateTime &t)
+    {
+        moment = t;
+        watchers.call();
+    }
+    FakeWatchers watchers;
 };
 
 class FakeClipboard final : public Clipboard {
 public:
     QString content;
     int writes = 0;
+    bool notifies = true; // false: a platform that does not tell of changes
     bool hiddenReads = true;
     QString text() const override { return content; }
     bool readsWhileHidden() const override { return hiddenReads; }
@@ -62,8 +95,16 @@ public:
     {
         content = t;
         ++writes;
+        if (notifies)
+            watchers.call();
     }
     void clear() override { content.clear(); }
+    bool notifiesChanges() const override { return notifies; }
+    void watchChanges(QObject *context, std::function<void()> changed) override
+    {
+        watchers.add(context, std::move(changed));
+    }
+    FakeWatchers watchers;
 };
 
 class FakeSound final : public Sound {

@@ -14,7 +14,16 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QUrl>
+
+#include <cstdint>
+#include <limits>
+
+#ifdef Q_OS_LINUX
+#include <sys/timerfd.h>
+#include <unistd.h>
+#endif
 
 namespace qel {
 
@@ -163,6 +172,53 @@ void QtClipboard::clear()
     QGuiApplication::clipboard()->clear();
 }
 
+bool QtClipboard::notifiesChanges() const
+{
+    // X11 (through XFixes) and Windows tell of every change of the system clipboard; elsewhere
+    // (a native Wayland session without focus, macOS) dataChanged misses other programs' copies.
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform == QLatin1String("windows");
+}
+
+void QtClipboard::watchChanges(QObject *context, std::function<void()> changed)
+{
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, context,
+                     std::move(changed));
+}
+
+void QtClock::watchJumps(QObject *context, std::function<void()> jumped)
+{
+#ifdef Q_OS_LINUX
+    // A timer set far ahead that the kernel cancels whenever the wall clock is set, and at a
+    // resume from suspend; reading it then fails with ECANCELED.
+    const int fd = ::timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (fd < 0)
+        return;
+    auto arm = [fd] {
+        itimerspec far{};
+        far.it_value.tv_sec = std::numeric_limits<time_t>::max() / 2;
+        return ::timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &far, nullptr) ==
+               0;
+    };
+    if (!arm()) {
+        ::close(fd);
+        return;
+    }
+    auto *notifier = new QSocketNotifier(fd, QSocketNotifier::Read, context);
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [fd, arm, jumped] {
+        std::uint64_t expirations;
+        while (::read(fd, &expirations, sizeof expirations) > 0) {
+        }
+        arm();
+        jumped();
+    });
+    QObject::connect(notifier, &QObject::destroyed, [fd] { ::close(fd); });
+#else
+    Q_UNUSED(context);
+    Q_UNUSED(jumped);
+#endif
+}
+
 void QtSound::beep()
 {
     QApplication::beep();
@@ -196,7 +252,7 @@ bool QtShell::open(const QString &fileOrProgram, const QString &arguments, QStri
 
 void installQtServices(Services &s)
 {
-    static SystemClock clock;
+    static QtClock clock;
     static QtDialogs dialogs;
     static QtClipboard qtClipboard;
     Clipboard *clipboard = &qtClipboard;

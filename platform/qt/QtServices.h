@@ -20,6 +20,15 @@ public:
     QString text() const override;
     void setText(const QString &text) override;
     void clear() override;
+    bool notifiesChanges() const override;
+    void watchChanges(QObject *context, std::function<void()> changed) override;
+};
+
+// The system clock; on Linux the kernel tells when it is set or leaps at a resume.
+class QtClock final : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+    void watchJumps(QObject *context, std::function<void()> jumped) override;
 };
 
 class QtSound final : public Sound {

@@ -85,6 +85,13 @@ void WaylandClipboard::watcherEnded(bool beforeAnyText)
         emit becameUnavailable();
 }
 
+void WaylandClipboard::watchChanges(QObject *context, std::function<void()> changed)
+{
+    connect(this, &WaylandClipboard::changed, context, changed);
+    // Those watching must learn that they have to look for themselves from now on.
+    connect(this, &WaylandClipboard::becameUnavailable, context, std::move(changed));
+}
+
 QString WaylandClipboard::text() const
 {
     if (state_ != State::Unavailable && haveText_)

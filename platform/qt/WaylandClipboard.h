@@ -28,6 +28,9 @@ public:
     void setText(const QString &text) override;
     void clear() override;
     bool readsWhileHidden() const override { return state_ != State::Unavailable; }
+    // The watcher hands over every new text; without it nothing tells of changes.
+    bool notifiesChanges() const override { return state_ == State::Watching; }
+    void watchChanges(QObject *context, std::function<void()> changed) override;
 
     // Bytes as the watcher writes them: each text followed by a NUL. Public for tests.
     void takeWatcherOutput(const QByteArray &bytes);

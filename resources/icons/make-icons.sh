@@ -56,3 +56,15 @@ for n in 1 2; do
   "${base[@]}" -fill "$f" -stroke '#404040' -draw 'circle 16,17 16,29' -stroke '#202020' \
     -draw 'line 16,17 16,9' -draw 'line 16,17 22,20' -fill '#404040' -draw 'rectangle 13,2 19,4' alarm-delayed$n.png
 done
+# The print window: printer, portrait and landscape page, one copy
+"${base[@]}" -fill white -stroke '#505050' -draw 'rectangle 9,2 23,12' -fill '#a0a4a8' -stroke '#404448' \
+  -draw 'roundrectangle 2,11 29,24 2,2' -fill white -stroke '#505050' -draw 'rectangle 8,20 24,30' \
+  -stroke '#303030' -strokewidth 1 -draw 'line 11,24 21,24' -draw 'line 11,27 19,27' \
+  -fill '#20c040' -stroke none -draw 'circle 25,15 25,16' print-printer.png
+"${base[@]}" -fill white -stroke '#404040' -draw 'rectangle 7,2 25,29' -strokewidth 1 -stroke '#3060c0' \
+  -draw 'line 10,7 22,7' -draw 'line 10,11 22,11' -draw 'line 10,15 22,15' -draw 'line 10,19 18,19' print-portrait.png
+"${base[@]}" -fill white -stroke '#404040' -draw 'rectangle 2,7 29,25' -strokewidth 1 -stroke '#3060c0' \
+  -draw 'line 5,11 26,11' -draw 'line 5,15 26,15' -draw 'line 5,19 20,19' print-landscape.png
+"${base[@]}" -fill white -stroke '#404040' -draw 'path "M 6,3 L 20,3 L 26,9 L 26,29 L 6,29 Z"' \
+  -fill '#d8d8d8' -draw 'path "M 20,3 L 20,9 L 26,9 Z"' -strokewidth 1 -stroke '#3060c0' \
+  -draw 'line 9,13 23,13' -draw 'line 9,17 23,17' -draw 'line 9,21 19,21' print-copy.png

@@ -4,9 +4,14 @@
 #include "notepad/Session.h"
 #include "platform/fake/Fakes.h"
 #include "ui/main/frmQel.h"
+#include "ui/windows/frmInfo.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -193,13 +198,53 @@ private slots:
         QVERIFY(!QFile::exists(up.filePath(QStringLiteral("outside.ini"))));
     }
 
-    void helpOnlyStartTouchesNoNotePad()
+    // "/?" or "/H": the About window, modal, and then the end; a read-me that cannot be read
+    // shows as start-up's warning in the window, its title highlighted.
+    void helpOnlyStartShowsTheAboutWindow_data()
     {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<bool>("readMe");
+        QTest::newRow("/?") << "/?" << true;
+        QTest::newRow("/h, no read-me") << "/h" << false;
+    }
+    void helpOnlyStartShowsTheAboutWindow()
+    {
+        QFETCH(QString, commandLine);
+        QFETCH(bool, readMe);
         withCompanionFiles();
+        if (!readMe)
+            QVERIFY(QFile::remove(file(QStringLiteral("ReadMe.txt"))));
         write(QStringLiteral("Qel.boot"), "Work.ini\r\n");
-        start(QStringLiteral("/?"));
+        bool shown = false;
+        QString title, selected;
+        QFont font;
+        QPoint offCentre;
+        QTimer::singleShot(0, this, [&] {
+            auto *about = qobject_cast<frmInfo *>(QApplication::activeModalWidget());
+            if (!about)
+                return;
+            shown = true;
+            title = about->windowTitle();
+            selected = about->txtReadMe->textCursor().selectedText();
+            font = about->txtReadMe->font();
+            offCentre = about->frameGeometry().center() - about->screen()->geometry().center();
+            about->cmdOK->click();
+        });
+        start(commandLine);
+        QVERIFY(shown);
+        QCOMPARE(title, QStringLiteral("Qel - Informations About Qel"));
+        QCOMPARE(selected,
+                 readMe ? QStringLiteral("Table of Contents") : QStringLiteral(" Qel Warning! "));
+        QCOMPARE(font.bold(), !readMe);
+        if (!readMe)
+            QCOMPARE(font.pointSizeF(), 11.0);
+        QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2,
+                 qPrintable(QStringLiteral("%1 %2").arg(offCentre.x()).arg(offCentre.y())));
         QVERIFY(!window);
-        QCOMPARE(fakes->dialogs.messages.size(), 1);
+        QCOMPARE(fakes->dialogs.messages.size(), readMe ? 0 : 1);
+        if (!readMe)
+            QVERIFY(fakes->dialogs.lastText().startsWith(
+                QStringLiteral("Qel Can NOT Open the ReadMe File")));
         QVERIFY(!QFile::exists(file(QStringLiteral("Work.ini"))));
         QVERIFY(!session().SavingEnabled);
     }

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -58,6 +59,31 @@ private slots:
     void programDirectoryComesFromTheEnvironment()
     {
         QCOMPARE(session.ProgramDirectory, QDir(home->path()).absolutePath());
+    }
+
+    void programDirectoryWithoutTheEnvironment()
+    {
+        // Run from a writable folder that is no installation (the build tree): beside the
+        // executable, as before.
+        qunsetenv("QEL_HOME");
+        QCOMPARE(findProgramDirectory(), QCoreApplication::applicationDirPath());
+    }
+
+    void programDirectoryIsCreatedOwnerOnly()
+    {
+        const QString deep = file(QStringLiteral("share/Qel"));
+        createProgramDirectory(deep);
+        const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        for (const QString &dir : {file(QStringLiteral("share")), deep}) {
+            QVERIFY2(QFileInfo(dir).isDir(), qPrintable(dir));
+            const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+            QCOMPARE(QFileInfo(dir).permissions() & (ownerOnly | others), ownerOnly);
+        }
+        // An existing folder keeps the permissions its owner gave it.
+        QVERIFY(QFile::setPermissions(deep, ownerOnly | QFile::ReadGroup | QFile::ExeGroup));
+        createProgramDirectory(deep);
+        QVERIFY(QFileInfo(deep).permissions() & QFile::ReadGroup);
     }
 
     void bootFile_data()

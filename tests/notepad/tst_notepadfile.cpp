@@ -4,6 +4,7 @@
 
 #include "notepad/Cipher.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace qel;
@@ -474,6 +475,78 @@ private slots:
         QVERIFY(!coarse.isEmpty());
         QVERIFY(coarse.last() <= file.size());
         QVERIFY(coarse.last() > file.size() / 2);
+    }
+
+    // The reader of a file on disk walks through it a piece at a time and goes back over pieces
+    // when a text holds lines that look like the layout; it must read exactly what the reader of
+    // the whole bytes reads, corrupted files included.
+    void fileReadsAsItsBytes_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("password");
+        RandomNotePads gen(4242);
+        const NotePad plain = gen.notePad(false, 70000);
+        const NotePad secret = gen.notePad(true, 70000);
+        QTest::newRow("plain, long texts") << writeNotePad(plain, 0, "/q") << QString();
+        QTest::newRow("encrypted, long texts")
+            << writeNotePad(secret, PasswordSeed(secret.NotePadPassword), "/q")
+            << secret.NotePadPassword;
+        // Whole NotePad files with long texts pasted into long sheets: reading goes back to
+        // earlier pieces each time a pasted part turns out to be text.
+        NotePad inner = defaultNotePad(3);
+        for (Sheet &sh : inner.Sheets)
+            sh.Text = QString(90000, QLatin1Char('i'));
+        const QString pasted = cp1252::decode(writeNotePad(inner, 0, "/inner"));
+        NotePad outer = defaultNotePad(3);
+        outer.Sheets[0].Text = QString(50000, QLatin1Char('a')) + "\r\n" + pasted;
+        outer.Sheets[2].Text = pasted + "\r\n" + QString(80000, QLatin1Char('c'));
+        const QByteArray nested = writeNotePad(outer, 0, "/q");
+        QTest::newRow("NotePad files pasted into sheets") << nested << QString();
+        QTest::newRow("cut in a long text") << nested.left(nested.size() * 2 / 3) << QString();
+        QTest::newRow("cut in the last key") << nested.chopped(3) << QString();
+    }
+    void fileReadsAsItsBytes()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, password);
+        QTemporaryDir dir;
+        QFile f(dir.filePath("n.ini"));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
+        f.close();
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QList<qint64> fromFile, fromBytes;
+        const PasswordSource pw = [password] { return std::optional<QString>(password); };
+        const ReadResult a =
+            readNotePad(f, pw, [&](qint64 v, bool fine) { fromFile.append(fine ? -v : v); });
+        const ReadResult b =
+            readNotePad(file, pw, [&](qint64 v, bool fine) { fromBytes.append(fine ? -v : v); });
+        QCOMPARE(a.ok, b.ok);
+        QCOMPARE(a.errorLine, b.errorLine);
+        QCOMPARE(difference(a.notepad, b.notepad), QString());
+        QCOMPARE(fromFile, fromBytes);
+    }
+
+    void fileChangedWhilePasswordAskedIsNotRead()
+    {
+        NotePad np = baseNotePad();
+        np.NotePadPassword = QStringLiteral("Secret!");
+        np.Sheets[1].Text = QString(200000, QLatin1Char('x'));
+        const QByteArray file = writeNotePad(np, PasswordSeed(np.NotePadPassword), "/q");
+        QTemporaryDir dir;
+        QFile f(dir.filePath("n.ini"));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
+        f.close();
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        bool wasOpen = true;
+        const ReadResult r = readNotePad(f, [&] {
+            wasOpen = f.isOpen();
+            QFile other(f.fileName());
+            if (other.open(QIODevice::WriteOnly))
+                other.write(file.left(file.size() - 1000));
+            return std::optional<QString>(QStringLiteral("Secret!"));
+        });
+        QVERIFY(!wasOpen);
+        QVERIFY(!r.ok);
     }
 };
 

@@ -788,6 +788,10 @@ private slots:
         np.NumberOfBackups = 12;
         np.AlarmLists[0] = {alarmLine("keep", "")};
         np.NotePadPassword = QStringLiteral("kept!");
+        for (WindowPos *p :
+             {&np.AlarmPos, &np.AboutPos, &np.OptionsPos, &np.PrintPos, &np.DeletePos, &np.OpenPos,
+              &np.RestorePos, &np.StatisticsPos, &np.FindPos})
+            *p = WindowPos{1500, 900};
         session.notepad = np;
         ApplyDefaultSettings(session, *fakes, false);
         const NotePad &d = session.notepad;
@@ -809,6 +813,10 @@ private slots:
         QVERIFY(d.TabsFontEffects.Bold);
         QCOMPARE(d.Separator, QStringLiteral("\r\n-+----+---------+----+-\r\n"));
         QVERIFY(d.FindAllSheets && d.Print_Flag && d.CloseHides && d.ConfirmQuit);
+        // The secondary windows and the browser open over the main window again.
+        for (const WindowPos &p : {d.AlarmPos, d.AboutPos, d.OptionsPos, d.PrintPos, d.DeletePos,
+                                   d.OpenPos, d.RestorePos, d.StatisticsPos, d.FindPos})
+            QCOMPARE(p, WindowPos{});
     }
 };
 

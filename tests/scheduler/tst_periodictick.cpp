@@ -4,6 +4,7 @@
 #include "scheduler/PeriodicTick.h"
 #include "scheduler/Schedule.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QtTest>
 
@@ -416,6 +417,126 @@ private slots:
         QTRY_VERIFY(!timer.timer().isActive());
         QVERIFY(nested > 0);
         QCOMPARE(r.rung.size(), 1);
+    }
+
+    // The timer sleeps until the minute changes and is woken by what changes the tick's work.
+
+    void settledTimerSleepsUntilTheNextMinute()
+    {
+        Rig r;
+        r.scheduled() << entryLine("ALL", "ALL", "ALL", "  ", "10:01 AM");
+        r.lastCheckAt(at(2026, 6, 3, 10, 0));
+        r.fakes.clock.moment = QDateTime(QDate(2026, 6, 3), QTime(10, 0, 59, 950));
+        TickTimer timer(r.tick, 5);
+        timer.start();
+        QTRY_COMPARE(r.captures, 1);
+        QCOMPARE(timer.nextInterval(), 50 + 20); // just past the minute
+        QVERIFY(r.rung.isEmpty());
+        // The minute comes: the alarm due in it rings then, and the timer sleeps a minute.
+        r.fakes.clock.moment = QDateTime(QDate(2026, 6, 3), QTime(10, 1, 0, 20));
+        QTRY_COMPARE(r.rung.size(), 1);
+        QCOMPARE(r.captures, 2);
+        QCOMPARE(timer.nextInterval(), 60000);
+    }
+
+    void heldBackTickKeepsTheInterval_data()
+    {
+        QTest::addColumn<bool>("pointerDefault");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<int>("loading");
+        QTest::addColumn<bool>("notifies");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("polls");
+        QTest::newRow("settled") << true << false << -1 << true << 2 << false;
+        QTest::newRow("hourglass") << false << false << -1 << true << 2 << true;
+        QTest::newRow("busy window") << true << true << -1 << true << 2 << true;
+        QTest::newRow("loading") << true << false << 100 << true << 2 << true;
+        QTest::newRow("history on, clipboard silent") << true << false << -1 << false << 2 << true;
+        QTest::newRow("history off, clipboard silent")
+            << true << false << -1 << false << 0 << false;
+    }
+    void heldBackTickKeepsTheInterval()
+    {
+        QFETCH(bool, pointerDefault);
+        QFETCH(bool, busy);
+        QFETCH(int, loading);
+        QFETCH(bool, notifies);
+        QFETCH(int, tab);
+        QFETCH(bool, polls);
+        Rig r;
+        r.pointerDefault = pointerDefault;
+        r.busy = busy;
+        r.s.LoadingProgress = loading;
+        r.s.notepad.Tab = tab;
+        r.fakes.clipboard.notifies = notifies;
+        r.fakes.clock.moment = QDateTime(QDate(2026, 6, 3), QTime(10, 0, 30));
+        int ticks = 0;
+        r.tick.hooks.pointerIsDefault = [&] {
+            ++ticks;
+            return pointerDefault;
+        };
+        TickTimer timer(r.tick, 5);
+        timer.start();
+        QTRY_VERIFY(ticks >= 1);
+        QCOMPARE(timer.nextInterval(), polls ? 5 : 30000 + 20);
+    }
+
+    void clipboardChangeIsCapturedAtOnce()
+    {
+        Rig r;
+        r.fakes.clock.moment = QDateTime(QDate(2026, 6, 3), QTime(10, 0, 1));
+        TickTimer timer(r.tick, 5);
+        timer.start();
+        QTRY_COMPARE(r.captures, 1);
+        QVERIFY(timer.nextInterval() > 50000);
+        QElapsedTimer waited;
+        waited.start();
+        r.fakes.clipboard.setText(QStringLiteral("copied"));
+        QTRY_COMPARE(r.captures, 2);
+        QVERIFY(waited.elapsed() < 5000);
+    }
+
+    void inputBringsTheNextTickWithinTheInterval()
+    {
+        Rig r;
+        r.fakes.clock.moment = QDateTime(QDate(2026, 6, 3), QTime(10, 0, 1));
+        TickTimer timer(r.tick, 200);
+        timer.start();
+        QTRY_COMPARE(r.captures, 1);
+        QVERIFY(timer.timer().remainingTime() > 50000);
+        QObject window;
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&window, &activate);
+        QVERIFY(timer.timer().remainingTime() <= 200);
+        QTRY_COMPARE(r.captures, 2);
+    }
+
+    // Set forward, the sweep at once rings what fell due in between; set back, it finds nothing
+    // and LastCheck follows the clock down.
+    void clockJumpSweepsAtOnce_data()
+    {
+        QTest::addColumn<QDateTime>("to");
+        QTest::addColumn<int>("rings");
+        QTest::newRow("forward over the alarm") << at(2026, 6, 3, 12, 30) << 1;
+        QTest::newRow("forward, still before it") << at(2026, 6, 3, 10, 30) << 0;
+        QTest::newRow("back") << at(2026, 6, 3, 8, 15) << 0;
+    }
+    void clockJumpSweepsAtOnce()
+    {
+        QFETCH(QDateTime, to);
+        QFETCH(int, rings);
+        Rig r;
+        r.scheduled() << entryLine("ALL", "ALL", "ALL", "  ", "11:00 AM");
+        r.lastCheckAt(at(2026, 6, 3, 10, 0));
+        r.fakes.clock.moment = QDateTime(QDate(2026, 6, 3), QTime(10, 0, 1));
+        TickTimer timer(r.tick, 5);
+        timer.start();
+        QTRY_COMPARE(r.captures, 1);
+        r.fakes.clock.jumpTo(to.addSecs(10));
+        QTRY_COMPARE(r.captures, 2);
+        QCOMPARE(r.rung.size(), rings);
+        QCOMPARE(r.s.notepad.LastCheck, MinuteStamp::of(to).ticks());
+        QCOMPARE(timer.nextInterval(), 50000 + 20);
     }
 };
 

@@ -136,6 +136,7 @@ private slots:
         job.onePagePerTab = onePagePerTab;
         job.copies = copies;
         job.selectedText = QStringLiteral("picked");
+        QVERIFY(hasSomethingToPrint(np, job));
         QCOMPARE(PrintSheets(fakes, np, printer, job), PrintOutcome::Printed);
         QTEST(printer.log, "log");
         QVERIFY(fakes.dialogs.messages.isEmpty());
@@ -184,6 +185,7 @@ private slots:
         job.range = range;
         job.tabs = tabs;
         job.copies = copies;
+        QVERIFY(!hasSomethingToPrint(eightSheets(), job));
         QCOMPARE(PrintSheets(fakes, eightSheets(), printer, job), PrintOutcome::Nothing);
         QVERIFY(!printer.log.contains(QStringLiteral("end")));
         QCOMPARE(fakes.dialogs.messages.size(), 1);
@@ -200,7 +202,9 @@ private slots:
         PrintJob job;
         job.range = PrintRange::All;
         QCOMPARE(PrintSheets(fakes, eightSheets(), printer, job), PrintOutcome::Failed);
-        QCOMPARE(printer.log.size(), 4);
+        // What was begun is dropped, not sent.
+        QCOMPARE(printer.log.size(), 5);
+        QCOMPARE(printer.log.last(), QStringLiteral("abort"));
         QCOMPARE(fakes.dialogs.lastText(),
                  QStringLiteral("Qel Can NOT Print:\n\nThe printer is out of paper."));
         QCOMPARE(fakes.dialogs.messages[0].title, WarningTitle);

@@ -224,8 +224,13 @@ private slots:
     {
         fake::FakeServices fakes;
         QRandomGenerator rng(20261222);
-        const QStringList words = {"apple", "Apple", "APPLE", "pear", "Pear", "b", "B",  "",
-                                   "ab",    "aB",    "ab\t",  "é",    "É",    "e", "zz", "Zz"};
+        QStringList words = {"apple", "Apple", "APPLE", "pear", "Pear", "b", "B",  "",
+                             "ab",    "aB",    "ab\t",  "é",    "É",    "e", "zz", "Zz"};
+        // Long words that differ late, or by case only, so lines are compared chunk by chunk.
+        words << "a long line of text"
+              << "a long line of Text"
+              << "a long line oF"
+              << "a long line of text\t";
         for (int round = 0; round < 150; ++round) {
             const int n =
                 round % 25 == 24 ? int(rng.bounded(1500, 3000)) : int(rng.bounded(1, 120));

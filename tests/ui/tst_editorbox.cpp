@@ -1,11 +1,13 @@
 // The editor box adapter: CR LF on our side, offsets counting CR LF as two, the length limit.
 #include "platform/Locale.h"
 #include "platform/fake/Fakes.h"
+#include "ui/main/CaretRest.h"
 #include "ui/main/EditorBox.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QMimeData>
+#include <QStyleHints>
 #include <QtTest>
 
 using namespace qel;
@@ -36,6 +38,20 @@ private slots:
             QCOMPARE(box.text(), text);
             QCOMPARE(box.textLength(), int(text.size()));
         }
+    }
+
+    void caretRestsWhileNoInputComes()
+    {
+        QStyleHints *hints = QGuiApplication::styleHints();
+        hints->setCursorFlashTime(1000);
+        EditorBox box(true, fakes);
+        CaretRest rest(nullptr, 30);
+        QTRY_COMPARE(hints->cursorFlashTime(), 0);
+        QTest::keyClick(&box, Qt::Key_A);
+        QCOMPARE(hints->cursorFlashTime(), 1000);
+        QTRY_COMPARE(hints->cursorFlashTime(), 0);
+        QTest::mouseClick(&box, Qt::LeftButton);
+        QCOMPARE(hints->cursorFlashTime(), 1000);
     }
 
     void lonePartsOfBreaksBecomeWholeBreaks()

@@ -169,6 +169,7 @@ private slots:
         tick->hooks.ring = [&rung](QString &entry, int) { rung.append(entry); };
         whenShown(alarm, [&] {
             fakes->clock.moment = at(2026, 6, 3, 10, 2);
+            w->Activate(); // the desktop may activate the main window under the modal one
             tick->run();
             QVERIFY(rung.isEmpty());
         });

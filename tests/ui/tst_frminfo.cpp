@@ -36,6 +36,7 @@ class TestFrmInfo : public QObject, MainWindowFixture {
     Q_OBJECT
 
     QString readMe = ReadMe;
+    bool readMeIsWarning = false;
     int trayCalls = 0;
 
     frmInfo *about() { return w->findChild<frmInfo *>(); }
@@ -44,7 +45,9 @@ class TestFrmInfo : public QObject, MainWindowFixture {
     {
         makeMainWindow();
         w->hooks().systemTray = [this] { ++trayCalls; };
-        installAboutWindow(*w, session(), services(), [this] { return readMe; });
+        installAboutWindow(
+            *w, session(), services(), [this] { return readMe; },
+            [this] { return readMeIsWarning; });
         showMainWindow();
         QCoreApplication::processEvents();
     }
@@ -80,6 +83,7 @@ private slots:
         np.Sheets[0].FontName = QStringLiteral("Courier New");
         np.Sheets[0].FontSize = 9;
         readMe = ReadMe;
+        readMeIsWarning = false;
         trayCalls = 0;
     }
     void cleanup() { endSession(); }
@@ -138,7 +142,13 @@ private slots:
         create();
         // Start-up puts its warning there only after the window's command is installed.
         readMe = QStringLiteral("\r\n Qel Warning! \r\nThe File \"ReadMe.txt\" is missing.");
-        openAbout([&](frmInfo *a) { QCOMPARE(selected(a), QStringLiteral(" Qel Warning! ")); });
+        readMeIsWarning = true;
+        openAbout([&](frmInfo *a) {
+            QCOMPARE(selected(a), QStringLiteral(" Qel Warning! "));
+            // In bold, size 11, in place of the read-me.
+            QVERIFY(a->txtReadMe->font().bold());
+            QCOMPARE(a->txtReadMe->font().pointSizeF(), 11.0);
+        });
     }
 
     void addressToolTips_data()

@@ -323,6 +323,8 @@ void NotePadCommands::createNew()
             main_.setCaption(MainWindowCaption(ses, ses.currentNotePadPath()));
             main_.windowFlags().SheetDisplayPending = true;
             ApplyDefaultSettings(ses, services_, true);
+            if (main_.hooks().findTextsClear)
+                main_.hooks().findTextsClear();
             ses.notepad.NotePadPassword.clear();
             ses.PasswordSeed = 0;
             main_.refreshFromModel();

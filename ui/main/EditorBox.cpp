@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -27,6 +28,27 @@ int crlfLength(const QString &widgetText)
 {
     return int(widgetText.size() + widgetText.count(QLatin1Char('\n')));
 }
+
+// Keeps the shaped glyphs of long lines. Qt frees them once a line is laid out and shapes the
+// whole line again to place the caret and again to draw it, which for one line of 65,534
+// characters costs more than all the rest of a sheet switch. Short lines shape again cheaply and
+// keep nothing.
+class LongLineLayout final : public QPlainTextDocumentLayout {
+public:
+    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+
+protected:
+    void documentChanged(int from, int removed, int added) override
+    {
+        constexpr int LongLine = 2000;
+        const QTextDocument *doc = document();
+        for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() <= from + added;
+             b = b.next())
+            if (b.length() > LongLine)
+                b.layout()->setCacheEnabled(true);
+        QPlainTextDocumentLayout::documentChanged(from, removed, added);
+    }
+};
 
 // Each character in quotes with its code, so that invisible ones are named too.
 QString namedCharacters(const QString &chars)
@@ -58,6 +80,9 @@ QString namedCharacters(const QString &chars)
 EditorBox::EditorBox(bool wrap, Services &services, QWidget *parent)
     : QPlainTextEdit(parent), services_(services)
 {
+    auto *doc = new QTextDocument(this);
+    doc->setDocumentLayout(new LongLineLayout(doc));
+    setDocument(doc);
     setLineWrapMode(wrap ? WidgetWidth : NoWrap);
     setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -35,6 +35,7 @@ struct MainWindowHooks {
     std::function<void()> windowRestored; // brought back from minimised by the user
     std::function<void()> endProgramHook; // tray icon removal before the program ends
     std::function<void()> findWindowClose;
+    std::function<void()> findTextsClear; // a NotePad of defaults has no search
 };
 
 // Every command of the menus, the main toolbar and the tab pop-up, named after its menu item.
@@ -149,6 +150,9 @@ public:
     virtual void refreshFromModel() = 0;
     // The first count sheets' captions on the tab strip, which keeps no more tabs than that.
     virtual void showTabCaptions(int count) = 0;
+    // The tab strip from the model: its font, the captions of every sheet and the current
+    // sheet's tab selected, without running the sheet switch.
+    virtual void showTabs() = 0;
     // INIShow, "INI show": the NotePad ("INI" file) buttons and their menu items.
     virtual void INIShow() = 0;
     // The layout after a layout setting changed; the sheet arrows; the selection commands

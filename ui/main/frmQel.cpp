@@ -386,12 +386,13 @@ void frmQel::tabQel_Click()
     n.CurrentSheet = selected;
     const Sheet &s = n.Sheets[selected];
     EditorBox *box = currentBox();
-    // Emptied first, so a long text is laid out once, in its final font.
+    // Emptied first and shown before the text comes, so a long text is laid out once, in its
+    // final font and size.
     box->setText(QString());
     applySheetLook(box, s);
+    box->show();
     box->setText(s.Text);
     box->setSelection(s.SelStart, s.SelLength);
-    box->show();
     txtQel[1 - (s.ScrollBarX == 1 ? 1 : 0)]->hide();
     switching_ = false;
     Arrange();
@@ -556,6 +557,14 @@ void frmQel::showTabCaptions(int count)
     }
 }
 
+void frmQel::showTabs()
+{
+    applyTabsFont();
+    const QScopedValueRollback<bool> quiet(settingTabs_, true);
+    showTabCaptions(std::clamp<int>(np().NumberOfSheets, 1, MaxSheets));
+    tabQel->bar()->setCurrentIndex(np().CurrentSheet);
+}
+
 void frmQel::refreshFromModel()
 {
     const NotePad &n = np();
@@ -567,6 +576,8 @@ void frmQel::refreshFromModel()
     mnu2INIBottomItem->setChecked(n.NotePadsAtBottom);
     mnu2INIBottomItem->setEnabled(n.ShowNotePads);
     mnuTopItem->setChecked(n.AlwaysOnTop);
+    // Every NotePad shown anew (loaded, created, restored, reset) brings its own setting.
+    applyAlwaysOnTop(n.AlwaysOnTop);
     mnuSaveItem->setChecked(n.UnsavedChanges);
 
     applyTabsFont();

@@ -62,6 +62,11 @@ public:
     void workEnded() override { setPointer(Pointer::Default); }
     void loadStarting() override;
     void loadFinished() override;
+    void clearFindTexts() override
+    {
+        if (hooks_.findTextsClear)
+            hooks_.findTextsClear();
+    }
     void showCurrentSheet() override { showCurrentSheetText(); }
     void setNotePadCaption(const QString &caption) override { setCaption(caption); }
     void syncEditorToModel() override;
@@ -114,6 +119,7 @@ public:
     void setBusy(bool busy) override;
     // The first count sheets' captions on the tab strip, which keeps no more tabs than that.
     void showTabCaptions(int count) override;
+    void showTabs() override;
 
     WindowFlags &windowFlags() override { return flags_; }
     MainWindowHooks &hooks() override { return hooks_; }

@@ -929,8 +929,11 @@ frmAlarm *installAlarmWindow(MainView &main, Session &session, Services &service
         main.storeCurrentSheet();
         {
             // No alarm rings while the window is open; the tick rings what fell due meanwhile
-            // once the window has closed.
+            // once the window has closed. An activation of the main window meanwhile (the
+            // desktop may give it one under the modal window) would end the busy state.
             BusyScope busy(main);
+            bool &suppressed = main.windowFlags().SuppressActivation;
+            QScopedValueRollback keepSuppressed(suppressed, true);
             w->showModal();
         }
         if (button)

@@ -113,7 +113,8 @@ void frmDelay::prepareForSettings(const QString &count, int unit, bool monthsOnl
     monthsOnly_ = monthsOnly;
     setWindowTitle(QStringLiteral("Qel - Alarm/Scheduler Settings - Repeat Alarm(s)"));
     lblDelay->setText(QStringLiteral("Repeat This Alarm Every:"));
-    txtDelay->setGeometry(139, txtDelay->y(), 60, txtDelay->height());
+    // Three pixels wider to the left than in the ringing role, wherever the label ends.
+    txtDelay->setGeometry(lblDelay->geometry().right() + 2, txtDelay->y(), 60, txtDelay->height());
     txtDelay->setText(count);
     setUnit(unit);
 }

@@ -1,6 +1,7 @@
 #include "ui/windows/frmInfo.h"
 
 #include "notepad/Session.h"
+#include "platform/DataFolders.h"
 #include "platform/Services.h"
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
@@ -44,7 +45,8 @@ QString clipboardText(const Services &services)
 
 } // namespace
 
-frmInfo::frmInfo(QWidget *parent, Session &session, Services &services, const QString &readMe)
+frmInfo::frmInfo(QWidget *parent, Session &session, Services &services, const QString &readMe,
+                 bool warning)
     : QDialog(parent, Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       session_(session), services_(services)
@@ -114,7 +116,6 @@ frmInfo::frmInfo(QWidget *parent, Session &session, Services &services, const QS
     txtReadMe->setReadOnly(true);
     txtReadMe->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtReadMe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtReadMe->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     QPalette pal = txtReadMe->palette();
     pal.setColor(QPalette::Base, pal.color(QPalette::Button));
     // The selection stays visible when the box loses the focus.
@@ -123,8 +124,8 @@ frmInfo::frmInfo(QWidget *parent, Session &session, Services &services, const QS
     pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
                  pal.color(QPalette::Active, QPalette::HighlightedText));
     txtReadMe->setPalette(pal);
-    setReadMe(readMe);
-    const QFontMetrics fm(txtReadMe->font());
+    setReadMe(readMe, warning);
+    const QFontMetrics fm(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     txtReadMe->setMinimumSize(fm.horizontalAdvance(QString(82, u'0')) + 30, 22 * fm.lineSpacing());
     txtReadMe->viewport()->setMouseTracking(true);
 
@@ -153,8 +154,14 @@ frmInfo::frmInfo(QWidget *parent, Session &session, Services &services, const QS
         wd->installEventFilter(this);
 }
 
-void frmInfo::setReadMe(const QString &text)
+void frmInfo::setReadMe(const QString &text, bool warning)
 {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (warning) {
+        font.setBold(true);
+        font.setPointSizeF(11);
+    }
+    txtReadMe->setFont(font);
     txtReadMe->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     firstActivation_ = true;
 }
@@ -350,22 +357,23 @@ void HelpViewer::filter(const QString &keyword)
 }
 
 void installAboutWindow(MainView &main, Session &session, Services &services,
-                        std::function<QString()> readMe)
+                        std::function<QString()> readMe, std::function<bool()> readMeIsWarning)
 {
     auto *about = new frmInfo(main.widget(), session, services, QString());
     // Start-up reads the read-me only after the commands are installed.
-    main.provideCommand(Cmd::mnuAboutItem, [&main, about, readMe, loaded = false]() mutable {
-        if (main.isBusy())
-            return;
-        if (!loaded && readMe) {
-            about->setReadMe(readMe());
-            loaded = true;
-        }
-        main.storeCurrentSheet();
-        main.setBusy(true);
-        about->exec();
-        main.setBusy(false);
-    });
+    main.provideCommand(Cmd::mnuAboutItem,
+                        [&main, about, readMe, readMeIsWarning, loaded = false]() mutable {
+                            if (main.isBusy())
+                                return;
+                            if (!loaded && readMe) {
+                                about->setReadMe(readMe(), readMeIsWarning && readMeIsWarning());
+                                loaded = true;
+                            }
+                            main.storeCurrentSheet();
+                            main.setBusy(true);
+                            about->exec();
+                            main.setBusy(false);
+                        });
     main.action(Cmd::mnuAboutItem)->setEnabled(true);
 
     auto *viewer = new HelpViewer(main.widget());
@@ -378,7 +386,8 @@ void installAboutWindow(MainView &main, Session &session, Services &services,
             Cmd::mnuHelpItem,
             [&main, &session, viewer, command] {
                 main.windowFlags().SkipNextActivation = true;
-                viewer->run(session.ProgramDirectory + QStringLiteral("/Qel.hlp"), command, 700);
+                viewer->run(companionFilePath(session.ProgramDirectory, QStringLiteral("Qel.hlp")),
+                            command, 700);
                 // An always-on-top main window would cover the viewer.
                 if (main.action(Cmd::mnuTopItem)->isChecked() && main.hooks().systemTray)
                     main.hooks().systemTray();

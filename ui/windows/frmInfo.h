@@ -35,10 +35,12 @@ struct Session;
 class frmInfo : public QDialog {
     Q_OBJECT
 public:
-    frmInfo(QWidget *parent, Session &session, Services &services, const QString &readMe);
+    frmInfo(QWidget *parent, Session &session, Services &services, const QString &readMe,
+            bool warning = false);
 
-    // The read-me box's text; the next opening highlights its contents again.
-    void setReadMe(const QString &text);
+    // The read-me box's text, or start-up's warning in bold in its place; the next opening
+    // highlights its contents (or the warning's title) again.
+    void setReadMe(const QString &text, bool warning = false);
     // The tool tip text of an address label for the present clipboard.
     QString toolTipText(QLabel *address) const;
 
@@ -84,8 +86,10 @@ private:
 };
 
 // Provides "Informations About Qel..." (F2), the four help commands and the toolbar's Help
-// button; readMe gives the text start-up read for the About window's box.
+// button; readMe gives the text start-up read for the About window's box, readMeIsWarning whether
+// it is start-up's warning instead.
 void installAboutWindow(MainView &main, Session &session, Services &services,
-                        std::function<QString()> readMe);
+                        std::function<QString()> readMe,
+                        std::function<bool()> readMeIsWarning = {});
 
 } // namespace qel

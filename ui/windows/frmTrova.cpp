@@ -512,6 +512,10 @@ void installFindWindow(MainView &main, Session &session, Services &services, Sea
     main.provideCommand(Cmd::mnuNextItem, [w] { w->cmdTrova_Click(); });
     main.action(Cmd::mnuNextItem)->setEnabled(false);
     main.hooks().findWindowClose = [w] { w->closeWindow(); };
+    main.hooks().findTextsClear = [w] {
+        w->txtTrova->setText(QString());
+        w->txtSostituisci->setText(QString());
+    };
 }
 
 } // namespace qel

@@ -1,0 +1,372 @@
+#include "QtPrinter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace qel {
+
+namespace {
+
+const QString PdfDeviceName = QStringLiteral("No Printer: Qel Prints into a PDF File");
+const QString PdfPortUnnamed = QStringLiteral("The File You Name after <OK>");
+
+// Room around the text on paper and in a PDF, in millimetres; a printer that needs more keeps
+// its own.
+const QMarginsF Margins(15, 15, 15, 15);
+
+QString defaultPrinterName()
+{
+    QString name = QPrinterInfo::defaultPrinterName();
+    if (name.isEmpty()) {
+        const QStringList all = QPrinterInfo::availablePrinterNames();
+        if (!all.isEmpty())
+            name = all.first();
+    }
+    return name;
+}
+
+QPageLayout::Orientation qtOrientation(int o)
+{
+    return o == Printer::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+// The paper a PDF gets: Letter where the locale measures in inches, A4 elsewhere.
+QPageSize pdfPaper()
+{
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
+                                                                      : QPageSize(QPageSize::A4);
+}
+
+} // namespace
+
+struct QtPrinter::Document {
+    std::unique_ptr<QPrinter> printer; // a real printer
+    std::unique_ptr<QSaveFile> file;   // or a PDF file, which replaces the old one only when whole
+    std::unique_ptr<QPdfWriter> pdf;
+    QPagedPaintDevice *device = nullptr;
+    QPainter painter;
+    QString printerName;
+    qreal y = 0; // where the next line starts on the page
+};
+
+QtPrinter::QtPrinter(Output output) : output_(output) {}
+
+QtPrinter::~QtPrinter()
+{
+    abortDocument();
+}
+
+bool QtPrinter::printsToFile() const
+{
+    return output_ == Output::PdfFile || defaultPrinterName().isEmpty();
+}
+
+QString QtPrinter::deviceName() const
+{
+    return printsToFile() ? PdfDeviceName : defaultPrinterName();
+}
+
+QString QtPrinter::port() const
+{
+    if (printsToFile())
+        return file_.isEmpty() ? PdfPortUnnamed : QDir::toNativeSeparators(file_);
+    const QPrinterInfo info = QPrinterInfo::printerInfo(defaultPrinterName());
+    return info.location().isEmpty() ? info.description() : info.location();
+}
+
+int QtPrinter::orientation() const
+{
+    if (orientation_)
+        return *orientation_;
+    if (printsToFile())
+        return Portrait;
+    const QPrinter system(QPrinterInfo::printerInfo(defaultPrinterName()));
+    return system.pageLayout().orientation() == QPageLayout::Landscape ? Landscape : Portrait;
+}
+
+bool QtPrinter::setOrientation(int o)
+{
+    orientation_ = o;
+    // A document under way turns from its next page on.
+    if (doc_ && doc_->device->pageLayout().orientation() != qtOrientation(o))
+        doc_->device->setPageOrientation(qtOrientation(o));
+    return true;
+}
+
+int QtPrinter::copies() const
+{
+    if (printsToFile())
+        return 1;
+    const QPrinter system(QPrinterInfo::printerInfo(defaultPrinterName()));
+    return std::max(1, system.copyCount());
+}
+
+bool QtPrinter::setFont(const PrintFont &f)
+{
+    QFont font(f.name);
+    font.setPointSizeF(f.size > 0 ? f.size : 10.0);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setStrikeOut(f.strikethrough);
+    font.setUnderline(f.underline);
+    // Without kerning and shaping a line is as wide as its characters, which keeps measuring a
+    // growing line cheap and exact.
+    font.setKerning(false);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    font_ = font;
+    metrics_.reset();
+    if (doc_ && doc_->painter.isActive())
+        doc_->painter.setFont(font_);
+    return true;
+}
+
+QtPrinter::Document &QtPrinter::document() const
+{
+    if (doc_)
+        return *doc_;
+    doc_ = std::make_unique<Document>();
+    Document &d = *doc_;
+    const int o = orientation();
+    if (printsToFile()) {
+        d.file = std::make_unique<QSaveFile>(file_);
+        d.pdf = std::make_unique<QPdfWriter>(d.file.get());
+        d.pdf->setCreator(QStringLiteral("Qel"));
+        d.pdf->setTitle(QFileInfo(file_).completeBaseName());
+        d.pdf->setPageLayout(
+            QPageLayout(pdfPaper(), qtOrientation(o), Margins, QPageLayout::Millimeter));
+        d.device = d.pdf.get();
+    } else {
+        d.printerName = defaultPrinterName();
+        d.printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(d.printerName),
+                                               QPrinter::HighResolution);
+        d.printer->setDocName(QStringLiteral("Qel"));
+        d.printer->setCopyCount(1); // the copies are printed one after the other
+        d.printer->setPageOrientation(qtOrientation(o));
+        d.printer->setPageMargins(Margins, QPageLayout::Millimeter);
+        d.device = d.printer.get();
+    }
+    metrics_.reset();
+    return d;
+}
+
+const QFontMetricsF &QtPrinter::metrics() const
+{
+    if (!metrics_) {
+        metrics_.emplace(font_, document().device);
+        latinAdvances_.fill(-1);
+        advances_.clear();
+        measured_.clear();
+        measuredWidth_ = 0;
+    }
+    return *metrics_;
+}
+
+qreal QtPrinter::advance(QChar c) const
+{
+    if (c.unicode() < latinAdvances_.size()) {
+        qreal &w = latinAdvances_[c.unicode()];
+        if (w < 0)
+            w = metrics().horizontalAdvance(c);
+        return w;
+    }
+    const auto found = advances_.constFind(c.unicode());
+    if (found != advances_.constEnd())
+        return *found;
+    const qreal w = metrics().horizontalAdvance(c);
+    advances_.insert(c.unicode(), w);
+    return w;
+}
+
+// Tabs stop every eight average characters, as in the editor box.
+qreal QtPrinter::tabStop() const
+{
+    return std::max<qreal>(1, 8 * metrics().averageCharWidth());
+}
+
+double QtPrinter::textWidth(const QString &text) const
+{
+    metrics();
+    const std::u16string_view now(QStringView(text).utf16(), size_t(text.size()));
+    size_t from = 0;
+    qreal x = 0;
+    if (!measured_.empty() && now.starts_with(measured_)) {
+        from = measured_.size();
+        x = measuredWidth_;
+    }
+    for (size_t i = from; i < now.size(); ++i) {
+        const QChar c(now[i]);
+        x = c == u'\t' ? (std::floor(x / tabStop()) + 1) * tabStop() : x + advance(c);
+    }
+    measured_.assign(now);
+    measuredWidth_ = x;
+    return x;
+}
+
+double QtPrinter::pageWidth() const
+{
+    return document().device->width();
+}
+
+bool QtPrinter::fail(const QString &why)
+{
+    error_ = why;
+    return false;
+}
+
+bool QtPrinter::begin()
+{
+    Document &d = document();
+    if (d.painter.isActive())
+        return true;
+    if (d.file) {
+        if (file_.isEmpty())
+            return fail(QStringLiteral("No file was named for the PDF"));
+        if (!d.file->open(QIODevice::WriteOnly))
+            return fail(d.file->errorString());
+    } else if (d.printerName.isEmpty() || QPrinterInfo::printerInfo(d.printerName).isNull()) {
+        return fail(QStringLiteral("The printer \"%1\" is no longer installed").arg(d.printerName));
+    }
+    if (!d.painter.begin(d.device)) {
+        if (d.file && d.file->error() != QFileDevice::NoError)
+            return fail(d.file->errorString());
+        return fail(d.file ? QStringLiteral("The PDF file could not be started")
+                           : QStringLiteral("The printer \"%1\" does not accept the document")
+                                 .arg(d.printerName));
+    }
+    d.painter.setFont(font_);
+    d.painter.setPen(Qt::black);
+    d.y = 0;
+    return true;
+}
+
+bool QtPrinter::printLine(const QString &text)
+{
+    if (!begin())
+        return false;
+    Document &d = *doc_;
+    const qreal height = metrics().lineSpacing();
+    if (d.y > 0 && d.y + height > d.device->height() && !newPage())
+        return false;
+    const qreal baseline = d.y + metrics().ascent();
+    qreal x = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u'\t')
+            continue;
+        if (i > start) {
+            const QString run = text.mid(start, i - start);
+            d.painter.drawText(QPointF(x, baseline), run);
+            for (QChar c : run)
+                x += advance(c);
+        }
+        if (i < text.size())
+            x = (std::floor(x / tabStop()) + 1) * tabStop();
+        start = i + 1;
+    }
+    d.y += height;
+    if (d.file && d.file->error() != QFileDevice::NoError)
+        return fail(d.file->errorString());
+    return true;
+}
+
+bool QtPrinter::newPage()
+{
+    if (!begin())
+        return false;
+    if (!doc_->device->newPage()) {
+        if (doc_->file && doc_->file->error() != QFileDevice::NoError)
+            return fail(doc_->file->errorString());
+        return fail(QStringLiteral("A new page could not be started"));
+    }
+    doc_->y = 0;
+    return true;
+}
+
+bool QtPrinter::endDocument()
+{
+    if (!doc_)
+        return true;
+    std::unique_ptr<Document> d = std::move(doc_);
+    metrics_.reset();
+    if (d->painter.isActive() && !d->painter.end()) {
+        if (d->file)
+            d->file->cancelWriting();
+        return fail(QStringLiteral("The document could not be finished"));
+    }
+    if (d->file) {
+        d->pdf.reset();
+        // A failed flush does not fail the commit, which would put a cut file in place of the old.
+        if (!d->file->flush()) {
+            const QString why = d->file->errorString();
+            d->file->cancelWriting();
+            return fail(why);
+        }
+        if (!d->file->commit())
+            return fail(d->file->errorString());
+    } else if (d->printer->printerState() == QPrinter::Error) {
+        return fail(
+            QStringLiteral("The printer \"%1\" did not accept the document").arg(d->printerName));
+    }
+    return true;
+}
+
+void QtPrinter::abortDocument()
+{
+    if (!doc_)
+        return;
+    std::unique_ptr<Document> d = std::move(doc_);
+    metrics_.reset();
+    if (d->printer && d->painter.isActive())
+        d->printer->abort();
+    if (d->painter.isActive())
+        d->painter.end();
+    if (d->file) {
+        d->pdf.reset();
+        d->file->cancelWriting();
+    }
+}
+
+bool QtPrinter::chooseOutputFile(const QString &proposedName)
+{
+    QString proposed = file_;
+    if (proposed.isEmpty()) {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QDir(folder).exists())
+            folder = QDir::homePath();
+        proposed = folder + QLatin1Char('/') + proposedName;
+    }
+    std::optional<QString> chosen;
+    if (askFileName) {
+        chosen = askFileName(proposed);
+    } else {
+        // The folder of the proposal, or the home folder when it is gone meanwhile.
+        const QFileInfo at(proposed);
+        const QString folder = at.dir().exists() ? at.absolutePath() : QDir::homePath();
+        QFileDialog dialog(QApplication::activeWindow(),
+                           QStringLiteral("Qel - Print the Contents of the Sheets into a PDF File"),
+                           folder, QStringLiteral("PDF Files (*.pdf)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        dialog.selectFile(at.fileName());
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            chosen = dialog.selectedFiles().first();
+    }
+    if (!chosen || chosen->isEmpty())
+        return false;
+    file_ = *chosen;
+    return true;
+}
+
+} // namespace qel

@@ -1,0 +1,463 @@
+#!/usr/bin/python3
+"""End-to-end cases: the built program on a real X server, driven as a user drives it.
+
+    tests/e2e/e2e.py --program build/release/app/Qel --build-dir build/release [case ...]
+
+Each case runs the program on a fresh NotePad folder; a failing case leaves a screenshot and the
+program's output in <build-dir>/e2e/<case>/. A case is a function taking a Case and decorated
+with @case; it fails by raising (harness.Failure, or an assert).
+"""
+
+import argparse
+import os
+import re
+import shutil
+import signal
+import stat
+import subprocess
+import sys
+import time
+import traceback
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from harness import (MAIN_CAPTION, Desktop, Failure, Qel, missing_tools,  # noqa: E402
+                     new_home, sheet_texts, spawn, wait_for)
+
+CASES = []
+
+
+def case(fn):
+    CASES.append(fn)
+    return fn
+
+
+class Case:
+    def __init__(self, name, desk, opts):
+        self.name = name
+        self.desk = desk
+        self.opts = opts
+        self.dir = os.path.join(opts.out, name)
+        shutil.rmtree(self.dir, ignore_errors=True)
+        os.makedirs(self.dir)
+        self.runs = []
+        self.procs = []
+
+    def home(self):
+        return new_home(self.dir, os.path.join(self.opts.source_dir, "resources"))
+
+    def start(self, home, args=(), program=None, env=None):
+        q = Qel(self.desk, program or self.opts.program, home, self.dir, args, env)
+        self.runs.append(q)
+        return q
+
+    def first_start(self, home):
+        """A start on an empty folder, past the welcome, up to the main window."""
+        q = self.start(home)
+        q.answer_welcome()
+        return q, q.main_window()
+
+    def spawn(self, name, argv, env=None):
+        p = spawn(argv, os.path.join(self.dir, name + ".log"), dict(self.desk.env, **(env or {})))
+        self.procs.append(p)
+        return p
+
+    def session_bus(self):
+        """A D-Bus session bus of this case's own; its address for the environment."""
+        self.spawn("dbus", ["dbus-daemon", "--session", "--nofork", "--print-address=1"])
+        path = os.path.join(self.dir, "dbus.log")
+        return wait_for("the session bus", lambda: open(path).readline().strip() if
+                        open(path).read().endswith("\n") else None)
+
+    def wayland(self, xwayland=False):
+        """A Wayland compositor (Weston, as a window of the X server) for this case; the
+        environment that puts a program on it natively, and the compositor's window. With
+        xwayland the compositor also runs an X server for X clients, whose display is returned
+        third."""
+        socket = f"qel-e2e-{os.getpid()}"
+        self.spawn("weston", ["weston", "--backend=x11-backend.so", f"--socket={socket}",
+                              "--width=1100", "--height=850", "--idle-time=0"] +
+                   (["--xwayland"] if xwayland else []))
+        wait_for("the compositor", lambda: os.path.exists(
+            os.path.join(self.desk.env["XDG_RUNTIME_DIR"], socket)))
+        window = wait_for("the compositor's window",
+                          lambda: self.desk.search("--classname", "^weston"))[0]
+        env = {"WAYLAND_DISPLAY": socket, "XDG_SESSION_TYPE": "wayland", "DISPLAY": None,
+               "QT_QPA_PLATFORM": None, "WAYLAND_DEBUG": "1"}
+        if not xwayland:
+            return env, window
+        log = os.path.join(self.dir, "weston.log")
+
+        def display():
+            m = re.search(r"xserver listening on display (:\d+)", open(log).read())
+            return m.group(1) if m else None
+        return env, window, wait_for("XWayland's display", display)
+
+    def end(self):
+        for q in self.runs:
+            q.end()
+        for p in self.procs:
+            p.terminate()
+        for p in self.procs:
+            try:
+                p.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                p.kill()
+
+
+def notepad(home):
+    return os.path.join(home, "Qel.ini")
+
+
+# ---- The cases -----------------------------------------------------------------------------
+
+@case
+def first_start_welcomes_and_opens_the_default_notepad(c):
+    home = c.home()
+    q = c.start(home)
+    welcome = q.window(r"^Qel Welcome!$")
+    assert not q.windows(MAIN_CAPTION), "the main window shows before the welcome is answered"
+    c.desk.activate(welcome)
+    c.desk.key("Return")
+    main = q.main_window()
+    assert c.desk.window_name(main) == "Qel - Qel v4.10 by Brenhold", c.desk.window_name(main)
+    # The companion files are as distributed: no warning comes up.
+    assert not q.windows(r"^Qel Warning!$"), "a warning shows at start"
+    with open(os.path.join(home, "Qel.boot"), "rb") as f:
+        assert f.read() == b"Qel.ini\r\n"
+    wait_for("the new NotePad file", lambda: os.path.exists(notepad(home)))
+
+
+@case
+def typing_in_two_sheets_and_ctrl_s_writes_both(c):
+    home = c.home()
+    q, main = c.first_start(home)
+    c.desk.activate(main)
+    q.click_sheet(main, 1)
+    c.desk.type("Milk, bread and eggs")
+    q.click_sheet(main, 2)
+    c.desk.type("Call the plumber")
+    c.desk.key("ctrl+s")
+    wait_for("both sheets on disk", lambda: sheet_texts(notepad(home)).get(2) ==
+             "Call the plumber")
+    assert sheet_texts(notepad(home))[1] == "Milk, bread and eggs"
+
+
+@case
+def tray_click_hides_and_saves_a_second_click_shows(c):
+    home = c.home()
+    q, main = c.first_start(home)
+    icon = q.tray_icon()
+    c.desk.activate(main)
+    q.click_sheet(main, 1)
+    c.desk.type("before hiding")
+    c.desk.click(icon, 8, 8)
+    q.wait_hidden(main)
+    wait_for("the save on hiding", lambda: sheet_texts(notepad(home)).get(1) == "before hiding")
+    c.desk.click(icon, 8, 8)
+    q.wait_shown(main)
+    # The caret is back in the editor box: typing goes on where it was.
+    c.desk.activate(main)
+    c.desk.type("!")
+    c.desk.key("ctrl+s")
+    wait_for("the typed text after showing", lambda: sheet_texts(notepad(home)).get(1) ==
+             "before hiding!")
+
+
+@case
+def without_a_tray_hiding_minimises_and_saves(c):
+    c.desk.stop_tray()
+    try:
+        home = c.home()
+        q, main = c.first_start(home)
+        c.desk.activate(main)
+        q.click_sheet(main, 1)
+        c.desk.type("no tray here")
+        c.desk.key("ctrl+h")
+        wait_for("the window minimised", lambda: c.desk.iconic(main))
+        wait_for("the save on hiding", lambda: sheet_texts(notepad(home)).get(1) ==
+                 "no tray here")
+    finally:
+        c.end()
+        c.desk.start_tray()
+
+
+@case
+def tray_through_status_notifier_item(c):
+    # The desktops of today show tray icons that register on the session bus; a click on one
+    # reaches the program as a call of the item's Activate.
+    bus = {"DBUS_SESSION_BUS_ADDRESS": c.session_bus()}
+    items = os.path.join(c.dir, "items")
+    c.spawn("watcher", [os.path.join(HERE, "sni_watcher.py"), items], env=bus)
+    wait_for("the watcher on the bus", lambda: "org.kde.StatusNotifierWatcher" in c.desk.run(
+        ["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
+         "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.ListNames"],
+        check=False, env_extra=bus))
+    home = c.home()
+    q = c.start(home, env=bus)
+    q.answer_welcome()
+    main = q.main_window()
+    item = wait_for("the item's registration",
+                    lambda: os.path.exists(items) and open(items).readline().split())
+
+    def call(method, *args):
+        return c.desk.run(["gdbus", "call", "--session", "--dest", item[0], "--object-path",
+                           item[1], "--method", method] + list(args), env_extra=bus)
+    tip = call("org.freedesktop.DBus.Properties.Get", "org.kde.StatusNotifierItem", "ToolTip")
+    assert "Qel - Qel v4.10 by Brenhold" in tip, tip
+    try:
+        q.tray_icon(timeout=0)
+        raise AssertionError("the icon is in the X11 tray too")
+    except Failure:
+        pass
+    call("org.kde.StatusNotifierItem.Activate", "0", "0")
+    q.wait_hidden(main)
+    call("org.kde.StatusNotifierItem.Activate", "0", "0")
+    q.wait_shown(main)
+
+
+@case
+def text_copied_in_another_client_lands_in_the_history_sheet(c):
+    home = c.home()
+    q, main = c.first_start(home)
+    c.desk.activate(main)
+    # The tab's pop-up: ClipBoard History, Store ClipBoard History in the Selected Tab.
+    before = set(q.windows(".*"))
+    c.desk.click(main, 17, 40, button=3)
+    menus = wait_for("the pop-up menu", lambda: set(q.windows(".*")) - before)
+    c.desk.key("h", "t")
+    wait_for("the pop-up menu to close", lambda: not any(c.desk.mapped(m) for m in menus))
+    c.desk.copy("copied elsewhere")
+    # Hiding saves what changed: hide and show until the capture has reached the file.
+    icon = q.tray_icon()
+
+    def captured():
+        c.desk.click(icon, 8, 8)
+        q.wait_hidden(main)
+        found = "copied elsewhere" in sheet_texts(notepad(home)).get(1, "")
+        c.desk.click(icon, 8, 8)
+        q.wait_shown(main)
+        return found
+    wait_for("the copied text in sheet 1", captured, timeout=10, interval=0.2)
+
+
+@case
+def password_protected_notepad_reopens_with_its_password(c):
+    home = c.home()
+    q, main = c.first_start(home)
+    c.desk.activate(main)
+    q.click_sheet(main, 1)
+    c.desk.type("my secret plans")
+    c.desk.key("ctrl+shift+F12")
+    c.desk.activate(q.window(r"Set PassWord"))
+    c.desk.type("open sesame")
+    c.desk.key("Tab")
+    c.desk.type("open sesame")
+    c.desk.key("Return")
+    wait_for("the enciphered save", lambda: sheet_texts(notepad(home)).get(1, "") not in
+             ("", "my secret plans"))
+    with open(notepad(home), "rb") as f:
+        assert b"my secret plans" not in f.read()
+    q.quit(q.main_window())
+
+    q = c.start(home)
+    c.desk.activate(q.window(r"PassWord Required"))
+    c.desk.type("open sesame")
+    c.desk.key("Return")
+    main = q.main_window()
+    c.desk.activate(main)
+    c.desk.click(main, 250, 150)
+    c.desk.key("ctrl+l", "ctrl+c")
+    wait_for("the deciphered text", lambda: c.desk.clipboard() == "my secret plans")
+
+
+@case
+def quitting_saves(c):
+    home = c.home()
+    q, main = c.first_start(home)
+    c.desk.activate(main)
+    q.click_sheet(main, 1)
+    c.desk.type("typed just before quitting")
+    q.quit(main)
+    assert sheet_texts(notepad(home))[1] == "typed just before quitting"
+
+
+@case
+def started_with_m_waits_hidden_in_the_tray(c):
+    # The start at login: "/M" hides the window into the tray at once; a click brings it.
+    home = c.home()
+    q, main = c.first_start(home)
+    q.quit(main)
+    q = c.start(home, args=["/M"])
+    icon = q.tray_icon()
+    main = wait_for("the hidden main window", lambda: c.desk.search(
+        "--all", "--pid", str(q.proc.pid), "--name", MAIN_CAPTION, visible=False))[0]
+    q.wait_hidden(main)
+    c.desk.click(icon, 8, 8)
+    q.wait_shown(main)
+
+
+@case
+def second_start_brings_the_first_forward_out_of_the_tray(c):
+    home = c.home()
+    q, main = c.first_start(home)
+    c.desk.click(q.tray_icon(), 8, 8)
+    q.wait_hidden(main)
+    second = c.start(home)
+    code = second.wait_exit()
+    assert code == 0, code
+    q.wait_shown(main)
+    wait_for("the first program's window active", lambda: c.desk.run(
+        ["xdotool", "getactivewindow"], check=False).strip() == str(main))
+    assert q.alive()
+
+
+@case
+def installed_program_keeps_notepads_in_the_users_data_folder(c):
+    prefix = os.path.join(c.dir, "usr")
+    c.desk.run(["cmake", "--install", c.opts.build_dir, "--prefix", prefix], timeout=60)
+    data = os.path.join(c.dir, "data")
+    q = c.start(None, program=os.path.join(prefix, "bin", "Qel"),
+                env={"XDG_DATA_HOME": data})
+    q.answer_welcome()
+    q.main_window()
+    # The companion files come from the installation: no warning about them.
+    assert not q.windows(r"^Qel Warning!$"), "a warning shows at start"
+    folder = os.path.join(data, "Qel")
+    wait_for("the NotePad in the data folder", lambda: os.path.exists(notepad(folder)))
+    assert stat.S_IMODE(os.stat(folder).st_mode) == 0o700, oct(os.stat(folder).st_mode)
+    assert not os.path.exists(os.path.join(prefix, "bin", "Qel.boot"))
+    # The help viewer reads the installed help file too.
+    c.desk.activate(q.main_window())
+    c.desk.key("F1")
+    viewer = q.window(r"^Qel Help$")
+    c.desk.activate(viewer)
+    c.desk.click(viewer, 500, 150)  # the topic's text, right of the list
+    c.desk.key("ctrl+a", "ctrl+c")
+    wait_for("the help's first topic", lambda: "Choose a topic" in c.desk.clipboard())
+
+
+@case
+def first_start_on_wayland_types_saves_and_quits(c):
+    # Natively on the compositor: its windows are not X windows, so the program's own protocol
+    # log tells when a window is up and has the keyboard; the keys reach it through the
+    # compositor's window.
+    env, compositor = c.wayland()
+    home = c.home()
+    q = c.start(home, env=env)
+    at = q.wait_wayland_focus("Qel Welcome!")
+    c.desk.activate(compositor)
+    c.desk.key("Return")
+    q.wait_wayland_focus(r"Qel - Qel v4\.10 by Brenhold", at)
+    c.desk.type("typed on Wayland")
+    c.desk.key("ctrl+s")
+    wait_for("the text on disk", lambda: sheet_texts(notepad(home)).get(1) == "typed on Wayland")
+    at = len(q.log())
+    c.desk.key("ctrl+q")
+    q.wait_wayland_focus("Qel Warning!", at)
+    c.desk.key("shift+Tab", "space")
+    code = q.wait_exit()
+    assert code == 0, code
+
+
+@case
+def on_a_wayland_session_xwayland_records_what_wayland_clients_copy(c):
+    # A Wayland session with XWayland: Qel takes X11 by itself, where its clipboard history
+    # records what a Wayland client copies while Qel's window is hidden.
+    home = c.home()
+    q, main = c.first_start(home)
+    q.quit(main)
+    with open(notepad(home), "rb") as f:
+        content = f.read()
+    assert b"\r\nTab=00\r\n" in content
+    with open(notepad(home), "wb") as f:  # the history into sheet 1
+        f.write(content.replace(b"\r\nTab=00\r\n", b"\r\nTab=01\r\n"))
+    env, compositor, xwayland = c.wayland(xwayland=True)
+    del env["WAYLAND_DEBUG"]
+    q = c.start(home, args=["/M"], env=dict(env, DISPLAY=xwayland))
+    on_x = {"DISPLAY": xwayland}
+    wait_for("Qel's window on XWayland", lambda: "Qel - Qel v4.10" in c.desk.run(
+        ["xwininfo", "-root", "-tree"], check=False, env_extra=on_x))
+    c.spawn("wl-copy", ["wl-copy", "--foreground", "copied on Wayland"],
+            env={"WAYLAND_DISPLAY": env["WAYLAND_DISPLAY"]})
+    # The compositor hands the text to XWayland's clipboard; Qel's next tick takes it from there.
+    wait_for("the copy on XWayland's clipboard", lambda: c.desk.run(
+        ["xclip", "-o", "-selection", "clipboard"], check=False, timeout=5,
+        env_extra=on_x) == "copied on Wayland")
+    time.sleep(1.5)  # two ticks
+    q.proc.send_signal(signal.SIGTERM)  # ends as a session's end does: saving
+    assert q.wait_exit() == 0
+    assert "copied on Wayland" in sheet_texts(notepad(home)).get(1, ""), \
+        sheet_texts(notepad(home))
+
+
+# Cases that join with the windows and behaviour still to come:
+# - an alarm set one minute ahead in the Alarm/Scheduler window rings with its message window;
+# - settings changed in the Options window hold after a restart.
+
+
+# ---- The runner ----------------------------------------------------------------------------
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--program", required=True)
+    ap.add_argument("--build-dir", required=True)
+    ap.add_argument("--source-dir", default=os.path.join(os.path.dirname(__file__), "..", ".."))
+    ap.add_argument("cases", nargs="*", help="names (or parts of names) of cases to run")
+    opts = ap.parse_args()
+    opts.program = os.path.abspath(opts.program)
+    opts.build_dir = os.path.abspath(opts.build_dir)
+    opts.source_dir = os.path.abspath(opts.source_dir)
+    opts.out = os.path.join(opts.build_dir, "e2e")
+    os.makedirs(opts.out, exist_ok=True)
+
+    missing = missing_tools()
+    if missing:
+        print("e2e: missing " + ", ".join(missing) + " (tools/deps.sh installs them)")
+        return 1
+    chosen = [f for f in CASES if not opts.cases or any(n in f.__name__ for n in opts.cases)]
+
+    shutil.rmtree(os.path.join(opts.out, "desktop"), ignore_errors=True)
+    desk = Desktop(os.path.join(opts.out, "desktop"))
+    # A kill from outside (a test timeout) still ends the X server and everything on it.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
+    failed = []
+    began = time.monotonic()
+    try:
+        desk.start()
+        for fn in chosen:
+            c = Case(fn.__name__, desk, opts)
+            t = time.monotonic()
+            try:
+                fn(c)
+                print(f"PASS {fn.__name__} ({time.monotonic() - t:.1f} s)", flush=True)
+            except Exception as e:
+                shot = os.path.join(c.dir, "failure.png")
+                desk.screenshot(shot)
+                print(f"FAIL {fn.__name__} ({time.monotonic() - t:.1f} s): "
+                      f"{type(e).__name__}: {e}", flush=True)
+                traceback.print_exc(limit=3)
+                for q in c.runs:
+                    print(f"  output of Qel ({q.log_path}):\n" + q.log()[-2000:])
+                print(f"  screenshot: {shot}")
+                failed.append(fn.__name__)
+            finally:
+                c.end()
+    except Exception as e:
+        print(f"e2e: the desktop on {desk.display} did not start: {type(e).__name__}: {e}")
+        traceback.print_exc(limit=5)
+        for name in ("xvfb", "wm", "trayer"):
+            path = os.path.join(desk.work, name + ".log")
+            if os.path.exists(path):
+                print(f"  {name}: " + open(path, errors="replace").read()[-1000:])
+        print("  " + desk.run(["xwininfo", "-root", "-tree"], check=False)[:3000])
+        return 1
+    finally:
+        desk.stop()
+    print(f"{len(chosen) - len(failed)} of {len(chosen)} cases passed in "
+          f"{time.monotonic() - began:.1f} s")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

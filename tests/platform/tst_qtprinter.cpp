@@ -1,0 +1,374 @@
+// The desktop printer layer printing into PDF files, read back with poppler's tools: which sheets
+// land on which page, wrapping, page shape, fonts, and every way the file can fail.
+#include "PdfProbe.h"
+#include "platform/fake/Fakes.h"
+#include "platform/qt/QtPrinter.h"
+#include "texttools/Printing.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace qel;
+
+namespace {
+
+const QString Body = QStringLiteral("body of ");
+
+// Sheets with captions and one line of text each; the first and third are memos.
+NotePad sheets(int count)
+{
+    NotePad np;
+    np.NumberOfSheets = count;
+    for (int k = 0; k < count; ++k) {
+        np.Sheets[k].Caption = QStringLiteral("S%1").arg(k + 1);
+        np.Sheets[k].FontName = QStringLiteral("Courier New");
+    }
+    np.Sheets[0].Caption = QStringLiteral("Memo");
+    if (count > 2)
+        np.Sheets[2].Caption = QStringLiteral("old MEMOS");
+    for (int k = 0; k < count; ++k)
+        np.Sheets[k].Text = Body + np.Sheets[k].Caption;
+    np.TabsFontName = QStringLiteral("Times New Roman");
+    return np;
+}
+
+QStringList captions(const NotePad &np)
+{
+    QStringList all;
+    for (int k = 0; k < np.NumberOfSheets; ++k)
+        all << np.Sheets[k].Caption;
+    return all;
+}
+
+using Pages = QList<QStringList>;
+
+} // namespace
+
+class TestQtPrinter : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<fake::FakeServices> fakes;
+
+    QString file(const QString &name = QStringLiteral("out.pdf")) const
+    {
+        return dir->filePath(name);
+    }
+    PrintOutcome print(const NotePad &np, const PrintJob &job, const QString &to)
+    {
+        QtPrinter printer(QtPrinter::Output::PdfFile);
+        printer.setOutputFile(to);
+        return PrintSheets(*fakes, np, printer, job);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char *tool : {"pdftotext", "pdfinfo", "pdffonts"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                QFAIL("poppler-utils are missing: run tools/deps.sh");
+    }
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        fakes = std::make_unique<fake::FakeServices>();
+    }
+    void cleanup()
+    {
+        fakes.reset();
+        dir.reset();
+    }
+
+    // One page per tab: each named sheet on a page of its own, in the order the list names them.
+    void tabsList_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("tabs");
+        QTest::addColumn<QStringList>("pages");
+        QTest::newRow("captions, range, number, too far")
+            << 8 << "Memo, 4-7, 1, 9"
+            << QStringList{"Memo", "old MEMOS", "S4", "S5", "S6", "S7", "Memo"};
+        QTest::newRow("blanks around items")
+            << 9 << "1,  4-7 , 9" << QStringList{"Memo", "S4", "S5", "S6", "S7", "S9"};
+        QTest::newRow("empty item") << 8 << "2,,3" << QStringList{"S2", "old MEMOS"};
+    }
+    void tabsList()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, tabs);
+        QFETCH(QStringList, pages);
+        const NotePad np = sheets(count);
+        PrintJob job;
+        job.range = PrintRange::Tabs;
+        job.tabs = tabs;
+        QCOMPARE(print(np, job, file()), PrintOutcome::Printed);
+        Pages expected;
+        for (const QString &c : pages)
+            expected << QStringList{c, Body + c};
+        QStringList wanted = captions(np);
+        for (const QString &c : captions(np))
+            wanted << Body + c;
+        QCOMPARE(pdf::linesAmong(file(), wanted), expected);
+    }
+
+    // Two copies of every sheet; the empty second sheet prints nothing, not even its heading.
+    void copiesAndPageBreaks_data()
+    {
+        QTest::addColumn<bool>("onePagePerTab");
+        QTest::addColumn<Pages>("pages");
+        QTest::newRow("continuous: each copy on a new page")
+            << false << Pages{{"Memo", "old MEMOS"}, {"Memo", "old MEMOS"}};
+        QTest::newRow("one page per tab, across copies")
+            << true << Pages{{"Memo"}, {"old MEMOS"}, {"Memo"}, {"old MEMOS"}};
+    }
+    void copiesAndPageBreaks()
+    {
+        QFETCH(bool, onePagePerTab);
+        NotePad np = sheets(3);
+        np.Sheets[1].Text.clear();
+        PrintJob job;
+        job.range = PrintRange::All;
+        job.copies = 2;
+        job.onePagePerTab = onePagePerTab;
+        QCOMPARE(print(np, job, file()), PrintOutcome::Printed);
+        QTEST(pdf::linesAmong(file(), captions(np)), "pages");
+    }
+
+    // A long text runs on over as many pages as it needs.
+    void fullPagesGoOn()
+    {
+        NotePad np = sheets(1);
+        QStringList lines;
+        for (int i = 1; i <= 150; ++i)
+            lines << QStringLiteral("line %1").arg(i);
+        np.Sheets[0].Text = lines.join(QStringLiteral("\r\n"));
+        QCOMPARE(print(np, PrintJob(), file()), PrintOutcome::Printed);
+        const Pages pages = pdf::linesAmong(file(), lines);
+        QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
+        QStringList all;
+        for (const QStringList &p : pages)
+            all += p;
+        QCOMPARE(all, lines);
+    }
+
+    // A sheet with word wrap breaks after "beta-" when "gamma" no longer fits; one without keeps
+    // its long line whole.
+    void wrapping_data()
+    {
+        QTest::addColumn<bool>("noWrap");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("word wrap") << false << QStringList{"alpha beta-", "gamma"};
+        QTest::newRow("no word wrap") << true << QStringList{"alpha beta-gamma"};
+    }
+    void wrapping()
+    {
+        QFETCH(bool, noWrap);
+        NotePad np = sheets(1);
+        np.Sheets[0].ScrollBarX = noWrap ? 1 : 0;
+        np.Sheets[0].Text = QStringLiteral("alpha beta-gamma");
+        // A size at which the page holds "alpha beta-" but not the whole text.
+        double size = 10;
+        {
+            QtPrinter measure(QtPrinter::Output::PdfFile);
+            measure.setOutputFile(file(QStringLiteral("measure.pdf")));
+            measure.setFont({np.Sheets[0].FontName, size});
+            const double part = measure.textWidth(QStringLiteral("alpha beta-"));
+            const double whole = measure.textWidth(np.Sheets[0].Text);
+            size *= measure.pageWidth() / ((part + whole) / 2);
+            measure.abortDocument();
+        }
+        np.Sheets[0].FontSize = size;
+        QCOMPARE(print(np, PrintJob(), file()), PrintOutcome::Printed);
+        QStringList body;
+        for (const QString &l : pdf::pages(file()).value(0))
+            if (l.startsWith(u'a') || l.startsWith(u'g'))
+                body << l;
+        if (noWrap) {
+            // The part beyond the page's edge is not on the page, nor on a line of its own.
+            QCOMPARE(body.size(), 1);
+            QVERIFY2(body[0].startsWith(QLatin1String("alpha beta-g")), qPrintable(body[0]));
+        } else {
+            QCOMPARE(body, QStringList({"alpha beta-", "gamma"}));
+        }
+    }
+
+    void orientation_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("portrait") << int(Printer::Portrait) << false;
+        QTest::newRow("landscape") << int(Printer::Landscape) << true;
+    }
+    void orientation()
+    {
+        QFETCH(int, orientation);
+        QFETCH(bool, wide);
+        PrintJob job;
+        job.orientation = orientation;
+        job.range = PrintRange::All;
+        job.copies = 2; // the second copy's page turned the same way
+        QCOMPARE(print(sheets(2), job, file()), PrintOutcome::Printed);
+        for (int page = 1; page <= 4; ++page) {
+            const QSizeF size = pdf::pageSize(file(), page);
+            QVERIFY(!size.isEmpty());
+            QCOMPARE(size.width() > size.height(), wide);
+        }
+    }
+
+    // The text is text in the sheets' own fonts (heading in the tab font, body in the sheet's),
+    // inside margins of 15 mm.
+    void fontsAndMargins()
+    {
+        NotePad np = sheets(1);
+        np.TabsFontEffects.Bold = true;
+        QStringList lines;
+        for (int i = 1; i <= 150; ++i)
+            lines << QStringLiteral("line %1").arg(i);
+        np.Sheets[0].Text = lines.join(QStringLiteral("\r\n"));
+        QCOMPARE(print(np, PrintJob(), file()), PrintOutcome::Printed);
+        const QStringList fonts = pdf::embeddedFonts(file());
+        QVERIFY2(fonts.contains(QStringLiteral("LiberationSerif-Bold")),
+                 qPrintable(fonts.join(' ')));
+        QVERIFY2(fonts.contains(QStringLiteral("LiberationMono")), qPrintable(fonts.join(' ')));
+        const double margin = 15 / 25.4 * 72;
+        const QSizeF page = pdf::pageSize(file());
+        QRectF used;
+        for (const QRectF &b : pdf::lineBoxes(file()))
+            used |= b;
+        QVERIFY(!used.isEmpty());
+        QVERIFY2(qAbs(used.left() - margin) < 1, qPrintable(QString::number(used.left())));
+        // Two empty lines stand above the heading.
+        QVERIFY2(used.top() > margin, qPrintable(QString::number(used.top())));
+        // The page is full down to its bottom margin, less than a line.
+        const double below = page.height() - used.bottom();
+        QVERIFY2(below >= margin - 1 && below < margin + 15, qPrintable(QString::number(below)));
+    }
+
+    // A character wider than the page beeps and leaves the rest of its text out.
+    void characterWiderThanThePage()
+    {
+        NotePad np = sheets(1);
+        np.Sheets[0].FontSize = 2000;
+        np.Sheets[0].Text = QStringLiteral("W and\r\nmore");
+        QCOMPARE(print(np, PrintJob(), file()), PrintOutcome::Printed);
+        QCOMPARE(fakes->sound.beeps, 1);
+        const QStringList page = pdf::pages(file()).value(0);
+        QVERIFY(page.contains(QStringLiteral("Memo")));
+        QVERIFY(!page.join(u' ').contains(QLatin1String("more")));
+    }
+
+    // A file that cannot be written says why, and an older file of that name stays as it was.
+    void unwritableFile_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("folder that is a file") << "plain/out.pdf";
+        QTest::newRow("read-only folder") << "locked/out.pdf";
+        QTest::newRow("file too large for the disk") << "out.pdf";
+    }
+    void unwritableFile()
+    {
+        QFETCH(QString, where);
+        QString target = file(where);
+        // The super-user writes into any folder of its own; a system folder still refuses it.
+        const bool asRoot = where.startsWith(QLatin1String("locked")) && geteuid() == 0;
+        if (asRoot)
+            target = QStringLiteral("/sys/qel-print-test.pdf");
+        const QByteArray old = "an older PDF";
+        if (where.startsWith(QLatin1String("plain"))) {
+            QFile f(file(QStringLiteral("plain")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else if (!asRoot) {
+            QVERIFY(QDir(dir->path()).mkpath(QFileInfo(target).path()));
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        if (where.startsWith(QLatin1String("locked")) && !asRoot)
+            QFile::setPermissions(QFileInfo(target).path(),
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        // A disk that fills up: writes beyond a few bytes fail as they would on a full disk.
+        const bool full = where == QLatin1String("out.pdf");
+        rlimit saved{};
+        if (full) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &saved);
+            rlimit small = saved;
+            small.rlim_cur = 4096;
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        NotePad np = sheets(2);
+        PrintJob job;
+        job.range = PrintRange::All;
+        const PrintOutcome outcome = print(np, job, target);
+        if (full)
+            setrlimit(RLIMIT_FSIZE, &saved);
+        if (!asRoot)
+            QFile::setPermissions(QFileInfo(target).path(), QFileDevice::ReadOwner |
+                                                                QFileDevice::WriteOwner |
+                                                                QFileDevice::ExeOwner);
+        QCOMPARE(outcome, PrintOutcome::Failed);
+        QCOMPARE(fakes->dialogs.messages.size(), 1);
+        const QString text = fakes->dialogs.lastText();
+        QVERIFY2(text.startsWith(QLatin1String("Qel Can NOT Print:\n\n")), qPrintable(text));
+        QVERIFY2(text.size() > 22 && text.endsWith(u'.'), qPrintable(text));
+        QCOMPARE(fakes->dialogs.messages[0].title, WarningTitle);
+        if (asRoot) {
+            QVERIFY(!QFile::exists(target));
+        } else if (!where.startsWith(QLatin1String("plain"))) {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), old);
+            // Nor is a half-written file left beside it.
+            QCOMPARE(QDir(QFileInfo(target).path()).entryList(QDir::Files),
+                     QStringList{QStringLiteral("out.pdf")});
+        }
+    }
+
+    // A failed job leaves nothing behind for the next one, which prints whole.
+    void nextJobAfterAFailure()
+    {
+        QtPrinter printer(QtPrinter::Output::PdfFile);
+        printer.setOutputFile(file(QStringLiteral("missing/out.pdf")));
+        NotePad np = sheets(2);
+        PrintJob job;
+        job.range = PrintRange::All;
+        QCOMPARE(PrintSheets(*fakes, np, printer, job), PrintOutcome::Failed);
+        printer.setOutputFile(file());
+        QCOMPARE(PrintSheets(*fakes, np, printer, job), PrintOutcome::Printed);
+        QCOMPARE(pdf::linesAmong(file(), captions(np)), (Pages{{"Memo"}, {"S2"}}));
+    }
+
+    // Without a printer the Name and Where lines say that a PDF file is written and which one.
+    void printsToAFile()
+    {
+        QtPrinter printer(QtPrinter::Output::PdfFile);
+        QVERIFY(printer.printsToFile());
+        QCOMPARE(printer.deviceName(), QStringLiteral("No Printer: Qel Prints into a PDF File"));
+        QCOMPARE(printer.port(), QStringLiteral("The File You Name after <OK>"));
+        QCOMPARE(printer.copies(), 1);
+        QCOMPARE(printer.orientation(), int(Printer::Portrait));
+        QStringList proposals;
+        std::optional<QString> answer;
+        printer.askFileName = [&](const QString &proposed) {
+            proposals << proposed;
+            return answer;
+        };
+        QVERIFY(!printer.chooseOutputFile(QStringLiteral("Work.pdf")));
+        QVERIFY(proposals.last().endsWith(QLatin1String("/Work.pdf")));
+        answer = file();
+        QVERIFY(printer.chooseOutputFile(QStringLiteral("Work.pdf")));
+        QCOMPARE(printer.port(), QDir::toNativeSeparators(file()));
+        // The file named last is proposed again for the rest of the run.
+        QVERIFY(printer.chooseOutputFile(QStringLiteral("Other.pdf")));
+        QCOMPARE(proposals.last(), file());
+    }
+};
+
+QTEST_MAIN(TestQtPrinter)
+#include "tst_qtprinter.moc"
