@@ -8,6 +8,7 @@
 #include "ui/main/frmQel.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -93,6 +94,9 @@ struct MainWindowFixture {
         w->Load();
         w->refreshFromModel();
         w->show();
+        // The platform's own activation arrives later; on a busy machine it could otherwise come
+        // in the middle of the test (inside a modal window) and end the busy state there.
+        (void)QTest::qWaitForWindowActive(w.get(), 2000);
         w->Activate();
     }
     // The window goes before the fakes it calls, and the home last.
