@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 using namespace qel;
 
 class TestLayout : public QObject {
@@ -124,6 +126,26 @@ private slots:
         }
         QCOMPARE(got, widths);
         QCOMPARE(right, width);
+    }
+
+    // A stored place or size that no screen has must not overflow the conversion.
+    void twipsToPixels_data()
+    {
+        QTest::addColumn<double>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("plain") << 1500.0 << 100;
+        QTest::newRow("half to even, down") << 37.5 << 2;
+        QTest::newRow("half to even, up") << 22.5 << 2;
+        QTest::newRow("negative") << -300.0 << -20;
+        QTest::newRow("huge") << 1e300 << (1 << 24);
+        QTest::newRow("huge negative") << -1e300 << -(1 << 24);
+        QTest::newRow("not a number") << std::nan("") << 0;
+    }
+    void twipsToPixels()
+    {
+        QFETCH(double, twips);
+        QFETCH(int, pixels);
+        QCOMPARE(qel::twipsToPixels(twips, 15), pixels);
     }
 
     void colore_data()

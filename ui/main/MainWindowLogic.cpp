@@ -15,6 +15,15 @@ qint64 roundHalfEven(double v)
     return static_cast<qint64>(std::nearbyint(v)); // the default rounding mode is to-nearest-even
 }
 
+int twipsToPixels(double twips, int twipsPerPixel)
+{
+    constexpr double Limit = 1 << 24;
+    const double pixels = twips / std::max(1, twipsPerPixel);
+    if (std::isnan(pixels))
+        return 0;
+    return int(roundHalfEven(std::clamp(pixels, -Limit, Limit)));
+}
+
 LayoutResult computeLayout(const LayoutInput &in)
 {
     LayoutResult r;

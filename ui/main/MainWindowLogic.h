@@ -61,6 +61,10 @@ LayoutResult computeLayout(const LayoutInput &in);
 
 // Rounds half to even, as every twips-to-pixels conversion does.
 qint64 roundHalfEven(double v);
+// A length or place in twips as pixels, rounded half to even. A value the file allows but no screen
+// has (1e300, NaN) saturates to a few million pixels or 0, which the callers then keep on the
+// desktop.
+int twipsToPixels(double twips, int twipsPerPixel);
 
 // Colore, "colour":
 // Colour description for menu captions: "Col.5" or "R0-G128-B255".

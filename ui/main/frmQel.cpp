@@ -340,15 +340,15 @@ void frmQel::applyWindowPosition()
     assumedFrame_ = frame;
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect desk = screen ? screen->virtualGeometry() : QRect(0, 0, 1920, 1080);
-    QSize client(int(roundHalfEven(p.Width / tx)) - frame.width(),
-                 int(roundHalfEven(p.Height / ty)) - frame.height());
+    QSize client(twipsToPixels(p.Width, tx) - frame.width(),
+                 twipsToPixels(p.Height, ty) - frame.height());
     client = client.expandedTo(minimumSizeHint()).boundedTo(desk.size());
     resize(client);
     // A place saved on a screen that is gone would leave the window out of reach.
-    const int left = std::clamp(int(roundHalfEven(p.Left / tx)), desk.left(),
+    const int left = std::clamp(twipsToPixels(p.Left, tx), desk.left(),
                                 std::max(desk.left(), desk.right() - 100));
-    const int top = std::clamp(int(roundHalfEven(p.Top / ty)), desk.top(),
-                               std::max(desk.top(), desk.bottom() - 100));
+    const int top =
+        std::clamp(twipsToPixels(p.Top, ty), desk.top(), std::max(desk.top(), desk.bottom() - 100));
     move(left, top);
 }
 
