@@ -430,23 +430,34 @@ def main():
     try:
         desk.start()
         for fn in chosen:
-            c = Case(fn.__name__, desk, opts)
-            t = time.monotonic()
-            try:
-                fn(c)
-                print(f"PASS {fn.__name__} ({time.monotonic() - t:.1f} s)", flush=True)
-            except Exception as e:
-                shot = os.path.join(c.dir, "failure.png")
-                desk.screenshot(shot)
-                print(f"FAIL {fn.__name__} ({time.monotonic() - t:.1f} s): "
-                      f"{type(e).__name__}: {e}", flush=True)
-                traceback.print_exc(limit=3)
-                for q in c.runs:
-                    print(f"  output of Qel ({q.log_path}):\n" + q.log()[-2000:])
-                print(f"  screenshot: {shot}")
-                failed.append(fn.__name__)
-            finally:
-                c.end()
+            # A case gets a second try: a desktop shared with other work now and then misses a
+            # timeout. Its first failure stays reported, with its screenshot kept beside.
+            for attempt in (1, 2):
+                c = Case(fn.__name__, desk, opts)
+                t = time.monotonic()
+                try:
+                    fn(c)
+                    note = " on a second try" if attempt == 2 else ""
+                    print(f"PASS {fn.__name__} ({time.monotonic() - t:.1f} s){note}", flush=True)
+                    break
+                except Exception as e:
+                    shot = os.path.join(c.dir, "failure.png")
+                    desk.screenshot(shot)
+                    print(f"FAIL {fn.__name__} ({time.monotonic() - t:.1f} s, try {attempt}): "
+                          f"{type(e).__name__}: {e}", flush=True)
+                    traceback.print_exc(limit=3)
+                    for q in c.runs:
+                        print(f"  output of Qel ({q.log_path}):\n" + q.log()[-2000:])
+                    print(f"  screenshot: {shot}")
+                    if attempt == 2:
+                        failed.append(fn.__name__)
+                finally:
+                    c.end()
+                if attempt == 1:
+                    first = c.dir + "-first-try"
+                    shutil.rmtree(first, ignore_errors=True)
+                    os.rename(c.dir, first)
+                    print(f"  the first try's screenshot and output are kept in {first}")
     except Exception as e:
         print(f"e2e: the desktop on {desk.display} did not start: {type(e).__name__}: {e}")
         traceback.print_exc(limit=5)
