@@ -7,13 +7,34 @@
 #include "platform/fake/Fakes.h"
 #include "ui/main/frmQel.h"
 
+#include <QDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
 
 namespace qel {
+
+// Runs steps once w is on screen (inside its modal loop); what is still open then is closed with
+// OK (accept) or Cancel.
+enum class LeaveWith { Cancel, Ok };
+inline void whenShown(QDialog *w, std::function<void()> steps, LeaveWith leave = LeaveWith::Cancel)
+{
+    auto *poll = new QTimer(w);
+    poll->setInterval(2);
+    QObject::connect(poll, &QTimer::timeout, w, [w, poll, steps, leave] {
+        if (!w->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        steps();
+        if (w->isVisible())
+            leave == LeaveWith::Ok ? w->accept() : w->reject();
+    });
+    poll->start();
+}
 
 // Answers like the fake, and notes every input box's title, initial text and place; onInput looks
 // at the main window while the box is up.

@@ -32,23 +32,6 @@ using qel::test::entryLine;
 
 namespace {
 
-// Runs steps once w is on screen (inside its modal loop); what is still open then is cancelled.
-void whenShown(QDialog *w, std::function<void()> steps)
-{
-    auto *poll = new QTimer(w);
-    poll->setInterval(2);
-    QObject::connect(poll, &QTimer::timeout, w, [w, poll, steps] {
-        if (!w->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        steps();
-        if (w->isVisible())
-            w->reject();
-    });
-    poll->start();
-}
-
 void choose(QComboBox *box, const QString &item)
 {
     const int i = box->findText(item);

@@ -28,23 +28,6 @@ using qel::test::entryLine;
 
 namespace {
 
-// Runs steps once w is on screen (inside its modal loop); what is still open then gets its OK.
-void whenShown(QDialog *w, std::function<void()> steps)
-{
-    auto *poll = new QTimer(w);
-    poll->setInterval(2);
-    QObject::connect(poll, &QTimer::timeout, w, [w, poll, steps] {
-        if (!w->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        steps();
-        if (w->isVisible())
-            w->accept();
-    });
-    poll->start();
-}
-
 AlarmEntry entryWith(const QString &message, const QString &file = QString())
 {
     AlarmEntry e(entryLine("2026", "6", "3", "  ", "10:00 AM", "0000N", " ON    ", message));
@@ -79,14 +62,20 @@ class TestRinging : public QObject, MainWindowFixture {
     // Repeat, then the given count and unit confirmed in the repeat window.
     void repeatWith(const QString &count, int unit)
     {
-        whenShown(messaggio(), [this, count, unit] {
-            whenShown(delay(), [this, count, unit] {
-                delay()->txtDelay->setText(count);
-                delay()->setUnit(unit);
-                delay()->cmdOK->click();
-            });
-            messaggio()->cmdRepeat->click();
-        });
+        whenShown(
+            messaggio(),
+            [this, count, unit] {
+                whenShown(
+                    delay(),
+                    [this, count, unit] {
+                        delay()->txtDelay->setText(count);
+                        delay()->setUnit(unit);
+                        delay()->cmdOK->click();
+                    },
+                    LeaveWith::Ok);
+                messaggio()->cmdRepeat->click();
+            },
+            LeaveWith::Ok);
     }
 
 private slots:
@@ -265,13 +254,16 @@ private slots:
         QFETCH(QString, opened);
         bool busy = false;
         QString shown, title;
-        whenShown(messaggio(), [&] {
-            w->Activate(); // the main window may be activated meanwhile: still busy
-            busy = w->isBusy();
-            shown = messaggio()->txtMessaggio->toPlainText();
-            title = messaggio()->windowTitle();
-            messaggio()->cmdOK->click();
-        });
+        whenShown(
+            messaggio(),
+            [&] {
+                w->Activate(); // the main window may be activated meanwhile: still busy
+                busy = w->isBusy();
+                shown = messaggio()->txtMessaggio->toPlainText();
+                title = messaggio()->windowTitle();
+                messaggio()->cmdOK->click();
+            },
+            LeaveWith::Ok);
         ring(entry, AlarmEntry(entry).isDelayed() ? DelayedList : ScheduledList);
         QVERIFY(busy);
         QVERIFY(!w->isBusy());
@@ -294,7 +286,8 @@ private slots:
         e.setShowNothing();
         messaggio()->setMessageText(QStringLiteral("earlier"));
         bool shown = false;
-        whenShown(messaggio(), [&] { shown = true; });
+        whenShown(
+            messaggio(), [&] { shown = true; }, LeaveWith::Ok);
         ring(e.text());
         QCoreApplication::processEvents();
         QVERIFY(!shown);
@@ -322,7 +315,8 @@ private slots:
     {
         fakes->shell.succeed = false;
         bool shown = false;
-        whenShown(messaggio(), [&] { shown = true; });
+        whenShown(
+            messaggio(), [&] { shown = true; }, LeaveWith::Ok);
         ring(entryWith("Hi", "\"/no/such thing\" -x").text());
         QVERIFY(shown);
         QCOMPARE(fakes->dialogs.messages.size(), 1);
@@ -340,13 +334,15 @@ private slots:
             ++restores;
             w->windowFlags().MainWindowShown = true;
         };
-        whenShown(messaggio(), [] {});
+        whenShown(
+            messaggio(), [] {}, LeaveWith::Ok);
         ring(entryWith("no sheet").text());
         QCOMPARE(restores, 0);
         w->windowFlags().MainWindowShown = false;
         AlarmEntry e = entryWith("Hi");
         e.setShowSheet(3, QStringLiteral("Tab 3"));
-        whenShown(messaggio(), [] {});
+        whenShown(
+            messaggio(), [] {}, LeaveWith::Ok);
         ring(e.text());
         QCOMPARE(restores, 1);
         QCOMPARE(np().CurrentSheet, 2);
@@ -376,7 +372,9 @@ private slots:
         // An entry that can never repeat keeps its date; the failure shows before the window.
         AlarmEntry e(entryLine("ALL", "6", "3", "  ", "10:00 AM", "00013"));
         int messagesBeforeWindow = -1;
-        whenShown(messaggio(), [&] { messagesBeforeWindow = int(fakes->dialogs.messages.size()); });
+        whenShown(
+            messaggio(), [&] { messagesBeforeWindow = int(fakes->dialogs.messages.size()); },
+            LeaveWith::Ok);
         const AlarmEntry after(ring(e.text()));
         QCOMPARE(messagesBeforeWindow, 1);
         QCOMPARE(fakes->dialogs.lastText(), ProssimoFailure);
@@ -414,10 +412,13 @@ private slots:
         if (repeat) {
             repeatWith(QStringLiteral("5"), 1);
         } else {
-            whenShown(messaggio(), [&] {
-                caption = messaggio()->windowTitle();
-                messaggio()->cmdOK->click();
-            });
+            whenShown(
+                messaggio(),
+                [&] {
+                    caption = messaggio()->windowTitle();
+                    messaggio()->cmdOK->click();
+                },
+                LeaveWith::Ok);
         }
         fakes->clock.moment = at(2026, 6, 3, 10, 0);
         tick->run();
@@ -451,7 +452,9 @@ private slots:
             delayedList().append(other.text());
         QFETCH(bool, enabled);
         bool repeatEnabled = !enabled;
-        whenShown(messaggio(), [&] { repeatEnabled = messaggio()->cmdRepeat->isEnabled(); });
+        whenShown(
+            messaggio(), [&] { repeatEnabled = messaggio()->cmdRepeat->isEnabled(); },
+            LeaveWith::Ok);
         ring(entryWith("Hi").text());
         QCOMPARE(repeatEnabled, enabled);
         QCOMPARE(delayedList().size(), delayed);
