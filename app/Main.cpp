@@ -263,7 +263,6 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
     main.toolButton(cmdHide)->setToolTip(controller.hideToolTip());
     main.provideCommand(Cmd::mnuTopItem, [&main, &s] {
         main.action(Cmd::mnuTopItem)->setChecked(alwaysOnTopCommand(s, main.windowFlags()));
-        main.setUnsavedChanges(s.notepad.UnsavedChanges);
     });
     main.action(Cmd::mnuTopItem)->setEnabled(true);
     main.provideCommand(Cmd::mnuPassWordItem, [&main, passWord, &host] {
