@@ -222,7 +222,6 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
     s.JustLoaded = false;
     s.LoadingProgress = 0;
     s.QuitRequested = false;
-    s.OptionsStartCode = 0;
 
     // 6. Screen metrics.
     const QScreen *screen = QGuiApplication::primaryScreen();

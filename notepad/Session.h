@@ -38,7 +38,6 @@ struct SessionState {
     bool JustLoaded = false;
     bool TickRunning = false;
     bool QuitRequested = false;
-    int OptionsStartCode = 0;
 
     // The screen's twips per pixel, set by start-up: the NotePad keeps window places in twips.
     int TwipsPerPixelX = 15;
