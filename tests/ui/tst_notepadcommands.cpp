@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace qel;
 
 namespace {
@@ -482,6 +484,44 @@ private slots:
         QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Alpha.ini"));
         QVERIFY(w->windowTitle().startsWith(QLatin1String("Alpha - Qel v")));
         QCOMPARE(bytesOf(QStringLiteral("Alpha.ini")), alpha);
+        checkIdle();
+    }
+
+    // The newest backup cannot be read (another user's file, or mode 000): selecting it again and
+    // again would never end.
+    void anUnreadableNewestBackupLeavesNothingSelected()
+    {
+        const QDateTime older = QDateTime::currentDateTime().addYears(-1);
+        for (const char *n : {"Alpha.ini.Backup-01.log", "Alpha.ini.Backup-02.log"}) {
+            writeNotePadFile(QString::fromLatin1(n), notePadWith(QStringLiteral("old")));
+            QFile f(file(QString::fromLatin1(n)));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(older, QFileDevice::FileModificationTime));
+        }
+        const QString unreadable = file(QStringLiteral("Alpha.ini.Backup-03.log"));
+        if (geteuid() == 0) {
+            // Even root may not read this one; it is newer than the backups above.
+            const QString target = QStringLiteral("/proc/sys/vm/drop_caches");
+            QFile probe(target);
+            if (!QFileInfo(target).isFile() || probe.open(QIODevice::ReadOnly))
+                QSKIP("no file here that root cannot read");
+            QVERIFY(QFile::link(target, unreadable));
+        } else {
+            writeFile(QStringLiteral("Alpha.ini.Backup-03.log"), "x");
+            QVERIFY(QFile::setPermissions(unreadable, {}));
+        }
+        w->Activate();
+        browse(w->mnuRestoreItem, [&](frmFiles &f) {
+            QCOMPARE(f.lstFiles->count(), 3);
+            QVERIFY(f.selectedFile().isEmpty());
+            QVERIFY(!f.cmdOK->isEnabled());
+            QVERIFY(f.txtFiles->toPlainText().isEmpty());
+            QCOMPARE(fakes->sound.beeps, 1);
+            // The readable ones still show.
+            f.lstFiles->setCurrentRow(rowOf(f, QStringLiteral("Alpha.ini.Backup-01.log")));
+            QVERIFY(f.txtFiles->toPlainText().contains(QLatin1String("old")));
+            QVERIFY(f.cmdOK->isEnabled());
+        });
         checkIdle();
     }
 

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace qel {
@@ -196,7 +197,15 @@ void frmFiles::selectionChanged()
     }
     QFile f(session_.ProgramDirectory + QLatin1Char('/') + name);
     if (!f.open(QIODevice::ReadOnly)) {
+        if (rebuilding_) {
+            // The fresh list selected it again (the newest backup): nothing is selected instead.
+            const QSignalBlocker block(lstFiles);
+            lstFiles->setCurrentRow(-1);
+            selectionChanged();
+            return;
+        }
         beep(services_);
+        const QScopedValueRollback<bool> once(rebuilding_, true);
         refresh();
         return;
     }
