@@ -251,6 +251,10 @@ private slots:
         QVERIFY(np.NotePadPassword.isEmpty());
         QVERIFY(w->currentBox()->text().isEmpty());
         QCOMPARE(w->windowTitle(), caption);
+        // The default place: 28 pixels from the top, the right edge one pixel beyond the screen's.
+        const QRect screen = w->screen()->geometry();
+        QCOMPARE(w->frameGeometry().topLeft(),
+                 QPoint(screen.right() + 1 - w->frameGeometry().width() + 1, 28));
         QVERIFY(w->flsINI().contains(fileName));
         const ReadResult fresh = readNotePad(bytesOf(fileName), {});
         QVERIFY(fresh.ok);

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 
 namespace qel {
@@ -321,6 +322,10 @@ void NotePadCommands::createNew()
             main_.setCaption(MainWindowCaption(ses, ses.currentNotePadPath()));
             main_.windowFlags().SheetDisplayPending = true;
             ApplyDefaultSettings(ses, services_, true);
+            // By default the window's right edge stands one pixel beyond the screen's.
+            if (const QScreen *screen = main_.widget()->screen())
+                ses.notepad.QelPos.Left =
+                    double(screen->geometry().right() + 1 - 552 + 1) * ses.TwipsPerPixelX;
             if (main_.hooks().findTextsClear)
                 main_.hooks().findTextsClear();
             ses.notepad.NotePadPassword.clear();
