@@ -560,6 +560,36 @@ private slots:
         checkIdle();
     }
 
+    // Next and Previous stop at the ends; reaching an end hands the focus from the button, now
+    // disabled, to what is shown.
+    void nextAndPreviousStopAtTheEnds()
+    {
+        writeFile(QStringLiteral("Gamma.ini"), "x");
+        w->INIShow();
+        browse(w->mnuKillItem, [&](frmFiles &f) {
+            QVERIFY(!f.cmdNext->isEnabled()); // nothing selected
+            f.lstFiles->setCurrentRow(0);
+            f.cmdNext->setFocus();
+            f.cmdNext->click();
+            QCOMPARE(f.lstFiles->currentRow(), 1);
+            QCOMPARE(f.focusWidget(), f.cmdNext);
+            f.cmdNext->click();
+            QCOMPARE(f.lstFiles->currentRow(), 2);
+            QVERIFY(!f.cmdNext->isEnabled());
+            QCOMPARE(f.focusWidget(), f.lstFiles);
+            f.optFile->click();
+            f.cmdPrevious->setFocus();
+            f.cmdPrevious->click();
+            f.cmdPrevious->setFocus();
+            f.cmdPrevious->click();
+            QCOMPARE(f.lstFiles->currentRow(), 0);
+            QVERIFY(!f.cmdPrevious->isEnabled());
+            QCOMPARE(f.focusWidget(), f.txtFiles);
+            QCOMPARE(f.lblFiles->text(), f.lstFiles->item(0)->text().left(70));
+        });
+        checkIdle();
+    }
+
     void openingTheOpenNotePadFromTheBrowserLeavesIt()
     {
         for (int i = 1; i <= 7; ++i)

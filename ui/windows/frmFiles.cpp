@@ -236,6 +236,9 @@ void frmFiles::moveSelection(int step)
         beep(services_);
         return;
     }
+    // The button is disabled at the end it reaches: the focus goes where the user looks.
+    if (next == 0 || next == lstFiles->count() - 1)
+        (optList->isChecked() ? static_cast<QWidget *>(lstFiles) : txtFiles)->setFocus();
     lstFiles->setCurrentRow(next);
 }
 
