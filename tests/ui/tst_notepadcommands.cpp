@@ -543,6 +543,8 @@ private slots:
                      bytesOf(QStringLiteral("Gamma7.ini")).replace("\r", ""));
             f.optFile->click();
             QVERIFY(f.txtFiles->isVisibleTo(&f) && !f.lstFiles->isVisibleTo(&f));
+            QCOMPARE(f.txtFiles->palette().color(QPalette::Base),
+                     f.palette().color(QPalette::Window)); // system colour 4
             QCOMPARE(f.lblFiles->text(), f.lstFiles->currentItem()->text().left(70));
             QTest::mouseDClick(f.txtFiles->viewport(), Qt::LeftButton);
             QVERIFY(f.lstFiles->isVisibleTo(&f) && !f.txtFiles->isVisibleTo(&f));

@@ -3,6 +3,7 @@
 #include "notepad/Session.h"
 #include "notepad/Win1252.h"
 #include "platform/Services.h"
+#include "ui/main/Appearance.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -66,6 +67,9 @@ frmFiles::frmFiles(Session &session, Services &services, QWidget *parent)
     txtFiles->setReadOnly(true);
     txtFiles->setFont(fixed);
     txtFiles->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QPalette raw = txtFiles->palette(); // grey: the raw file, not a sheet to edit
+    raw.setColor(QPalette::Base, toQColor(qint32(0x80000004u), raw));
+    txtFiles->setPalette(raw);
     txtFiles->hide();
     txtFiles->viewport()->installEventFilter(this); // a double-click goes back to the list
     optList = new QPushButton(this);
