@@ -455,6 +455,30 @@ private slots:
         checkIdle();
     }
 
+    // A '[' in a NotePad's name is not a set of characters: "[B]eta" has no say over Beta's
+    // backups.
+    void aBracketInANameStandsForItself()
+    {
+        writeNotePadFile(QStringLiteral("[B]eta.ini"), notePadWith(QStringLiteral("b")));
+        for (const char *n :
+             {"[B]eta.ini.Backup-01.log", "Beta.ini.Backup-01.log", "Alpha.ini.Backup-01.log"})
+            writeFile(QString::fromLatin1(n), "x");
+        w->INIShow();
+        browse(w->mnuKillItem, [&](frmFiles &f) {
+            f.lstFiles->setCurrentRow(rowOf(f, QStringLiteral("[B]eta.ini")));
+            fakes->dialogs.answers.enqueue(MsgAnswer::Yes);
+            f.cmdOK->click();
+        });
+        QCOMPARE(QDir(home->path()).entryList({"*eta.ini*"}, QDir::Files),
+                 QStringList({"Beta.ini", "Beta.ini.Backup-01.log"}));
+
+        session().CurrentNotePadFile = QStringLiteral("[A]lpha.ini");
+        w->Activate();
+        QVERIFY(!w->mnuRestoreItem->isEnabled());
+        QCOMPARE(QDir(home->path()).entryList({backupFilesPattern(QStringLiteral("Beta.ini"))}),
+                 QStringList({"Beta.ini.Backup-01.log"}));
+    }
+
     void restoreReplacesTheNotePadInMemoryOnly()
     {
         writeNotePadFile(QStringLiteral("Alpha.ini.Backup-01.log"),
