@@ -422,12 +422,15 @@ private slots:
     void deleteRemovesTheNotePadWithItsBackups()
     {
         for (const char *n : {"Beta.ini.Backup-01.log", "Beta.ini.Backup-02.log",
-                              "Alpha.ini.Backup-01.log", "Betax.ini"})
+                              "Alpha.ini.Backup-01.log", "Betax.ini", "aardvark.ini"})
             writeFile(QString::fromLatin1(n), "x");
         w->INIShow();
         browse(w->mnuKillItem, [&](frmFiles &f) {
             QCOMPARE(f.windowTitle(), QStringLiteral("Qel - Delete a NotePad"));
-            QCOMPARE(f.lstFiles->count(), 3);
+            QCOMPARE(f.lstFiles->count(), 4);
+            // In the order of the NotePad buttons, upper and lower case alike.
+            QCOMPARE(rowOf(f, QStringLiteral("aardvark.ini")), 0);
+            QCOMPARE(rowOf(f, QStringLiteral("Betax.ini")), 3);
             QVERIFY(!f.cmdOK->isEnabled());
             QVERIFY(f.selectedFile().isEmpty());
             // The open NotePad is refused.
@@ -444,14 +447,14 @@ private slots:
             QCOMPARE(fakes->dialogs.messages[1].defaultButton, 1);
             QVERIFY(f.isVisible());
             QCOMPARE(f.cmdCancel->text(), QStringLiteral("&Close"));
-            QCOMPARE(f.lstFiles->count(), 2);
+            QCOMPARE(f.lstFiles->count(), 3);
             QCOMPARE(rowOf(f, QStringLiteral("Beta.ini")), -1);
         });
         QCOMPARE(QDir(home->path()).entryList({"Beta*"}), QStringList({"Betax.ini"}));
         QVERIFY(QFile::exists(file(QStringLiteral("Alpha.ini"))));
         QVERIFY(QFile::exists(file(QStringLiteral("Alpha.ini.Backup-01.log"))));
-        QCOMPARE(w->flsINI(), QStringList({"Alpha.ini", "Betax.ini"}));
-        QVERIFY(w->mnuLoadItem[1]->text().contains(QLatin1String("Betax")));
+        QCOMPARE(w->flsINI(), QStringList({"aardvark.ini", "Alpha.ini", "Betax.ini"}));
+        QVERIFY(w->mnuLoadItem[2]->text().contains(QLatin1String("Betax")));
         checkIdle();
     }
 

@@ -39,6 +39,17 @@ QString dateText(const QDateTime &t)
     return t.toString(QStringLiteral("yyyy/MM/dd  HH:mm:ss"));
 }
 
+// The list's order is the alphabet's, as in the main window's NotePad buttons: "alpha" before
+// "Beta".
+class FileLine final : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+    bool operator<(const QListWidgetItem &other) const override
+    {
+        return text().compare(other.text(), Qt::CaseInsensitive) < 0;
+    }
+};
+
 void beep(const Services &services)
 {
     if (services.sound)
@@ -161,8 +172,8 @@ void frmFiles::refresh()
     const QDir dir(session_.ProgramDirectory);
     const auto files = dir.entryInfoList({pattern_}, QDir::Files, QDir::Name);
     for (const QFileInfo &f : files)
-        lstFiles->addItem(backups() ? backupLine(f.fileName(), f.lastModified())
-                                    : notePadLine(f.fileName(), f.lastModified()));
+        lstFiles->addItem(new FileLine(backups() ? backupLine(f.fileName(), f.lastModified())
+                                                 : notePadLine(f.fileName(), f.lastModified())));
     if (backups()) {
         lstFiles->setCurrentRow(lstFiles->count() - 1);
     } else {
