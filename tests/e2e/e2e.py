@@ -327,6 +327,7 @@ def installed_program_keeps_notepads_in_the_users_data_folder(c):
     wait_for("the NotePad in the data folder", lambda: os.path.exists(notepad(folder)))
     assert stat.S_IMODE(os.stat(folder).st_mode) == 0o700, oct(os.stat(folder).st_mode)
     assert not os.path.exists(os.path.join(prefix, "bin", "Qel.boot"))
+    assert os.path.isfile(os.path.join(prefix, "share", "doc", "qel", "copyright"))
     # The help viewer reads the installed help file too.
     c.desk.activate(q.main_window())
     c.desk.key("F1")
