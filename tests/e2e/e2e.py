@@ -422,7 +422,7 @@ def alarm_set_in_its_window_rings_at_its_minute(c):
     wait_for("the message typed into the new alarm", message_typed, interval=0.2)
     now = time.time()
     due = (now // 60 + 1) * 60
-    if due - now < 10:  # too near to set the moment and confirm before it comes
+    if due - now < 6:  # too near to set the moment and confirm before it comes
         due += 60
     at = time.gmtime(due)
     c.desk.key("alt+y")  # the year box selects its text on the focus
