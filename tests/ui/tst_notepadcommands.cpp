@@ -518,6 +518,45 @@ private slots:
         checkIdle();
     }
 
+    void aBackupThatDoesNotLoadKeepsTheNotePad_data()
+    {
+        QTest::addColumn<bool>("encrypted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("corrupted")
+            << false
+            << QStringLiteral("The Selected Backup File Is CORRUPTED.\r\n\r\n"
+                              "Press <OK> to Open the Previous NotePad.");
+        QTest::newRow("password cancelled")
+            << true
+            << QStringLiteral("The PassWord Is INCORRECT Or The Selected NotePad Is CORRUPTED."
+                              "\r\n\r\nPress <OK> to Open the Previous One.");
+    }
+    void aBackupThatDoesNotLoadKeepsTheNotePad()
+    {
+        QFETCH(bool, encrypted);
+        QFETCH(QString, message);
+        if (encrypted)
+            writeNotePadFile(QStringLiteral("Alpha.ini.Backup-01.log"),
+                             notePadWith(QStringLiteral("old"), QStringLiteral("secret")));
+        else
+            writeFile(QStringLiteral("Alpha.ini.Backup-01.log"), "garbage\r\n");
+        edit(QStringLiteral("q"));
+        w->Activate();
+        w->setCaption(QStringLiteral("Alpha - Qel v4.10 by Brenhold"));
+        browse(w->mnuRestoreItem, [&](frmFiles &f) {
+            QCOMPARE(f.selectedFile(), QStringLiteral("Alpha.ini.Backup-01.log"));
+            fakes->dialogs.answers.enqueue(MsgAnswer::Yes);
+            f.cmdOK->click();
+        });
+        QCOMPARE(fakes->dialogs.lastText(), message);
+        QCOMPARE(fakes->dialogs.messages.last().icon, MsgIcon::Exclamation);
+        QVERIFY(session().notepad.Sheets[0].Text.contains(QLatin1Char('q')));
+        QCOMPARE(w->currentBox()->text(), session().notepad.Sheets[0].Text);
+        QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Alpha.ini"));
+        QVERIFY(w->windowTitle().startsWith(QLatin1String("Alpha - Qel v")));
+        checkIdle();
+    }
+
     // The newest backup cannot be read (another user's file, or mode 000): selecting it again and
     // again would never end.
     void anUnreadableNewestBackupLeavesNothingSelected()
