@@ -11,6 +11,7 @@
 #include "platform/Locale.h"
 #include "platform/Services.h"
 #include "ui/commands/AlwaysOnTop.h"
+#include "ui/commands/NotePadCommands.h"
 #include "ui/main/EditorCommands.h"
 
 #include <QApplication>
@@ -756,8 +757,7 @@ void frmQel::Activate()
     const QDir dir(ses.ProgramDirectory);
     setEnabledIfProvided(
         mnuRestoreItem,
-        !dir.entryList({ses.CurrentNotePadFile + QStringLiteral(".Backup-??.log")}, QDir::Files)
-             .isEmpty());
+        !dir.entryList({backupFilesPattern(ses.CurrentNotePadFile)}, QDir::Files).isEmpty());
     if (hooks_.refreshTrayTip)
         hooks_.refreshTrayTip();
     INIShow();
