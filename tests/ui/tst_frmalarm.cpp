@@ -250,6 +250,10 @@ private slots:
         choose(alarm->cboShow, QStringLiteral("02) Tab 2"));
         QCOMPARE(AlarmEntry(row(0)).cols(47, 58), QStringLiteral("02) Tab 2   "));
         QVERIFY(!alarm->txtMessaggio->isEnabled());
+        // The message's own colours must not hide that the box is off.
+        const QPalette pal = alarm->txtMessaggio->palette();
+        QVERIFY(pal.color(QPalette::Disabled, QPalette::Text) !=
+                pal.color(QPalette::Active, QPalette::Text));
         choose(alarm->cboShow, MessageChoice);
         QVERIFY(alarm->txtMessaggio->isEnabled());
         alarm->txtMessaggio->selectAll();

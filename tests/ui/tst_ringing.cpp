@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -297,18 +298,30 @@ private slots:
         QVERIFY(!w->isBusy());
     }
 
+    // A bare name is a file beside the NotePads, else a program on the search path.
     void relativeFileIsTakenFromTheProgramDirectory()
     {
         QFile beside(home->filePath(QStringLiteral("notes.txt")));
         QVERIFY(beside.open(QIODevice::WriteOnly));
         beside.close();
-        for (const QString &file : {QStringLiteral("notes.txt -x"), QStringLiteral("nano -x")}) {
+        QTemporaryDir bin;
+        QFile probe(bin.filePath(QStringLiteral("qel-probe")));
+        QVERIFY(probe.open(QIODevice::WriteOnly));
+        probe.close();
+        probe.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+        for (const QString &file : {QStringLiteral("notes.txt -x"), QStringLiteral("qel-probe -y"),
+                                    QStringLiteral("no-such-qel-program -z")}) {
             AlarmEntry e = entryWith("", file);
             e.setShowNothing();
             ring(e.text());
         }
+        qputenv("PATH", path);
         QCOMPARE(fakes->shell.opened,
-                 QStringList({home->filePath(QStringLiteral("notes.txt")) + " -x", "nano -x"}));
+                 QStringList({home->filePath(QStringLiteral("notes.txt")) + " -x",
+                              bin.filePath(QStringLiteral("qel-probe")) + " -y",
+                              "no-such-qel-program -z"}));
     }
 
     void fileThatCannotStartIsReported()

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTabBar>
 
 #include <algorithm>
@@ -134,13 +135,18 @@ void Ringing::Suona(QString &entry, int list)
     const FileCommand command = splitFileCommand(file);
     if (!file.isEmpty()) {
         summary = QStringLiteral("*");
-        // A relative name means a file beside the NotePads when there is one; otherwise the
-        // desktop looks it up as usual (a program on the search path).
+        // A relative name means a file beside the NotePads when there is one; otherwise a bare
+        // name is a program on the search path, as the shell's "open" finds it.
         QString program = command.program;
         if (!program.isEmpty() && QFileInfo(program).isRelative()) {
             const QString local = QDir(session_.ProgramDirectory).filePath(program);
-            if (QFileInfo::exists(local))
+            if (QFileInfo::exists(local)) {
                 program = local;
+            } else if (!program.contains(QLatin1Char('/'))) {
+                const QString found = QStandardPaths::findExecutable(program);
+                if (!found.isEmpty())
+                    program = found;
+            }
         }
         QString error;
         if (!services_.shell || !services_.shell->open(program, command.parameters, &error))

@@ -537,7 +537,9 @@ void frmAlarm::applyAppearanceToMessage()
     QPalette pal = txtMessaggio->palette();
     const QPalette desktop = QApplication::palette();
     pal.setColor(QPalette::Base, toQColor(a.BackColor, desktop));
-    pal.setColor(QPalette::Text, toQColor(a.FontColor, desktop));
+    // The disabled box keeps the desktop's grayed text, so that it looks off.
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(g, QPalette::Text, toQColor(a.FontColor, desktop));
     txtMessaggio->setPalette(pal);
 }
 
