@@ -165,7 +165,6 @@ public:
 
     qsizetype total() const { return total_; }
     qsizetype end() const { return base_ + length_; }
-    bool failed() const { return failed_; }
     // Why the file could not be read on, once failed.
     const QString &error() const { return error_; }
     // Valid for a position inside the window, until the next fetch.
