@@ -222,7 +222,6 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
     s.JustLoaded = false;
     s.LoadingProgress = 0;
     s.QuitRequested = false;
-    s.OptionsStartCode = 0;
 
     // 6. Screen metrics.
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -263,7 +262,6 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
     main.toolButton(cmdHide)->setToolTip(controller.hideToolTip());
     main.provideCommand(Cmd::mnuTopItem, [&main, &s] {
         main.action(Cmd::mnuTopItem)->setChecked(alwaysOnTopCommand(s, main.windowFlags()));
-        main.setUnsavedChanges(s.notepad.UnsavedChanges);
     });
     main.action(Cmd::mnuTopItem)->setEnabled(true);
     main.provideCommand(Cmd::mnuPassWordItem, [&main, passWord, &host] {

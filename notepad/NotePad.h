@@ -16,6 +16,43 @@ inline constexpr int MaxAlarms = 2001;
 inline constexpr int ProgramFileVersion = 410;
 inline const QString ProgramVersion = QStringLiteral("4.10");
 
+// Told when a ChangeFlag it watches flips.
+class FlagWatcher {
+public:
+    virtual void flagChanged(bool on) = 0;
+
+protected:
+    ~FlagWatcher() = default;
+};
+
+// A flag of the document that the windows follow: it tells its watcher when it flips. A copy
+// takes the value only, so a NotePad loaded or reset in place keeps the watcher of the one it
+// replaces and the windows see the new value.
+class ChangeFlag {
+public:
+    ChangeFlag(bool on = false) : on_(on) {} // NOLINT(google-explicit-constructor): a bool
+    ChangeFlag(const ChangeFlag &other) : on_(other.on_) {}
+    ChangeFlag &operator=(const ChangeFlag &other) { return *this = other.on_; }
+    ChangeFlag &operator=(bool on)
+    {
+        if (on != on_) {
+            on_ = on;
+            if (watcher_)
+                watcher_->flagChanged(on);
+        }
+        return *this;
+    }
+    operator bool() const { return on_; } // NOLINT(google-explicit-constructor)
+    void watchBy(FlagWatcher *watcher) { watcher_ = watcher; }
+
+    friend bool operator==(const ChangeFlag &a, const ChangeFlag &b) { return a.on_ == b.on_; }
+    friend bool operator==(const ChangeFlag &a, bool b) { return a.on_ == b; }
+
+private:
+    bool on_ = false;
+    FlagWatcher *watcher_ = nullptr;
+};
+
 // Four font effects, in file order.
 struct FontEffects {
     bool Bold = false;
@@ -114,8 +151,8 @@ struct NotePad {
     qint16 FileVersion = ProgramFileVersion;
 
     // State that belongs to the open document rather than to the file.
-    int CurrentSheet = 0; // 0-based
-    bool UnsavedChanges = false;
+    int CurrentSheet = 0;              // 0-based
+    ChangeFlag UnsavedChanges = false; // the check mark of "&Save Changes NOW" follows it
 
     friend bool operator==(const NotePad &, const NotePad &) = default;
 };

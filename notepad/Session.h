@@ -6,11 +6,27 @@
 #include "notepad/FileLayer.h"
 #include "notepad/NotePad.h"
 
+#include <QObject>
 #include <QString>
 
 namespace qel {
 
-struct Session {
+// What the windows follow in the model: they connect to these signals instead of being told by
+// every command that changes the NotePad.
+class NotePadEvents final : public QObject, public FlagWatcher {
+    Q_OBJECT
+public:
+    void flagChanged(bool on) override { emit unsavedChanged(on); }
+
+signals:
+    // NotePad::UnsavedChanges flipped.
+    void unsavedChanged(bool on);
+    // Sheet texts changed outside the editor box (a capture, a removed sheet, the Options
+    // window): the commands that need some text follow.
+    void textsChanged();
+};
+
+struct SessionState {
     NotePad notepad;
 
     QString ProgramDirectory;   // absolute, without a trailing separator
@@ -22,7 +38,6 @@ struct Session {
     bool JustLoaded = false;
     bool TickRunning = false;
     bool QuitRequested = false;
-    int OptionsStartCode = 0;
 
     // The screen's twips per pixel, set by start-up: the NotePad keeps window places in twips.
     int TwipsPerPixelX = 15;
@@ -45,6 +60,20 @@ struct Session {
     {
         return ProgramDirectory + QLatin1Char('/') + CurrentNotePadFile;
     }
+};
+
+// The state with the signals that the windows follow. Assigning another Session's state (a test's
+// fresh start) keeps the signals and their connections.
+struct Session : SessionState {
+    Session() { notepad.UnsavedChanges.watchBy(&events); }
+    Session(const Session &) = delete;
+    Session &operator=(const Session &other)
+    {
+        SessionState::operator=(other);
+        return *this;
+    }
+
+    NotePadEvents events;
 };
 
 } // namespace qel

@@ -110,7 +110,8 @@ CaptureResult ClipboardCapture::run(ClipboardView &view)
     history.SelLength = h.selLength;
     if (historyShown)
         view.showHistory();
-    view.setUnsavedChanges();
+    np.UnsavedChanges = true;
+    emit session_.events.textsChanged();
     return CaptureResult::Done;
 }
 

@@ -35,8 +35,6 @@ public:
     virtual void storeCurrentSheet() {}
     // The history sheet is the current one: its new Text and Selection into the editor box.
     virtual void showHistory() {}
-    // UnsavedChanges set, with the check mark of "&Save Changes NOW".
-    virtual void setUnsavedChanges() {}
 };
 
 // The history sheet's text after adding one entry, and the selection that covers the entry.

@@ -20,7 +20,7 @@ struct View final : ClipboardView {
     bool focus = false;
     bool shown = true;
     bool busy = false;
-    int fronts = 0, stores = 0, shows = 0, unsaved = 0;
+    int fronts = 0, stores = 0, shows = 0;
     QList<bool> busyChanges;
 
     QString editorText() const override { return box; }
@@ -35,7 +35,6 @@ struct View final : ClipboardView {
     void bringToFront() override { ++fronts; }
     void storeCurrentSheet() override { ++stores; }
     void showHistory() override { ++shows; }
-    void setUnsavedChanges() override { ++unsaved; }
 };
 
 // Message boxes that run a callback while they are open, as a modal box lets ticks run.
@@ -62,6 +61,7 @@ struct Rig {
     Session s;
     ClipboardCapture capture{s, fakes};
     View view;
+    QSignalSpy textChanges{&s.events, &NotePadEvents::textsChanged};
 
     Rig()
     {
@@ -180,7 +180,8 @@ private slots:
         QCOMPARE(r.s.LastClipboardText, QStringLiteral("abc"));
         QCOMPARE(r.fakes.sound.beeps, 3);
         QCOMPARE(r.view.stores, 3);
-        QCOMPARE(r.view.unsaved, 3);
+        QCOMPARE(r.textChanges.count(), 3);
+        QVERIFY(r.s.notepad.UnsavedChanges);
         QCOMPARE(r.view.shows, 0); // the history sheet is not on screen
         QVERIFY(r.fakes.dialogs.messages.isEmpty());
 
@@ -202,7 +203,7 @@ private slots:
         QCOMPARE(r.s.LastClipboardText, copied);
         r.copy(copied);
         QCOMPARE(r.history().Text, QString::fromUtf8("? = 5 \u20AC, ?!"));
-        QCOMPARE(r.view.unsaved, 1);
+        QCOMPARE(r.textChanges.count(), 1);
         QVERIFY(r.fakes.dialogs.messages.isEmpty());
         QCOMPARE(r.fakes.clipboard.content, copied);
 
@@ -214,7 +215,7 @@ private slots:
         r.copy(QStringLiteral("x"));
         r.view.box = r.history().Text;
         r.copy(copied);
-        QCOMPARE(r.view.unsaved, 2);
+        QCOMPARE(r.textChanges.count(), 2);
     }
 
     void historySheetThatIsGone()
@@ -223,7 +224,7 @@ private slots:
         r.s.notepad.Tab = 4; // beyond NumberOfSheets
         QCOMPARE(r.copy(QStringLiteral("abc")), CaptureResult::Done);
         QCOMPARE(r.view.stores, 0);
-        QCOMPARE(r.view.unsaved, 0);
+        QCOMPARE(r.textChanges.count(), 0);
         for (const Sheet &s : r.s.notepad.Sheets)
             QVERIFY(s.Text.isEmpty());
     }
@@ -262,7 +263,7 @@ private slots:
         r.view.busy = busy;
         r.copy(QStringLiteral("line two"));
         QCOMPARE(r.history().Text.endsWith(QStringLiteral("three\r\nline two")), added);
-        QCOMPARE(r.view.unsaved, added ? 1 : 0);
+        QCOMPARE(r.textChanges.count(), added ? 1 : 0);
         // Seen either way: copying it again adds nothing.
         QCOMPARE(r.s.LastClipboardText, QStringLiteral("line two"));
     }
@@ -309,7 +310,7 @@ private slots:
         QCOMPARE(r.s.notepad.Tab, 0);
         QVERIFY(r.history().Text.isEmpty());
         QCOMPARE(r.s.LastClipboardText, QStringLiteral("before"));
-        QCOMPARE(r.view.unsaved, 0);
+        QCOMPARE(r.textChanges.count(), 0);
         QCOMPARE(r.view.busyChanges, (QList<bool>{true, true}));
         QVERIFY(r.fakes.dialogs.lastText().contains(QStringLiteral("(0.5 Mbytes)")));
     }
@@ -332,7 +333,7 @@ private slots:
         QVERIFY(busyMeanwhile);
         QVERIFY(!r.view.busy);
         // Only the outer capture, after the answer No, added the text.
-        QCOMPARE(r.view.unsaved, 1);
+        QCOMPARE(r.textChanges.count(), 1);
         QCOMPARE(r.history().Text.size(), MaxSheetText);
     }
 };

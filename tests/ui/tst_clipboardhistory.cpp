@@ -5,6 +5,7 @@
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/commands/ClipboardHistory.h"
 
+#include <QPushButton>
 #include <QTabBar>
 #include <QtTest>
 
@@ -55,7 +56,7 @@ private slots:
         box()->setSelection(0, 0);
         QTest::keyClick(box(), Qt::Key_Z); // typed just before: part of the history now
         QVERIFY(w->mnuUndoItem->isEnabled());
-        w->setUnsavedChanges(false);
+        session().notepad.UnsavedChanges = false;
 
         fakes->clipboard.content = QStringLiteral("abc");
         tick->run();
@@ -86,6 +87,24 @@ private slots:
 
         clickTab(1); // the entry is selected when the history comes on screen
         QCOMPARE(box()->selectedText(), QStringLiteral("abc"));
+    }
+
+    void historyOffScreenMakesFindAvailable()
+    {
+        // A NotePad without any text: Find and Print have nothing to work on.
+        w->provideCommand(Cmd::mnuFindItem, [] {});
+        w->provideCommand(Cmd::mnuPrintItem, [] {});
+        for (int i = 0; i < 3; ++i)
+            np().Sheets[i].Text.clear();
+        box()->setText(QString());
+        QVERIFY(!w->toolButtons[cmdFind]->isEnabled());
+        fakes->clipboard.content = QStringLiteral("abc");
+        captureClipboardInto(*w, session(), rt->capture);
+        QCOMPARE(np().Sheets[1].Text, QStringLiteral("abc"));
+        QCOMPARE(box()->text(), QString()); // sheet 1 stays on screen
+        QVERIFY(w->toolButtons[cmdFind]->isEnabled());
+        QVERIFY(w->mnuFindItem->isEnabled());
+        QVERIFY(w->mnuPrintItem->isEnabled());
     }
 
     void copyOutOfTheHistoryAddsNothing()

@@ -73,6 +73,21 @@ private slots:
         QVERIFY(!w->toolButtons[cmdSX]->isEnabled());
     }
 
+    // The check mark of "&Save Changes NOW" follows the flag, whoever changes it and however the
+    // NotePad is replaced.
+    void saveMarkFollowsTheModel()
+    {
+        NotePad &n = session().notepad;
+        n.UnsavedChanges = true; // as the tick does when an alarm rings
+        QVERIFY(w->mnuSaveItem->isChecked());
+        n = NotePad(); // a NotePad loaded in place
+        QVERIFY(!w->mnuSaveItem->isChecked());
+        NotePad changed;
+        changed.UnsavedChanges = true;
+        n = changed;
+        QVERIFY(w->mnuSaveItem->isChecked());
+    }
+
     void typingAndSelectingSetTheMenus()
     {
         box()->moveCursor(QTextCursor::End);

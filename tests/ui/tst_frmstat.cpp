@@ -41,7 +41,6 @@ class TestFrmStat : public QObject, MainWindowFixture {
         w->mnuStatItem->trigger();
         QVERIFY(ran);
         QVERIFY(!stat()->isVisible());
-        QVERIFY(!stat()->tmrRefresh->isActive());
     }
     QString selected(frmStat *s) const
     {
@@ -71,7 +70,7 @@ private slots:
         QCoreApplication::processEvents(); // the window system's own activation
         // The live text of the editor is what the window counts, not the stale stored one.
         w->currentBox()->setText(QStringLiteral("Hello world\r\nSecond line here\r\n"));
-        w->setUnsavedChanges(false);
+        session().notepad.UnsavedChanges = false;
     }
     void cleanup() { endSession(); }
 

@@ -104,7 +104,7 @@ private slots:
         makeMainWindow();
         installNotePadCommands(*w, session(), services(), [this] { ++bootWrites; });
         showMainWindow();
-        w->setUnsavedChanges(false);
+        session().notepad.UnsavedChanges = false;
     }
     void cleanup() { endSession(); }
 

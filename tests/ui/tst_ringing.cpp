@@ -99,7 +99,7 @@ private slots:
         tick->hooks.processEvents = [] {};
         auto *r = new Ringing(*w, session(), services());
         tick->hooks.ring = [r](QString &entry, int list) { r->Suona(entry, list); };
-        w->setUnsavedChanges(false);
+        session().notepad.UnsavedChanges = false;
     }
     void cleanup()
     {

@@ -93,7 +93,7 @@ class TestTabCommands : public QObject, MainWindowFixture {
         w->refreshFromModel();
         bar()->setCurrentIndex(current);
         w->tabQel_Click();
-        w->setUnsavedChanges(false);
+        session().notepad.UnsavedChanges = false;
         w->buildTabPopUp(); // what a right press on the strip does before its items are chosen
     }
 
@@ -380,7 +380,7 @@ private slots:
         open(3, 1);
         np().StartingTab = 2;
         w->storeCurrentSheet();
-        w->setUnsavedChanges(false);
+        session().notepad.UnsavedChanges = false;
         const NotePad old = np();
         dialogs.inner.answers.enqueue(MsgAnswer::No);
         w->mnuRemoveItem->trigger();
@@ -452,7 +452,7 @@ private slots:
         QVERIFY(np().UnsavedChanges);
         QVERIFY(!w->isBusy());
 
-        w->setUnsavedChanges(false);
+        session().notepad.UnsavedChanges = false;
         dialogs.inner.inputs.enqueue(std::nullopt);
         dialogs.inner.inputs.enqueue(QString());
         w->mnuRenameTabItem->trigger();

@@ -31,7 +31,7 @@ class TestTextToolCommands : public QObject, MainWindowFixture {
         s.SelLength = selLength;
         w->showCurrentSheetText();
         w->Movesi();
-        w->setUnsavedChanges(false);
+        session().notepad.UnsavedChanges = false;
     }
     void checkFinished()
     {

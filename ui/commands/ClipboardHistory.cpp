@@ -51,7 +51,6 @@ public:
         box->setSelection(s.SelStart, s.SelLength);
         main_.action(Cmd::mnuUndoItem)->setEnabled(false); // the box's undo went with its old text
     }
-    void setUnsavedChanges() override { main_.setUnsavedChanges(true); }
 
 private:
     // A NotePad was loaded but its sheet is not in the box yet: the box still holds the text of

@@ -96,7 +96,6 @@ void NotePadCommands::finish()
 {
     main_.Activate();
     main_.Resize();
-    main_.setUnsavedChanges(session_.notepad.UnsavedChanges);
     main_.setBusy(false);
     main_.rollCurtainUp();
 }
@@ -222,7 +221,6 @@ void NotePadCommands::browse(int use)
     if (use != DeleteUse)
         main_.Activate();
     main_.Resize();
-    main_.setUnsavedChanges(now.UnsavedChanges);
     main_.setBusy(false);
 }
 

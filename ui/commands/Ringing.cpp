@@ -241,8 +241,8 @@ void Ringing::Suona(QString &entry, int list)
         delayedList.append(copy->text());
     }
 
-    // The counter and the lists changed; the save's check mark shows it at once.
-    main_.setUnsavedChanges(true);
+    // The counter and the lists changed.
+    np.UnsavedChanges = true;
 
     // The activation held back while the alarm rang runs now, when the main window has the focus
     // back: its menus follow what changed meanwhile.

@@ -195,7 +195,7 @@ void TabCommands::switchToCurrent()
     main_.tabQel_Click();
     // The box holds another text now; nothing of the last edit is left to undo.
     main_.action(Cmd::mnuUndoItem)->setEnabled(false);
-    main_.setUnsavedChanges(true);
+    np().UnsavedChanges = true;
     // A running Find Next cycle remembers its first match by sheet number, which may have moved.
     search_.SearchRestart = true;
 }
@@ -226,7 +226,7 @@ void TabCommands::remove()
     }
     if (RemoveSheet(np())) {
         switchToCurrent();
-        main_.updateFindAvailable();
+        emit session_.events.textsChanged();
     }
 }
 
@@ -255,7 +255,7 @@ void TabCommands::rename()
         return;
     n.Sheets[sheet].Caption = *caption;
     showTabs();
-    main_.setUnsavedChanges(true);
+    n.UnsavedChanges = true;
 }
 
 void TabCommands::shift(int direction)

@@ -322,7 +322,7 @@ void toggleToolBarSetting(frmQel &w, QAction *item)
     w.refreshFromModel();
     if (item == w.mnu2INIItem && n.ShowNotePads)
         w.BottoniINI();
-    w.setUnsavedChanges(true);
+    n.UnsavedChanges = true;
     w.Resize();
 }
 
@@ -347,9 +347,12 @@ const std::array<ToolBarRow, ToolButtonCount> &toolBarRows()
 
 void connectMainActions(frmQel &w)
 {
-    // Others (a save, the tick) change the flag; the check mark follows it.
-    QObject::connect(w.mnuFile, &QMenu::aboutToShow, &w,
-                     [&w] { w.mnuSaveItem->setChecked(w.np().UnsavedChanges); });
+    // Whoever changes the flag (an edit, a save, the tick, a window's OK), the check mark follows.
+    w.mnuSaveItem->setChecked(w.np().UnsavedChanges);
+    QObject::connect(&w.session_.events, &NotePadEvents::unsavedChanged, w.mnuSaveItem,
+                     &QAction::setChecked);
+    QObject::connect(&w.session_.events, &NotePadEvents::textsChanged, &w,
+                     [&w] { w.updateFindAvailable(); });
     QObject::connect(w.mnuNotePads, &QMenu::aboutToHide, &w, [&w] {
         // Shown only while the submenu pops up over a NotePad button.
         QTimer::singleShot(0, &w, [&w] {
@@ -410,8 +413,6 @@ void connectMainActions(frmQel &w)
             const auto it = w.commands_.constFind(a);
             if (it != w.commands_.constEnd() && *it)
                 (*it)();
-            if (a == w.mnuSaveItem)
-                a->setChecked(w.np().UnsavedChanges);
         });
     }
 }

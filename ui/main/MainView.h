@@ -141,8 +141,6 @@ public:
     virtual void rollCurtainDown() = 0;
     virtual void rollCurtainUp() = 0;
 
-    // UnsavedChanges, mirrored by the check mark of "&Save Changes NOW".
-    virtual void setUnsavedChanges(bool on) = 0;
     // Saves the NotePad now (SaveNotePad with this window as its view); true when it was saved.
     virtual bool saveNotePad() = 0;
 
@@ -162,8 +160,6 @@ public:
     virtual void Movesi() = 0;
     // The commands that work on a selection (Cut, Copy, Sort, ...), on or off.
     virtual void setSelectionCommands(bool on) = 0;
-    // Find and Print follow whether any sheet has text.
-    virtual void updateFindAvailable() = 0;
 
     // The command of a menu item. provideCommand attaches what it runs; an item nobody provided
     // stays disabled whatever the model says.

@@ -71,38 +71,38 @@ void provideSettingToggles(frmQel &w)
 {
     w.provideCommand(w.mnuCloseItem[0], [&w] {
         w.np().CloseHides = !w.np().CloseHides;
-        w.setUnsavedChanges(true);
+        w.np().UnsavedChanges = true;
     });
     w.commands_[w.mnuCloseItem[1]] = w.commands_[w.mnuCloseItem[0]];
     w.provided_.insert(w.mnuCloseItem[1]);
     w.provideCommand(w.mnuConfirmItem, [&w] {
         w.np().ConfirmQuit = !w.np().ConfirmQuit;
-        w.setUnsavedChanges(true);
+        w.np().UnsavedChanges = true;
     });
     w.provideCommand(w.mnuStartingItem, [&w] {
         w.np().StartingTab = w.mnuStartingItem->isChecked() ? 0 : qint16(w.np().CurrentSheet + 1);
-        w.setUnsavedChanges(true);
+        w.np().UnsavedChanges = true;
     });
     w.provideCommand(w.mnuCasesItem, [&w] {
         Sheet &s = w.np().Sheets[w.np().CurrentSheet];
         s.SortCases = !s.SortCases;
-        w.setUnsavedChanges(true);
+        w.np().UnsavedChanges = true;
     });
     w.provideCommand(w.mnuCBHistoryItem, [&w] {
         w.np().Tab = w.np().Tab == w.np().CurrentSheet + 1 ? 0 : qint16(w.np().CurrentSheet + 1);
-        w.setUnsavedChanges(true);
+        w.np().UnsavedChanges = true;
     });
     w.provideCommand(w.mnuSoundItem, [&w] {
         w.np().Sound = !w.np().Sound;
-        w.setUnsavedChanges(true);
+        w.np().UnsavedChanges = true;
     });
     w.provideCommand(w.mnuClearItem, [&w] {
         w.np().Clear = !w.np().Clear;
-        w.setUnsavedChanges(true);
+        w.np().UnsavedChanges = true;
     });
     w.provideCommand(w.mnuBottomItem, [&w] {
         w.np().Bottom = !w.np().Bottom;
-        w.setUnsavedChanges(true);
+        w.np().UnsavedChanges = true;
     });
 }
 

@@ -294,12 +294,6 @@ void frmQel::setCaption(const QString &caption)
     setWindowTitle(caption);
 }
 
-void frmQel::setUnsavedChanges(bool on)
-{
-    np().UnsavedChanges = on;
-    mnuSaveItem->setChecked(on);
-}
-
 EditorBox *frmQel::currentBox() const
 {
     const int x = np().Sheets[np().CurrentSheet].ScrollBarX;
@@ -397,7 +391,7 @@ void frmQel::tabQel_Click()
     switching_ = false;
     Arrange();
     Movesi();
-    setUnsavedChanges(unsaved);
+    n.UnsavedChanges = unsaved;
     if (changed)
         mnuUndoItem->setEnabled(false);
 }
@@ -469,7 +463,7 @@ void frmQel::onEditorChange()
     // Once both are set there is nothing left to learn from comparing the texts.
     if (!np().UnsavedChanges || !mnuUndoItem->isEnabled()) {
         if (box->text() != np().Sheets[np().CurrentSheet].Text) {
-            setUnsavedChanges(true);
+            np().UnsavedChanges = true;
             setEnabledIfProvided(mnuUndoItem, true);
         }
     }
@@ -490,7 +484,6 @@ void frmQel::onEditorChange()
 
 void frmQel::mnuSaveItem_Click()
 {
-    mnuSaveItem->setChecked(np().UnsavedChanges);
     if (!np().UnsavedChanges &&
         services_.dialogs->message(
             QStringLiteral("There Are NO Changes from the Last (Auto)Saving.\r\n\r\nDo You Want "
@@ -499,7 +492,6 @@ void frmQel::mnuSaveItem_Click()
         return;
     storeCurrentSheet();
     saveNotePad();
-    mnuSaveItem->setChecked(np().UnsavedChanges);
 }
 
 void frmQel::mnuHScrollBarItem_Click()
@@ -507,7 +499,7 @@ void frmQel::mnuHScrollBarItem_Click()
     Sheet &s = np().Sheets[np().CurrentSheet];
     EditorBox *from = currentBox();
     s.ScrollBarX = 1 - (s.ScrollBarX == 1 ? 1 : 0);
-    setUnsavedChanges(true);
+    np().UnsavedChanges = true;
     EditorBox *to = currentBox();
     switching_ = true;
     to->setText(from->text());
@@ -515,7 +507,7 @@ void frmQel::mnuHScrollBarItem_Click()
     switching_ = false;
     const bool unsaved = np().UnsavedChanges;
     tabQel_Click();
-    setUnsavedChanges(unsaved);
+    np().UnsavedChanges = unsaved;
     to->setFocus();
 }
 
@@ -578,7 +570,6 @@ void frmQel::refreshFromModel()
     mnuTopItem->setChecked(n.AlwaysOnTop);
     // Every NotePad shown anew (loaded, created, restored, reset) brings its own setting.
     applyAlwaysOnTop(n.AlwaysOnTop);
-    mnuSaveItem->setChecked(n.UnsavedChanges);
 
     applyTabsFont();
     settingTabs_ = true;

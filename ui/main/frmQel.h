@@ -71,11 +71,7 @@ public:
     void setNotePadCaption(const QString &caption) override { setCaption(caption); }
     void syncEditorToModel() override;
     void backupMade() override;
-    void saved() override
-    {
-        Resize();
-        setUnsavedChanges(session_.notepad.UnsavedChanges);
-    }
+    void saved() override { Resize(); }
     void endProgram() override;
 
     // The sheet switch (Click handler of tabQel).
@@ -97,11 +93,8 @@ public:
     void applyWindowPosition(); // and back, kept on the desktop
     void showCurrentSheetText() override; // current sheet's Text and Selection into its box
 
-    // Find and Print follow whether any sheet has text, after a command removed one.
-    void updateFindAvailable() override;
-
-    // UnsavedChanges, mirrored by the check mark of "&Save Changes NOW".
-    void setUnsavedChanges(bool on) override;
+    // Find and Print follow whether any sheet has text (on the model's textsChanged).
+    void updateFindAvailable();
 
     // The curtain.
     void setCurtainCaption(const QString &text) override;

@@ -896,7 +896,7 @@ void frmAlarm::cmdOK_Click()
         return;
     }
     editor.commit(session_.notepad);
-    main_.setUnsavedChanges(true);
+    session_.notepad.UnsavedChanges = true;
     main_.setPointer(MainView::Pointer::Busy);
     setCursor(Qt::WaitCursor);
     main_.saveNotePad();

@@ -900,8 +900,8 @@ void frmOpzioni::cmdOK_Click()
     main_.tabQel_Click();
     if (QAction *undo = main_.action(Cmd::mnuUndoItem))
         undo->setEnabled(false); // the box holds the sheet anew
-    main_.updateFindAvailable();
-    main_.setUnsavedChanges(true);
+    emit session_.events.textsChanged();
+    session_.notepad.UnsavedChanges = true;
 
     const MainView::Pointer was = main_.pointer();
     main_.setPointer(MainView::Pointer::Busy);
@@ -944,7 +944,7 @@ void frmOpzioni::cmdDefault_Click()
     main_.showTabs();
     main_.showCurrentSheetText();
     main_.tabQel_Click();
-    main_.setUnsavedChanges(true);
+    session_.notepad.UnsavedChanges = true;
     main_.saveNotePad();
     main_.rollCurtainUp();
 }

@@ -106,9 +106,8 @@ frmStat::frmStat(MainView &main, Session &session, Services &services)
     connect(cmdRefresh, &QPushButton::clicked, this, &frmStat::cmdRefresh_Click);
     connect(cmdCopy, &QPushButton::clicked, this, &frmStat::cmdCopy_Click);
 
-    tmrRefresh = new QTimer(this);
-    tmrRefresh->setInterval(256);
-    connect(tmrRefresh, &QTimer::timeout, this, &frmStat::tmrRefresh_Timer);
+    // Refresh saves first: it is there while the NotePad has changes to save.
+    connect(&session_.events, &NotePadEvents::unsavedChanged, cmdRefresh, &QPushButton::setEnabled);
 
     auto *facts = new QGridLayout;
     facts->addWidget(imgQel, 0, 0, 5, 1, Qt::AlignTop);
@@ -175,8 +174,7 @@ void frmStat::Build()
     report_ = st.report;
     txtStat->setPlainText(QString(table_).remove(u'\r'));
 
-    tmrRefresh->start();
-    tmrRefresh_Timer();
+    cmdRefresh->setEnabled(session_.notepad.UnsavedChanges);
     followClipboard();
     unsetCursor();
     main_.setPointer(MainView::Pointer::Default);
@@ -188,7 +186,6 @@ void frmStat::Build()
 
 void frmStat::cmdOK_Click()
 {
-    tmrRefresh->stop();
     done(QDialog::Accepted);
 }
 
@@ -204,7 +201,6 @@ void frmStat::cmdRefresh_Click()
     if (!session_.notepad.UnsavedChanges)
         return;
     main_.saveNotePad();
-    main_.setUnsavedChanges(session_.notepad.UnsavedChanges);
     Build();
 }
 
@@ -214,11 +210,6 @@ void frmStat::cmdCopy_Click()
     cb.clear();
     cb.setText(report_);
     cmdCopy->setEnabled(false);
-}
-
-void frmStat::tmrRefresh_Timer()
-{
-    cmdRefresh->setEnabled(session_.notepad.UnsavedChanges);
 }
 
 void frmStat::followClipboard()

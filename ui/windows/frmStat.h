@@ -30,7 +30,6 @@ public:
     void cmdOK_Click();
     void cmdRefresh_Click();
     void cmdCopy_Click();
-    void tmrRefresh_Timer();
     void followClipboard(); // KeyUp and MouseUp of txtStat
     void highlightHeader(); // GotFocus, Click and DblClick of txtStat
 
@@ -41,7 +40,6 @@ public:
     QLabel *lblSheet, *lblParagraph, *lblWords, *lblCharacters, *lblStrokes;
     QPlainTextEdit *txtStat;
     QPushButton *cmdRefresh, *cmdCopy, *cmdOK;
-    QTimer *tmrRefresh;
 
 public slots:
     void reject() override { cmdOK_Click(); }

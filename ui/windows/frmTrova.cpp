@@ -478,7 +478,7 @@ void frmTrova::cmdTutto_Click()
             if (text != box->text())
                 box->setText(text);
             if (r.count > 0) {
-                main_.setUnsavedChanges(true);
+                n.UnsavedChanges = true;
                 main_.action(Cmd::mnuUndoItem)->setEnabled(false);
             }
         }
