@@ -11,6 +11,9 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/ReadMe.txt ${CMAKE_SOURCE_DIR}/resou
               ${CMAKE_SOURCE_DIR}/resources/FILE_ID.DIZ
         DESTINATION ${CMAKE_INSTALL_DATADIR}/qel)
 
+# Debian wants the terms beside every package's documentation, under the package's own name.
+install(FILES ${CMAKE_SOURCE_DIR}/resources/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/qel)
+
 install(FILES ${QEL_DESKTOP_DIR}/qel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QEL_DESKTOP_DIR}/${QEL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

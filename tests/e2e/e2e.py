@@ -21,8 +21,8 @@ import traceback
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from harness import (MAIN_CAPTION, Desktop, Failure, Qel, missing_tools,  # noqa: E402
-                     new_home, sheet_texts, spawn, wait_for)
+from harness import (MAIN_CAPTION, Desktop, Failure, Qel, alarm_lines,  # noqa: E402
+                     missing_tools, new_home, sheet_texts, spawn, wait_for)
 
 CASES = []
 
@@ -327,6 +327,7 @@ def installed_program_keeps_notepads_in_the_users_data_folder(c):
     wait_for("the NotePad in the data folder", lambda: os.path.exists(notepad(folder)))
     assert stat.S_IMODE(os.stat(folder).st_mode) == 0o700, oct(os.stat(folder).st_mode)
     assert not os.path.exists(os.path.join(prefix, "bin", "Qel.boot"))
+    assert os.path.isfile(os.path.join(prefix, "share", "doc", "qel", "copyright"))
     # The help viewer reads the installed help file too.
     c.desk.activate(q.main_window())
     c.desk.key("F1")
@@ -395,9 +396,93 @@ def on_a_wayland_session_xwayland_records_what_wayland_clients_copy(c):
         sheet_texts(notepad(home))
 
 
-# Cases that join with the windows and behaviour still to come:
-# - an alarm set one minute ahead in the Alarm/Scheduler window rings with its message window;
-# - settings changed in the Options window hold after a restart.
+@case
+def alarm_set_in_its_window_rings_at_its_minute(c):
+    # On the real clock: the alarm is set for the nearest minute that leaves time to set it and
+    # confirm, so the case waits up to a minute for it. The program keeps UTC, as the case does.
+    home = c.home()
+    q = c.start(home, env={"TZ": "UTC"})
+    q.answer_welcome()
+    main = q.main_window()
+    c.desk.activate(main)
+    c.desk.key("ctrl+a")
+    settings = q.window(r"^Qel - Alarm/Scheduler Settings$")
+    c.desk.activate(settings)
+    # Add makes an entry of the present minute; then its message, and its moment field by field
+    # (the date too: the nearest minute may be in the next day or year).
+    c.desk.key("alt+a")
+
+    def message_typed():
+        # The button's shortcut clicks a moment later; until then the message box is disabled
+        # and the keys reach the list (whose Ctrl+C copies its row).
+        c.desk.key("alt+m", "ctrl+a")
+        c.desk.type("Time for tea")
+        c.desk.key("ctrl+a", "ctrl+c")
+        return c.desk.clipboard() == "Time for tea"
+    wait_for("the message typed into the new alarm", message_typed, interval=0.2)
+    now = time.time()
+    due = (now // 60 + 1) * 60
+    if due - now < 6:  # too near to set the moment and confirm before it comes
+        due += 60
+    at = time.gmtime(due)
+    c.desk.key("alt+y")  # the year box selects its text on the focus
+    c.desk.type(str(at.tm_year))
+    c.desk.key("Tab")
+    c.desk.choose(at.tm_mon, 13)  # "ALL", "01-Jan." ... "12-Dec."
+    c.desk.key("alt+d")
+    c.desk.choose(9 + at.tm_mday, 41)  # "ALL", seven weekdays, "WDays", "WEnd", the 31 days
+    c.desk.key("alt+i")
+    c.desk.choose(1 + at.tm_hour, 25)  # "ALL", "12 AM" ... "11 PM"
+    c.desk.key("Tab")
+    c.desk.choose(1 + at.tm_min, 61)  # "ALL", "00" ... "59"
+    c.desk.key("alt+o")
+    q.wait_hidden(settings)
+    assert time.time() < due, "its minute came before the alarm was confirmed"
+
+    def entry():
+        lines = alarm_lines(notepad(home))
+        assert len(lines) == 1, lines
+        return lines[0]
+    hour = f"{(at.tm_hour + 11) % 12 + 1:02d}:{at.tm_min:02d}  {'AM' if at.tm_hour < 12 else 'PM'}"
+    line = entry()
+    assert (line[:3], line[8:12], line[14:16], line[24:29].strip()[:-2], line[35:44]) == \
+        (" ON", str(at.tm_year), f"{at.tm_mon:02d}", str(at.tm_mday), hour), line
+    assert line.endswith("Time for tea") and line[59:66].strip() == "0", line
+
+    message = q.window(r"^Qel Alarm!$", timeout=due - time.time() + 15)
+    rang = time.time()
+    assert rang >= due, f"it rang {due - rang:.1f} s before its minute"
+    c.desk.activate(message)
+    c.desk.key("ctrl+a", "ctrl+c")  # the message box has the focus
+    # A short message stands on the box's second line.
+    wait_for("the alarm's message", lambda: c.desk.clipboard() == "\nTime for tea")
+    c.desk.key("alt+o")
+    q.wait_hidden(message)
+    c.desk.activate(main)
+    c.desk.key("ctrl+s")
+    wait_for("the rung alarm's counter on disk", lambda: entry()[59:66].strip() == "1")
+    assert entry()[:45] == line[:45], (entry(), line)
+
+
+@case
+def options_window_sets_always_on_top_which_holds_after_a_restart(c):
+    home = c.home()
+    q, main = c.first_start(home)
+    assert "_NET_WM_STATE_ABOVE" not in c.desk.wm_state(main)
+    c.desk.activate(main)
+    c.desk.key("alt+n")  # the toolbar's "Optio&ns..."
+    options = q.window(r"^Qel - Customize Options of the Current NotePad$")
+    c.desk.activate(options)
+    c.desk.key("alt+y", "alt+o")  # "Alwa&ys on Top.", OK
+    q.wait_hidden(options)
+    wait_for("the main window on top", lambda: "_NET_WM_STATE_ABOVE" in c.desk.wm_state(main))
+    wait_for("the setting on disk", lambda: "\r\nAlwaysOnTop=1\r\n" in
+             open(notepad(home), "rb").read().decode("cp1252"))
+    q.quit(main)
+    q = c.start(home)
+    main = q.main_window()
+    wait_for("the main window on top after a restart",
+             lambda: "_NET_WM_STATE_ABOVE" in c.desk.wm_state(main))
 
 
 # ---- The runner ----------------------------------------------------------------------------

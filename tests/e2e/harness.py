@@ -212,6 +212,20 @@ class Desktop:
     def type(self, text):
         self.run(["xdotool", "type", "--delay", "15", text])
 
+    def choose(self, index, count):
+        """Chooses the item at index (from 0) of the focused drop-down list of count items:
+        Home or End, then the arrow keys from the nearer end. Unlike typing its text (a blank
+        opens the list) this reaches every item, and each step is a choice the list reports."""
+        if index < count - 1 - index:
+            self.key("Home", *["Down"] * index)
+        else:
+            self.key("End", *["Up"] * (count - 1 - index))
+
+    def wm_state(self, window):
+        """The window's _NET_WM_STATE atoms (_NET_WM_STATE_ABOVE, ...)."""
+        out = self.run(["xprop", "-id", str(window), "_NET_WM_STATE"], check=False)
+        return set(re.findall(r"_NET_WM_STATE_[A-Z_]+", out))
+
     def click(self, window, x, y, button=1):
         self.run(["xdotool", "mousemove", "--window", str(window), str(x), str(y),
                   "click", str(button)])
@@ -349,3 +363,11 @@ def sheet_texts(path):
     return {int(n) + 1: t for t, n in re.findall(r"\nText=(.*?)_____EndOfTab(\d\d)", content,
                                                    re.S)}
 
+
+
+def alarm_lines(path):
+    """The entry lines of a NotePad file's alarm lists, in file order (plain NotePads only)."""
+    with open(path, "rb") as f:
+        content = f.read().decode("cp1252")
+    section = content.split("\r\n[Alarm/Scheduler]\r\n", 1)[1].split("\r\n\r\n", 1)[0]
+    return [line for line in section.split("\r\n") if re.match(r"( ON|OFF|Delayed)", line)]
