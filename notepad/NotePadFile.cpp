@@ -174,18 +174,20 @@ public:
 
     // No file stays open while a window waits for the user, and the bytes read on afterwards
     // must be those of the same file: the rest of it comes into memory first. Only an encrypted
-    // file asks, and its digits decode to far fewer bytes than they take.
-    void suspend()
+    // file asks, and its digits decode to far fewer bytes than they take. False when the file
+    // cannot be read to its end.
+    bool suspend()
     {
         if (!file_ || failed_)
-            return;
+            return !failed_;
         if (end() < total_) {
             makeRoom(total_ - base_, total_ - base_);
             if (!readOn(total_))
-                return;
+                return false;
         }
         file_->close();
         file_ = nullptr;
+        return true;
     }
 
     // Brings [from, to) into the window, keeping everything from keep (<= from) as well.
@@ -551,7 +553,8 @@ private:
         np_.NotePadPassword.clear();
         if (l.endsWith(TitleEncrypted)) {
             res_.encrypted = true;
-            src_.suspend();
+            if (!src_.suspend())
+                return false;
             std::optional<QString> pw = password_ ? password_() : std::nullopt;
             if (!pw || pw->isEmpty()) {
                 res_.passwordCancelled = true;

@@ -355,6 +355,9 @@ private slots:
                                             << "Input/output error";
         QTest::newRow("input/output error in mid-file") << "midway"
                                                         << "Input/output error";
+        // Read whole before the password is asked: nobody is asked for a file that cannot be read.
+        QTest::newRow("encrypted, input/output error in mid-file") << "midway encrypted"
+                                                                   << "Input/output error";
         QTest::newRow("a directory in its place") << "directory"
                                                   << "Is a directory";
         QTest::newRow("far too large") << "huge"
@@ -367,13 +370,17 @@ private slots:
         NotePad np = defaultNotePad(3);
         np.NumberOfBackups = 12;
         np.Sheets[0].Text = QStringLiteral("precious");
-        if (kind == "midway") // well past the first pieces read
+        if (kind.startsWith("midway")) // well past the first pieces read
             np.Sheets[1].Text = np.Sheets[2].Text = QString(65000, QLatin1Char('m'));
+        if (kind.endsWith("encrypted")) {
+            np.NotePadPassword = QStringLiteral("Secret!");
+            session.PasswordSeed = PasswordSeed(np.NotePadPassword);
+        }
         saveSample(np);
         QVERIFY(SaveNotePad(store(), view));
-        FailingFiles failing(kind == "midway" ? FailingFiles::ReadMidway : FailingFiles::Read,
-                             reason);
-        if (kind == "failing" || kind == "midway")
+        FailingFiles failing(
+            kind.startsWith("midway") ? FailingFiles::ReadMidway : FailingFiles::Read, reason);
+        if (kind == "failing" || kind.startsWith("midway"))
             files = &failing;
         const auto restore = qScopeGuard([this] { files = &realFiles; });
         if (kind == "directory") {
@@ -397,6 +404,7 @@ private slots:
         QCOMPARE(m.icon, MsgIcon::Stop);
         QCOMPARE(snapshot(dir()), before);
         QCOMPARE(session.notepad.NumberOfBackups, 0); // no defaults were applied
+        QVERIFY(fakes->password.captions.isEmpty());
     }
 
     // Another program changed the file since Qel read it: the user decides, and the file from the
