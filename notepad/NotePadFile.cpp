@@ -190,28 +190,11 @@ public:
         return true;
     }
 
-    // Brings [from, to) into the window, keeping everything from keep (<= from) as well.
+    // Brings [from, to) into the window, keeping everything from keep (<= from) as well. Asked
+    // for every line: the common case, already there, stays inline.
     bool fetch(qsizetype from, qsizetype to, qsizetype keep)
     {
-        if (covers(from, to))
-            return true;
-        if (!file_ || failed_)
-            return false;
-        keep = std::min(keep, from);
-        if (keep >= base_ && keep <= end()) {
-            start_ += keep - base_;
-            length_ = end() - keep;
-            base_ = keep;
-        } else {
-            start_ = 0;
-            base_ = keep;
-            length_ = 0;
-            if (!file_->seek(base_))
-                return stop(-1);
-        }
-        const qsizetype want = std::min(total_, std::max(to, end()) + Chunk);
-        makeRoom(want - base_, Window);
-        return readOn(want);
+        return covers(from, to) || readMore(from, to, keep);
     }
 
     // Hashes what the reader had no need of (lines after the last key, say); false when the
@@ -242,6 +225,27 @@ private:
     // unmap afresh at every load.
     static constexpr qsizetype Chunk = 16 * 1024;
     static constexpr qsizetype Window = 96 * 1024;
+
+    Q_NEVER_INLINE bool readMore(qsizetype from, qsizetype to, qsizetype keep)
+    {
+        if (!file_ || failed_)
+            return false;
+        keep = std::min(keep, from);
+        if (keep >= base_ && keep <= end()) {
+            start_ += keep - base_;
+            length_ = end() - keep;
+            base_ = keep;
+        } else {
+            start_ = 0;
+            base_ = keep;
+            length_ = 0;
+            if (!file_->seek(base_))
+                return stop(-1);
+        }
+        const qsizetype want = std::min(total_, std::max(to, end()) + Chunk);
+        makeRoom(want - base_, Window);
+        return readOn(want);
+    }
 
     // Room in the buffer for a window of size bytes. The kept part moves to the front only when
     // there is no room left behind it, so a long text is not moved again for every piece read on;
