@@ -167,7 +167,7 @@ TickTimer::TickTimer(PeriodicTick &tick, int intervalMs) : tick_(tick), interval
     });
     Services &services = tick_.services();
     if (services.clipboard)
-        services.clipboard->watchChanges(&timer_, [this] { wake(); });
+        services.clipboard->watchChanges(&timer_, [this] { clipboardChanged(); });
     if (services.clock)
         services.clock->watchJumps(&timer_, [this] { wake(); });
     if (QCoreApplication::instance()) {
@@ -194,6 +194,12 @@ void TickTimer::wake()
 {
     if (running_)
         timer_.start(0);
+}
+
+void TickTimer::clipboardChanged()
+{
+    if (running_ && (!timer_.isActive() || timer_.remainingTime() > ClipboardSettleMs))
+        timer_.start(ClipboardSettleMs);
 }
 
 void TickTimer::soon()

@@ -100,6 +100,11 @@ public:
     void stop();
     // A tick now: something it looks at has changed.
     void wake();
+    // A tick shortly: the clipboard has a new owner. Asked at the very moment of the change, an
+    // owner that fetches the text from elsewhere (XWayland from a Wayland client) may answer
+    // with data of the wrong request, and the copy would be missed.
+    void clipboardChanged();
+    static constexpr int ClipboardSettleMs = 150;
     QTimer &timer() { return timer_; }
     // Milliseconds until the next tick, as set after the last one.
     int nextInterval() const { return timer_.interval(); }

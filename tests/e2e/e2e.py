@@ -379,17 +379,23 @@ def on_a_wayland_session_xwayland_records_what_wayland_clients_copy(c):
     on_x = {"DISPLAY": xwayland}
     wait_for("Qel's window on XWayland", lambda: "Qel - Qel v4.10" in c.desk.run(
         ["xwininfo", "-root", "-tree"], check=False, env_extra=on_x))
-    c.spawn("wl-copy", ["wl-copy", "--foreground", "copied on Wayland"],
-            env={"WAYLAND_DISPLAY": env["WAYLAND_DISPLAY"]})
-    # The compositor hands the text to XWayland's clipboard; Qel's next tick takes it from there.
-    def on_xwayland_clipboard():
+    def on_xwayland_clipboard(text):
         try:
             return c.desk.run(["xclip", "-o", "-selection", "clipboard"], check=False,
-                              timeout=2, env_extra=on_x) == "copied on Wayland"
+                              timeout=2, env_extra=on_x) == text
         except Failure:  # the clipboard's owner has not answered yet: ask again
             return False
-    wait_for("the copy on XWayland's clipboard", on_xwayland_clipboard, timeout=15)
-    time.sleep(3)  # a few ticks: nothing outside the program shows the capture before a save
+
+    # The compositor hands each text to XWayland's clipboard; Qel's next tick takes it from
+    # there. What the clipboard holds when Qel starts is no new copy, and the window's showing
+    # does not tell when Qel has read it: a first copy, seen on XWayland and given a few ticks,
+    # settles that, and the second is the one to find in the history.
+    for i, text in enumerate(("copied first", "copied on Wayland")):
+        c.spawn("wl-copy-%d" % i, ["wl-copy", "--foreground", text],
+                env={"WAYLAND_DISPLAY": env["WAYLAND_DISPLAY"]})
+        wait_for("the copy on XWayland's clipboard", lambda: on_xwayland_clipboard(text),
+                 timeout=15)
+        time.sleep(2)  # a few ticks: nothing outside the program shows a capture before a save
     q.proc.send_signal(signal.SIGTERM)  # ends as a session's end does: saving
     assert q.wait_exit() == 0
     assert "copied on Wayland" in sheet_texts(notepad(home)).get(1, ""), \

@@ -433,6 +433,51 @@ private slots:
         QCOMPARE(box()->selLength(), 0);
         QVERIFY(w->isBusy());
     }
+
+    // The main window has buttons and menus on the same letters (&File, &Find..., S&ort,
+    // t&roS, &Alarm..., Optio&ns..., Hel&p); in the find window its own access keys count.
+    void accessKeysOfTheWindowWin_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("Find Next") << int(Qt::Key_F) << QString() << "box";
+        QTest::newRow("Count All") << int(Qt::Key_O) << "2 Occurrences Found."
+                                   << "txtTrova";
+        QTest::newRow("Replace All") << int(Qt::Key_A) << "2 Replacements Was Performed."
+                                     << "txtTrova";
+        QTest::newRow("Find What") << int(Qt::Key_N) << QString() << "txtTrova";
+        QTest::newRow("Replace With") << int(Qt::Key_P) << QString() << "txtSostituisci";
+    }
+    void accessKeysOfTheWindowWin()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        showFind();
+        setFind(QStringLiteral("beta"), QStringLiteral("x"));
+        fakes->dialogs.answers.enqueue(MsgAnswer::Yes); // Replace Everything
+        t->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), t);
+        EditorBox *from = key == Qt::Key_N ? t->txtSostituisci : t->txtTrova;
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key(key), Qt::AltModifier);
+        if (message.isEmpty())
+            QVERIFY(messages().isEmpty());
+        else
+            QTRY_COMPARE(messages().isEmpty() ? QString() : messages().last().text, message);
+        if (focus == QLatin1String("box")) {
+            QTRY_COMPARE(box()->selectedText(), QStringLiteral("beta"));
+        } else {
+            QWidget *expected = focus == QLatin1String("txtTrova")
+                                    ? static_cast<QWidget *>(t->txtTrova)
+                                    : t->txtSostituisci;
+            QTRY_COMPARE(QApplication::focusWidget(), expected);
+        }
+        // The letter is not typed into the box it was pressed in.
+        QCOMPARE(t->findText(), QStringLiteral("beta"));
+        QCOMPARE(t->replacementText(), QStringLiteral("x"));
+    }
 };
 
 QTEST_MAIN(TestFrmTrova)

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -326,6 +327,53 @@ void frmTrova::reject()
     cmdAnnulla->click();
 }
 
+// A tool window keeps the main window's keys working, so where both windows have an access key
+// on the same letter (&Find Next and &File, C&ount All and S&ort...) the key would be ambiguous
+// and do nothing; here this window's own access keys come first.
+QWidget *frmTrova::accessKeyTarget(const QEvent *e) const
+{
+    if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress)
+        return nullptr;
+    const auto *key = static_cast<const QKeyEvent *>(e);
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
+        return nullptr;
+    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
+    for (QWidget *w : findChildren<QWidget *>()) {
+        QString text;
+        if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+            text = button->text();
+        else if (const auto *label = qobject_cast<const QLabel *>(w); label && label->buddy())
+            text = label->text();
+        if (!text.isEmpty() && QKeySequence::mnemonic(text) == pressed)
+            return w;
+    }
+    return nullptr;
+}
+
+bool frmTrova::useAccessKey(QEvent *e)
+{
+    QWidget *target = accessKeyTarget(e);
+    if (!target)
+        return false;
+    e->accept();
+    if (e->type() == QEvent::ShortcutOverride)
+        return true; // the key press follows, and comes here instead of going to a shortcut
+    if (auto *button = qobject_cast<QAbstractButton *>(target)) {
+        if (button->isEnabled() && button->isVisible())
+            button->animateClick();
+    } else if (QWidget *buddy = static_cast<QLabel *>(target)->buddy()) {
+        buddy->setFocus(Qt::ShortcutFocusReason);
+    }
+    return true;
+}
+
+bool frmTrova::event(QEvent *e)
+{
+    if (useAccessKey(e))
+        return true;
+    return QDialog::event(e);
+}
+
 bool frmTrova::eventFilter(QObject *watched, QEvent *e)
 {
     if (watched == mainWindow_) {
@@ -346,6 +394,8 @@ bool frmTrova::eventFilter(QObject *watched, QEvent *e)
         return false;
     }
     if (watched == txtTrova || watched == txtSostituisci) {
+        if (e->type() == QEvent::KeyPress && useAccessKey(e))
+            return true; // not typed into the box
         // Enter makes a new line while a text box has the focus.
         if (e->type() == QEvent::FocusIn) {
             static_cast<EditorBox *>(watched)->selectAll();

@@ -52,6 +52,7 @@ protected:
     void changeEvent(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void moveEvent(QMoveEvent *e) override;
+    bool event(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
     void reject() override;
 
@@ -68,6 +69,8 @@ private:
     void storePosition();
     void syncFindButton();
     void focusFindText();
+    QWidget *accessKeyTarget(const QEvent *e) const;
+    bool useAccessKey(QEvent *e);
     void beginCommand();
     void endCommand();
     bool mayStart() const;
