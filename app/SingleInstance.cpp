@@ -10,6 +10,8 @@
 #include <QLocalSocket>
 #include <QThread>
 
+#include <cstdlib>
+
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -19,6 +21,17 @@ namespace qel {
 namespace {
 
 constexpr int HandOverMs = 10000;
+
+// The claim in force. The program ends through exit() from deep inside its windows, which runs no
+// destructor of theirs: the lock file is removed on the way out instead of being left for the
+// next start to find stale.
+SingleInstance *held = nullptr;
+
+void releaseHeld()
+{
+    if (held)
+        held->release();
+}
 
 // Sends the command line and waits for the running program to take it.
 bool handOver(const QString &name, const QString &commandLine)
@@ -73,8 +86,17 @@ SingleInstance::SingleInstance(const QString &directory) : lock_(lockFileName(di
 
 SingleInstance::~SingleInstance()
 {
+    if (held == this)
+        held = nullptr;
     if (server_)
         server_->close();
+}
+
+void SingleInstance::release()
+{
+    if (server_)
+        server_->close();
+    lock_.unlock();
 }
 
 std::unique_ptr<SingleInstance> SingleInstance::claim(const QString &directory,
@@ -86,6 +108,9 @@ std::unique_ptr<SingleInstance> SingleInstance::claim(const QString &directory,
         QFile::setPermissions(lockFileName(directory),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         me->listen(directory);
+        static const bool registered = std::atexit(releaseHeld) == 0;
+        (void)registered;
+        held = me.get();
         return me;
     }
     if (me->lock_.error() != QLockFile::LockFailedError)

@@ -25,6 +25,8 @@ public:
     static std::unique_ptr<SingleInstance>
     claim(const QString &directory, const QString &commandLine, const Services &services);
     ~SingleInstance() override;
+    // Gives the directory up: the lock file goes and a later start runs by itself.
+    void release();
 
     // The command line of a later start on the same directory.
     std::function<void(const QString &commandLine)> onRequest;

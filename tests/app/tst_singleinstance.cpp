@@ -134,6 +134,20 @@ private slots:
         QVERIFY(fakes->dialogs.messages.isEmpty());
     }
 
+    void endedProgramTakesItsLockAway()
+    {
+        prepareHome();
+        QProcess first;
+        first.start(QStringLiteral(QEL_EXECUTABLE), {QStringLiteral("/m")});
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file("Work.ini")), 30000);
+        QVERIFY(QFile::exists(file("Qel.lock")));
+        first.terminate(); // ends as at the desktop session's end: saving, then out
+        QVERIFY(first.waitForFinished(30000));
+        QCOMPARE(first.exitCode(), 0);
+        QVERIFY(!QFile::exists(file("Qel.lock")));
+    }
+
     void lockAndSocketAreTheUsersOwn()
     {
         auto instance = SingleInstance::claim(home->path(), QString(), *fakes);

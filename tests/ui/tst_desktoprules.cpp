@@ -4,6 +4,7 @@
 #include "ui/commands/ClipboardHistory.h"
 #include "ui/windows/WindowPlace.h"
 
+#include <QDialog>
 #include <QtTest>
 
 using namespace qel;
@@ -42,6 +43,22 @@ private slots:
         services().desktop.placesWindows = true;
         storeWindowPlace(session(), services().desktop, *w, stats);
         QCOMPARE(stats.Left, double(w->frameGeometry().x()) * session().TwipsPerPixelX);
+    }
+
+    // A window manager tells a window's frame only once it is on screen; a window placed in its
+    // show handling before that (here: one with no frame of its own) keeps room for a frame like
+    // its owner's, so that a tall one over a main window at the top keeps its title bar on the
+    // desktop.
+    void aWindowWithoutAKnownFrameKeepsRoomForItsTitle()
+    {
+        QDialog tall(w.get(), Qt::Dialog | Qt::FramelessWindowHint);
+        tall.setFixedSize(300, 2000);
+        tall.winId();
+        w->move(0, 0);
+        const int title = w->geometry().top() - w->frameGeometry().top();
+        QVERIFY(title > 0);
+        placeWindow(session(), tall, WindowPos{}, *w);
+        QCOMPARE(tall.geometry().top(), title);
     }
 
     // "Always on Top" says where the desktop ignores it.

@@ -253,6 +253,43 @@ private slots:
         QVERIFY(session().notepad.UnsavedChanges);
     }
 
+    // Alt and a letter that a menu title and a toolbar button share opens the menu; a letter of
+    // the toolbar alone runs the button's command.
+    void accessKeysOfMenusAndToolbar_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<int>("button");
+        QTest::newRow("File, not Find") << int(Qt::Key_F) << "File" << -1;
+        QTest::newRow("Help, not Hide") << int(Qt::Key_H) << "Help" << -1;
+        QTest::newRow("Alarm button") << int(Qt::Key_A) << QString() << int(cmdAlarm);
+        QTest::newRow("Options button") << int(Qt::Key_N) << QString() << int(cmdOptions);
+    }
+    void accessKeysOfMenusAndToolbar()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        QFETCH(int, button);
+        int ran = -1;
+        w->provideCommand(Cmd::mnuAlarmItem, [&] { ran = cmdAlarm; });
+        w->provideCommand(Cmd::mnuOptionsItem, [&] { ran = cmdOptions; });
+        // Provided after the window came up: on by hand.
+        for (ToolButton b : {cmdAlarm, cmdOptions, cmdFind, cmdHide})
+            w->toolButtons[b]->setEnabled(true);
+        for (Cmd c : {Cmd::mnuAlarmItem, Cmd::mnuOptionsItem})
+            w->action(c)->setEnabled(true);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        box()->setFocus();
+        QTest::keyClick(box(), Qt::Key(key), Qt::AltModifier);
+        if (!menu.isEmpty()) {
+            QMenu *opened = menu == QLatin1String("File") ? w->mnuFile : w->mnuHelp;
+            QTRY_VERIFY(opened->isVisible());
+            opened->close();
+        }
+        QTRY_COMPARE(ran, button);
+    }
+
     void saveAsksWhenNothingChanged()
     {
         fakes->dialogs.answers.enqueue(MsgAnswer::No);

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace qel;
 
 namespace {
@@ -249,6 +251,10 @@ private slots:
         QVERIFY(np.NotePadPassword.isEmpty());
         QVERIFY(w->currentBox()->text().isEmpty());
         QCOMPARE(w->windowTitle(), caption);
+        // The default place: 28 pixels from the top, the right edge one pixel beyond the screen's.
+        const QRect screen = w->screen()->geometry();
+        QCOMPARE(w->frameGeometry().topLeft(),
+                 QPoint(screen.right() + 1 - w->frameGeometry().width() + 1, 28));
         QVERIFY(w->flsINI().contains(fileName));
         const ReadResult fresh = readNotePad(bytesOf(fileName), {});
         QVERIFY(fresh.ok);
@@ -416,12 +422,15 @@ private slots:
     void deleteRemovesTheNotePadWithItsBackups()
     {
         for (const char *n : {"Beta.ini.Backup-01.log", "Beta.ini.Backup-02.log",
-                              "Alpha.ini.Backup-01.log", "Betax.ini"})
+                              "Alpha.ini.Backup-01.log", "Betax.ini", "aardvark.ini"})
             writeFile(QString::fromLatin1(n), "x");
         w->INIShow();
         browse(w->mnuKillItem, [&](frmFiles &f) {
             QCOMPARE(f.windowTitle(), QStringLiteral("Qel - Delete a NotePad"));
-            QCOMPARE(f.lstFiles->count(), 3);
+            QCOMPARE(f.lstFiles->count(), 4);
+            // In the order of the NotePad buttons, upper and lower case alike.
+            QCOMPARE(rowOf(f, QStringLiteral("aardvark.ini")), 0);
+            QCOMPARE(rowOf(f, QStringLiteral("Betax.ini")), 3);
             QVERIFY(!f.cmdOK->isEnabled());
             QVERIFY(f.selectedFile().isEmpty());
             // The open NotePad is refused.
@@ -438,15 +447,39 @@ private slots:
             QCOMPARE(fakes->dialogs.messages[1].defaultButton, 1);
             QVERIFY(f.isVisible());
             QCOMPARE(f.cmdCancel->text(), QStringLiteral("&Close"));
-            QCOMPARE(f.lstFiles->count(), 2);
+            QCOMPARE(f.lstFiles->count(), 3);
             QCOMPARE(rowOf(f, QStringLiteral("Beta.ini")), -1);
         });
         QCOMPARE(QDir(home->path()).entryList({"Beta*"}), QStringList({"Betax.ini"}));
         QVERIFY(QFile::exists(file(QStringLiteral("Alpha.ini"))));
         QVERIFY(QFile::exists(file(QStringLiteral("Alpha.ini.Backup-01.log"))));
-        QCOMPARE(w->flsINI(), QStringList({"Alpha.ini", "Betax.ini"}));
-        QVERIFY(w->mnuLoadItem[1]->text().contains(QLatin1String("Betax")));
+        QCOMPARE(w->flsINI(), QStringList({"aardvark.ini", "Alpha.ini", "Betax.ini"}));
+        QVERIFY(w->mnuLoadItem[2]->text().contains(QLatin1String("Betax")));
         checkIdle();
+    }
+
+    // A '[' in a NotePad's name is not a set of characters: "[B]eta" has no say over Beta's
+    // backups.
+    void aBracketInANameStandsForItself()
+    {
+        writeNotePadFile(QStringLiteral("[B]eta.ini"), notePadWith(QStringLiteral("b")));
+        for (const char *n :
+             {"[B]eta.ini.Backup-01.log", "Beta.ini.Backup-01.log", "Alpha.ini.Backup-01.log"})
+            writeFile(QString::fromLatin1(n), "x");
+        w->INIShow();
+        browse(w->mnuKillItem, [&](frmFiles &f) {
+            f.lstFiles->setCurrentRow(rowOf(f, QStringLiteral("[B]eta.ini")));
+            fakes->dialogs.answers.enqueue(MsgAnswer::Yes);
+            f.cmdOK->click();
+        });
+        QCOMPARE(QDir(home->path()).entryList({"*eta.ini*"}, QDir::Files),
+                 QStringList({"Beta.ini", "Beta.ini.Backup-01.log"}));
+
+        session().CurrentNotePadFile = QStringLiteral("[A]lpha.ini");
+        w->Activate();
+        QVERIFY(!w->mnuRestoreItem->isEnabled());
+        QCOMPARE(QDir(home->path()).entryList({backupFilesPattern(QStringLiteral("Beta.ini"))}),
+                 QStringList({"Beta.ini.Backup-01.log"}));
     }
 
     void restoreReplacesTheNotePadInMemoryOnly()
@@ -485,6 +518,83 @@ private slots:
         checkIdle();
     }
 
+    void aBackupThatDoesNotLoadKeepsTheNotePad_data()
+    {
+        QTest::addColumn<bool>("encrypted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("corrupted")
+            << false
+            << QStringLiteral("The Selected Backup File Is CORRUPTED.\r\n\r\n"
+                              "Press <OK> to Open the Previous NotePad.");
+        QTest::newRow("password cancelled")
+            << true
+            << QStringLiteral("The PassWord Is INCORRECT Or The Selected NotePad Is CORRUPTED."
+                              "\r\n\r\nPress <OK> to Open the Previous One.");
+    }
+    void aBackupThatDoesNotLoadKeepsTheNotePad()
+    {
+        QFETCH(bool, encrypted);
+        QFETCH(QString, message);
+        if (encrypted)
+            writeNotePadFile(QStringLiteral("Alpha.ini.Backup-01.log"),
+                             notePadWith(QStringLiteral("old"), QStringLiteral("secret")));
+        else
+            writeFile(QStringLiteral("Alpha.ini.Backup-01.log"), "garbage\r\n");
+        edit(QStringLiteral("q"));
+        w->Activate();
+        w->setCaption(QStringLiteral("Alpha - Qel v4.10 by Brenhold"));
+        browse(w->mnuRestoreItem, [&](frmFiles &f) {
+            QCOMPARE(f.selectedFile(), QStringLiteral("Alpha.ini.Backup-01.log"));
+            fakes->dialogs.answers.enqueue(MsgAnswer::Yes);
+            f.cmdOK->click();
+        });
+        QCOMPARE(fakes->dialogs.lastText(), message);
+        QCOMPARE(fakes->dialogs.messages.last().icon, MsgIcon::Exclamation);
+        QVERIFY(session().notepad.Sheets[0].Text.contains(QLatin1Char('q')));
+        QCOMPARE(w->currentBox()->text(), session().notepad.Sheets[0].Text);
+        QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Alpha.ini"));
+        QVERIFY(w->windowTitle().startsWith(QLatin1String("Alpha - Qel v")));
+        checkIdle();
+    }
+
+    // The newest backup cannot be read (another user's file, or mode 000): selecting it again and
+    // again would never end.
+    void anUnreadableNewestBackupLeavesNothingSelected()
+    {
+        const QDateTime older = QDateTime::currentDateTime().addYears(-1);
+        for (const char *n : {"Alpha.ini.Backup-01.log", "Alpha.ini.Backup-02.log"}) {
+            writeNotePadFile(QString::fromLatin1(n), notePadWith(QStringLiteral("old")));
+            QFile f(file(QString::fromLatin1(n)));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(older, QFileDevice::FileModificationTime));
+        }
+        const QString unreadable = file(QStringLiteral("Alpha.ini.Backup-03.log"));
+        if (geteuid() == 0) {
+            // Even root may not read this one; it is newer than the backups above.
+            const QString target = QStringLiteral("/proc/sys/vm/drop_caches");
+            QFile probe(target);
+            if (!QFileInfo(target).isFile() || probe.open(QIODevice::ReadOnly))
+                QSKIP("no file here that root cannot read");
+            QVERIFY(QFile::link(target, unreadable));
+        } else {
+            writeFile(QStringLiteral("Alpha.ini.Backup-03.log"), "x");
+            QVERIFY(QFile::setPermissions(unreadable, {}));
+        }
+        w->Activate();
+        browse(w->mnuRestoreItem, [&](frmFiles &f) {
+            QCOMPARE(f.lstFiles->count(), 3);
+            QVERIFY(f.selectedFile().isEmpty());
+            QVERIFY(!f.cmdOK->isEnabled());
+            QVERIFY(f.txtFiles->toPlainText().isEmpty());
+            QCOMPARE(fakes->sound.beeps, 1);
+            // The readable ones still show.
+            f.lstFiles->setCurrentRow(rowOf(f, QStringLiteral("Alpha.ini.Backup-01.log")));
+            QVERIFY(f.txtFiles->toPlainText().contains(QLatin1String("old")));
+            QVERIFY(f.cmdOK->isEnabled());
+        });
+        checkIdle();
+    }
+
     void openNotListedSwitchesToTheChosenNotePad()
     {
         for (int i = 1; i <= 7; ++i)
@@ -499,6 +609,8 @@ private slots:
                      bytesOf(QStringLiteral("Gamma7.ini")).replace("\r", ""));
             f.optFile->click();
             QVERIFY(f.txtFiles->isVisibleTo(&f) && !f.lstFiles->isVisibleTo(&f));
+            QCOMPARE(f.txtFiles->palette().color(QPalette::Base),
+                     f.palette().color(QPalette::Window)); // system colour 4
             QCOMPARE(f.lblFiles->text(), f.lstFiles->currentItem()->text().left(70));
             QTest::mouseDClick(f.txtFiles->viewport(), Qt::LeftButton);
             QVERIFY(f.lstFiles->isVisibleTo(&f) && !f.txtFiles->isVisibleTo(&f));
@@ -513,6 +625,36 @@ private slots:
         QVERIFY(readNotePad(bytesOf(QStringLiteral("Alpha.ini")), {})
                     .notepad.Sheets[0]
                     .Text.contains(QLatin1Char('s')));
+        checkIdle();
+    }
+
+    // Next and Previous stop at the ends; reaching an end hands the focus from the button, now
+    // disabled, to what is shown.
+    void nextAndPreviousStopAtTheEnds()
+    {
+        writeFile(QStringLiteral("Gamma.ini"), "x");
+        w->INIShow();
+        browse(w->mnuKillItem, [&](frmFiles &f) {
+            QVERIFY(!f.cmdNext->isEnabled()); // nothing selected
+            f.lstFiles->setCurrentRow(0);
+            f.cmdNext->setFocus();
+            f.cmdNext->click();
+            QCOMPARE(f.lstFiles->currentRow(), 1);
+            QCOMPARE(f.focusWidget(), f.cmdNext);
+            f.cmdNext->click();
+            QCOMPARE(f.lstFiles->currentRow(), 2);
+            QVERIFY(!f.cmdNext->isEnabled());
+            QCOMPARE(f.focusWidget(), f.lstFiles);
+            f.optFile->click();
+            f.cmdPrevious->setFocus();
+            f.cmdPrevious->click();
+            f.cmdPrevious->setFocus();
+            f.cmdPrevious->click();
+            QCOMPARE(f.lstFiles->currentRow(), 0);
+            QVERIFY(!f.cmdPrevious->isEnabled());
+            QCOMPARE(f.focusWidget(), f.txtFiles);
+            QCOMPARE(f.lblFiles->text(), f.lstFiles->item(0)->text().left(70));
+        });
         checkIdle();
     }
 

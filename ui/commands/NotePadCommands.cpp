@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 
 namespace qel {
@@ -198,7 +199,7 @@ void NotePadCommands::browse(int use)
         files_->prepare(QStringLiteral("Qel - Restore a Backup File"), QStringLiteral("&Restore"),
                         QStringLiteral("Show the &List of Backups"),
                         QStringLiteral("Show the &Selected Backup"),
-                        ses.CurrentNotePadFile + QStringLiteral(".Backup-??.log"));
+                        backupFilesPattern(ses.CurrentNotePadFile));
         files_->action = [this](const QString &n) { return restoreFromBrowser(n); };
         break;
     default:
@@ -293,8 +294,7 @@ bool NotePadCommands::deleteFromBrowser(const QString &name)
         return false;
     QDir dir(ses.ProgramDirectory);
     dir.remove(name);
-    const QStringList backups =
-        dir.entryList({name + QStringLiteral(".Backup-??.log")}, QDir::Files);
+    const QStringList backups = dir.entryList({backupFilesPattern(name)}, QDir::Files);
     for (const QString &b : backups)
         dir.remove(b);
     main_.Resize(); // the NotePad buttons and menu items
@@ -321,6 +321,10 @@ void NotePadCommands::createNew()
             main_.setCaption(MainWindowCaption(ses, ses.currentNotePadPath()));
             main_.windowFlags().SheetDisplayPending = true;
             ApplyDefaultSettings(ses, services_, true);
+            // By default the window's right edge stands one pixel beyond the screen's.
+            if (const QScreen *screen = main_.widget()->screen())
+                ses.notepad.QelPos.Left =
+                    double(screen->geometry().right() + 1 - 552 + 1) * ses.TwipsPerPixelX;
             if (main_.hooks().findTextsClear)
                 main_.hooks().findTextsClear();
             ses.notepad.NotePadPassword.clear();
@@ -385,6 +389,12 @@ std::optional<QString> NotePadFileFromAnswer(const Session &session, const Servi
     if (!name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive))
         name += QStringLiteral(".ini");
     return name;
+}
+
+QString backupFilesPattern(const QString &notePadFile)
+{
+    return QString(notePadFile).replace(QLatin1Char('['), QLatin1String("[[]")) +
+           QStringLiteral(".Backup-??.log");
 }
 
 bool Esiste(const Session &session, const Services &services, const QString &fileName)

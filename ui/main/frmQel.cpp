@@ -11,6 +11,7 @@
 #include "platform/Locale.h"
 #include "platform/Services.h"
 #include "ui/commands/AlwaysOnTop.h"
+#include "ui/commands/NotePadCommands.h"
 #include "ui/main/EditorCommands.h"
 
 #include <QApplication>
@@ -704,6 +705,13 @@ void frmQel::Bottoni(int)
         const int pic = i == cmdAlarm ? (active ? 4 : 3) : row.picture;
         toolButtons[i]->setIcon(P ? QIcon(QStringLiteral(":/icons/%1.png").arg(pic)) : QIcon());
         toolButtons[i]->setText(T ? QString::fromLatin1(row.caption) : QString());
+        // "&Find..." and "&File", "&Hide" and "&Help": two owners would make the key do
+        // nothing but move the focus. The menu keeps it, as on every desktop; the command keeps
+        // its own shortcut (Ctrl+F, Ctrl+H).
+        const QKeySequence key = toolButtons[i]->shortcut();
+        for (const QAction *title : menuBar()->actions())
+            if (!key.isEmpty() && QKeySequence::mnemonic(title->text()) == key)
+                toolButtons[i]->setShortcut(QKeySequence());
     }
 }
 
@@ -756,8 +764,7 @@ void frmQel::Activate()
     const QDir dir(ses.ProgramDirectory);
     setEnabledIfProvided(
         mnuRestoreItem,
-        !dir.entryList({ses.CurrentNotePadFile + QStringLiteral(".Backup-??.log")}, QDir::Files)
-             .isEmpty());
+        !dir.entryList({backupFilesPattern(ses.CurrentNotePadFile)}, QDir::Files).isEmpty());
     if (hooks_.refreshTrayTip)
         hooks_.refreshTrayTip();
     INIShow();

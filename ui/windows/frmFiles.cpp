@@ -3,6 +3,7 @@
 #include "notepad/Session.h"
 #include "notepad/Win1252.h"
 #include "platform/Services.h"
+#include "ui/main/Appearance.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace qel {
@@ -36,6 +38,17 @@ QString dateText(const QDateTime &t)
 {
     return t.toString(QStringLiteral("yyyy/MM/dd  HH:mm:ss"));
 }
+
+// The list's order is the alphabet's, as in the main window's NotePad buttons: "alpha" before
+// "Beta".
+class FileLine final : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+    bool operator<(const QListWidgetItem &other) const override
+    {
+        return text().compare(other.text(), Qt::CaseInsensitive) < 0;
+    }
+};
 
 void beep(const Services &services)
 {
@@ -65,6 +78,9 @@ frmFiles::frmFiles(Session &session, Services &services, QWidget *parent)
     txtFiles->setReadOnly(true);
     txtFiles->setFont(fixed);
     txtFiles->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QPalette raw = txtFiles->palette(); // grey: the raw file, not a sheet to edit
+    raw.setColor(QPalette::Base, toQColor(qint32(0x80000004u), raw));
+    txtFiles->setPalette(raw);
     txtFiles->hide();
     txtFiles->viewport()->installEventFilter(this); // a double-click goes back to the list
     optList = new QPushButton(this);
@@ -156,8 +172,8 @@ void frmFiles::refresh()
     const QDir dir(session_.ProgramDirectory);
     const auto files = dir.entryInfoList({pattern_}, QDir::Files, QDir::Name);
     for (const QFileInfo &f : files)
-        lstFiles->addItem(backups() ? backupLine(f.fileName(), f.lastModified())
-                                    : notePadLine(f.fileName(), f.lastModified()));
+        lstFiles->addItem(new FileLine(backups() ? backupLine(f.fileName(), f.lastModified())
+                                                 : notePadLine(f.fileName(), f.lastModified())));
     if (backups()) {
         lstFiles->setCurrentRow(lstFiles->count() - 1);
     } else {
@@ -196,7 +212,15 @@ void frmFiles::selectionChanged()
     }
     QFile f(session_.ProgramDirectory + QLatin1Char('/') + name);
     if (!f.open(QIODevice::ReadOnly)) {
+        if (rebuilding_) {
+            // The fresh list selected it again (the newest backup): nothing is selected instead.
+            const QSignalBlocker block(lstFiles);
+            lstFiles->setCurrentRow(-1);
+            selectionChanged();
+            return;
+        }
         beep(services_);
+        const QScopedValueRollback<bool> once(rebuilding_, true);
         refresh();
         return;
     }
@@ -227,6 +251,9 @@ void frmFiles::moveSelection(int step)
         beep(services_);
         return;
     }
+    // The button is disabled at the end it reaches: the focus goes where the user looks.
+    if (next == 0 || next == lstFiles->count() - 1)
+        (optList->isChecked() ? static_cast<QWidget *>(lstFiles) : txtFiles)->setFocus();
     lstFiles->setCurrentRow(next);
 }
 

@@ -57,6 +57,7 @@ private:
     void cmdOK_Click();
 
     QString pattern_;
+    bool rebuilding_ = false; // the list is rebuilt after a file could not be read
     Session &session_;
     Services &services_;
 };
