@@ -165,8 +165,9 @@ long statusKb(const char *key)
 }
 
 // The whole LoadNotePad from a file on disk. peak_x_file is the highest resident memory during
-// the load above the resident memory before it, in multiples of the file's size. Memory is given
-// back to the system before each load, so each load also pays for fresh pages.
+// the load above the resident memory before it, in multiples of the file's size; kept_x_file the
+// same right after the load, which is what the loaded NotePad itself holds. Memory is given back
+// to the system before each load, so each load also pays for fresh pages.
 void BM_LoadPeakMemory(benchmark::State &state)
 {
     const bool encrypted = state.range(0) != 0;
@@ -183,7 +184,7 @@ void BM_LoadPeakMemory(benchmark::State &state)
         out.write(bytes);
     }
     StorageView view;
-    double worst = 0;
+    double worst = 0, kept = 0;
     for (auto _ : state) {
         state.PauseTiming();
         session.notepad = NotePad();
@@ -199,10 +200,13 @@ void BM_LoadPeakMemory(benchmark::State &state)
             state.SkipWithError("not loaded");
         state.PauseTiming();
         const long peak = statusKb("VmHWM:");
+        const long after = statusKb("VmRSS:");
         worst = std::max(worst, double(peak - before) * 1024.0 / double(bytes.size()));
+        kept = std::max(kept, double(after - before) * 1024.0 / double(bytes.size()));
         state.ResumeTiming();
     }
     state.counters["peak_x_file"] = worst;
+    state.counters["kept_x_file"] = kept;
     state.counters["file_MB"] = double(bytes.size()) / 1e6;
 }
 BENCHMARK(BM_LoadPeakMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 #ifdef Q_OS_UNIX
@@ -49,10 +50,10 @@ bool FileLayer::exists(const QString &path)
     return QFileInfo::exists(path);
 }
 
-FileLayer::ReadOutcome FileLayer::read(const QString &path, qint64 maxSize, QByteArray &bytes,
-                                       QString &error)
+FileLayer::ReadOutcome FileLayer::open(const QString &path, qint64 maxSize,
+                                       std::unique_ptr<QFile> &file, QString &error)
 {
-    bytes.clear();
+    file.reset();
     std::error_code ec;
     const auto status = std::filesystem::symlink_status(fsPath(path), ec);
     if (status.type() == std::filesystem::file_type::not_found)
@@ -65,28 +66,29 @@ FileLayer::ReadOutcome FileLayer::read(const QString &path, qint64 maxSize, QByt
         error = describeErrno(EISDIR);
         return ReadOutcome::Failed;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        error = file.errorString();
+    auto opened = std::make_unique<QFile>(path);
+    if (!opened->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        error = opened->errorString();
         return ReadOutcome::Failed;
     }
     // No NotePad comes near this size (the largest, encrypted, is under 40 MB); a bigger file is
-    // not held in memory whole.
-    if (file.size() > maxSize) {
+    // not worth the wait.
+    if (opened->size() > maxSize) {
         error = QStringLiteral("The File Is Larger Than %1 MB").arg(maxSize / (1024 * 1024));
         return ReadOutcome::Failed;
     }
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = file.errorString();
-        bytes.clear();
-        return ReadOutcome::Failed;
-    }
+    file = std::move(opened);
     return ReadOutcome::Read;
 }
 
-bool FileLayer::writeTemporary(const QString &dir, const QString &baseName, const QByteArray &bytes,
-                               QString &tempPath, QString &error)
+namespace {
+
+using Put = std::function<bool(QByteArrayView)>;
+
+// Writes what produce puts to a new temporary file in dir and flushes it to the disk; the file is
+// readable by its owner only and removed again when anything fails.
+bool writeTemporaryWith(const QString &dir, const QString &baseName, QString &tempPath,
+                        QString &error, const std::function<bool(const Put &put)> &produce)
 {
     QTemporaryFile file(dir + QLatin1String("/~") + baseName + QLatin1String(".XXXXXX.tmp"));
     file.setAutoRemove(false);
@@ -96,36 +98,46 @@ bool FileLayer::writeTemporary(const QString &dir, const QString &baseName, cons
     }
     tempPath = file.fileName();
     ownerOnly(tempPath);
-    bool ok = true;
 #ifdef Q_OS_UNIX
     // Written by hand, so that every failure (a full disk, a quota) carries the system's reason.
     const int fd = file.handle();
-    const char *data = bytes.constData();
-    qint64 left = bytes.size();
-    while (ok && left > 0) {
-        const ssize_t n = ::write(fd, data, size_t(std::min<qint64>(left, 1 << 20)));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            error = describeErrno(n < 0 ? errno : ENOSPC);
-            ok = false;
-            break;
+    const Put put = [&](QByteArrayView bytes) {
+        const char *data = bytes.data();
+        qint64 left = bytes.size();
+        while (left > 0) {
+            const ssize_t n = ::write(fd, data, size_t(std::min<qint64>(left, 1 << 20)));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                error = describeErrno(n < 0 ? errno : ENOSPC);
+                return false;
+            }
+            data += n;
+            left -= n;
         }
-        data += n;
-        left -= n;
-    }
+        return true;
+    };
+    bool ok = produce(put);
     if (ok && ::fsync(fd) != 0) {
         error = describeErrno(errno);
         ok = false;
     }
 #else
-    ok = file.write(bytes) == bytes.size() && file.flush();
+    bool failedWrite = false;
+    const Put put = [&](QByteArrayView bytes) {
+        failedWrite = file.write(bytes.data(), bytes.size()) != bytes.size();
+        return !failedWrite;
+    };
+    bool ok = produce(put);
+    if (ok || failedWrite) {
+        ok = ok && file.flush();
 #ifdef Q_OS_WIN
-    if (ok && ::_commit(file.handle()) != 0)
-        ok = false;
+        if (ok && ::_commit(file.handle()) != 0)
+            ok = false;
 #endif
-    if (!ok)
-        error = file.errorString();
+        if (!ok)
+            error = file.errorString();
+    }
 #endif
     file.close();
     if (ok && file.error() != QFileDevice::NoError) {
@@ -135,6 +147,43 @@ bool FileLayer::writeTemporary(const QString &dir, const QString &baseName, cons
     if (!ok)
         QFile::remove(tempPath);
     return ok;
+}
+
+// Files are read piece by piece in this size, never whole.
+constexpr qint64 Piece = 64 * 1024;
+
+} // namespace
+
+bool FileLayer::writeTemporary(const QString &dir, const QString &baseName, const QByteArray &bytes,
+                               QString &tempPath, QString &error)
+{
+    return writeTemporaryWith(dir, baseName, tempPath, error,
+                              [&](const Put &put) { return put(bytes); });
+}
+
+bool FileLayer::copyTemporary(const QString &dir, const QString &baseName, const QString &from,
+                              qint64 maxSize, QString &tempPath, QString &error)
+{
+    std::unique_ptr<QFile> source;
+    switch (open(from, maxSize, source, error)) {
+    case ReadOutcome::Read: break;
+    case ReadOutcome::Missing: error = describeErrno(ENOENT); return false;
+    case ReadOutcome::Failed: return false;
+    }
+    QByteArray piece(Piece, Qt::Uninitialized);
+    return writeTemporaryWith(dir, baseName, tempPath, error, [&](const Put &put) {
+        for (;;) {
+            const qint64 n = source->read(piece.data(), Piece);
+            if (n < 0) {
+                error = source->errorString();
+                return false;
+            }
+            if (n == 0)
+                return true;
+            if (!put(QByteArrayView(piece.constData(), n)))
+                return false;
+        }
+    });
 }
 
 bool FileLayer::keepAs(const QString &from, const QString &to, QString &error, bool &missing)
@@ -184,16 +233,72 @@ bool FileLayer::replace(const QString &from, const QString &to, QString &error)
     return true;
 }
 
-QByteArray contentHash(QByteArrayView bytes)
+// Not a cryptographic hash: it is never stored nor compared with another program's, and a
+// maximal NotePad is hashed at every load and before every save, where SHA-1 took four times as
+// long as reading the whole file. Whole blocks chain through the seed, so the pieces a file comes
+// in do not change the result.
+void ContentHasher::add(QByteArrayView bytes)
 {
-    // Not a cryptographic hash: it is never stored nor compared with another program's, and a
-    // maximal NotePad is hashed at every load and before every save, where SHA-1 took four times
-    // as long as reading the whole file.
-    const size_t h = qHashBits(bytes.data(), size_t(bytes.size()), 0x51E1);
+    const char *p = bytes.data();
+    qsizetype n = bytes.size();
+    total_ += n;
+    if (pending_ > 0) {
+        const qsizetype take = std::min(n, Block - pending_);
+        std::memcpy(block_.data() + pending_, p, size_t(take));
+        pending_ += take;
+        p += take;
+        n -= take;
+        if (pending_ < Block)
+            return;
+        state_ = qHashBits(block_.data(), size_t(Block), state_);
+        pending_ = 0;
+    }
+    for (; n >= Block; p += Block, n -= Block)
+        state_ = qHashBits(p, size_t(Block), state_);
+    if (n > 0) {
+        std::memcpy(block_.data(), p, size_t(n));
+        pending_ = n;
+    }
+}
+
+QByteArray ContentHasher::result() const
+{
+    size_t h = qHashBits(block_.data(), size_t(pending_), state_);
+    h = qHashBits(&total_, sizeof total_, h);
     return QByteArray(reinterpret_cast<const char *>(&h), sizeof h);
 }
 
-FileStamp stampOf(const QString &path, const QByteArray &bytes)
+QByteArray contentHash(QByteArrayView bytes)
+{
+    ContentHasher hasher;
+    hasher.add(bytes);
+    return hasher.result();
+}
+
+FileLayer::ReadOutcome hashFile(FileLayer &files, const QString &path, qint64 maxSize,
+                                QByteArray &hash, QString &error)
+{
+    std::unique_ptr<QFile> file;
+    const FileLayer::ReadOutcome outcome = files.open(path, maxSize, file, error);
+    if (outcome != FileLayer::ReadOutcome::Read)
+        return outcome;
+    ContentHasher hasher;
+    QByteArray piece(Piece, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = file->read(piece.data(), Piece);
+        if (n < 0) {
+            error = file->errorString();
+            return FileLayer::ReadOutcome::Failed;
+        }
+        if (n == 0)
+            break;
+        hasher.add(QByteArrayView(piece.constData(), n));
+    }
+    hash = hasher.result();
+    return FileLayer::ReadOutcome::Read;
+}
+
+FileStamp stampOf(const QString &path, const QByteArray &hash)
 {
     FileStamp s;
     const QFileInfo info(path);
@@ -202,17 +307,17 @@ FileStamp stampOf(const QString &path, const QByteArray &bytes)
     s.path = path;
     s.size = info.size();
     s.modified = info.lastModified();
-    s.hash = contentHash(bytes);
+    s.hash = hash;
     return s;
 }
 
 FileStamp stampOnDisk(FileLayer &files, const QString &path, qint64 maxSize)
 {
-    QByteArray bytes;
+    QByteArray hash;
     QString error;
-    if (files.read(path, maxSize, bytes, error) != FileLayer::ReadOutcome::Read)
+    if (hashFile(files, path, maxSize, hash, error) != FileLayer::ReadOutcome::Read)
         return {};
-    return stampOf(path, bytes);
+    return stampOf(path, hash);
 }
 
 void FileLayer::remove(const QString &path)

@@ -1,5 +1,6 @@
 // The NotePad file: one reader and one writer of the line layout, in file order.
 #include "notepad/Cipher.h"
+#include "notepad/FileLayer.h"
 #include "notepad/Storage.h"
 #include "notepad/Win1252.h"
 
@@ -150,83 +151,160 @@ bool validAlarmLine(const QString &line, int list)
 // The file's bytes as the reader walks through them: all of them in memory, or a window over the
 // file on disk that moves on as reading proceeds, so that a load never holds the whole file beside
 // the texts decoded from it. Going back before the window reads that part of the file again.
+// Read from a file, every byte goes through the hasher once, in file order.
 class Source {
 public:
     explicit Source(const QByteArray &bytes)
         : data_(bytes.constData()), length_(bytes.size()), total_(bytes.size())
     {
     }
-    Source(QFileDevice &file, qsizetype size) : file_(&file), total_(size) {}
+    Source(QFileDevice &file, qsizetype size, ContentHasher &hasher)
+        : file_(&file), hasher_(&hasher), total_(size)
+    {
+    }
 
     qsizetype total() const { return total_; }
     qsizetype end() const { return base_ + length_; }
-    bool failed() const { return failed_; }
+    // Why the file could not be read on, once failed.
+    const QString &error() const { return error_; }
     // Valid for a position inside the window, until the next fetch.
     const char *at(qsizetype pos) const { return data_ + (pos - base_); }
     qsizetype offsetOf(const char *p) const { return base_ + (p - data_); }
     bool covers(qsizetype from, qsizetype to) const { return from >= base_ && to <= end(); }
 
-    // No file stays open while a window waits for the user; reading on reopens it, unless it
-    // changed meanwhile.
-    void suspend()
+    // No file stays open while a window waits for the user, and the bytes read on afterwards
+    // must be those of the same file: the rest of it comes into memory first. Only an encrypted
+    // file asks, and its digits decode to far fewer bytes than they take. False when the file
+    // cannot be read to its end.
+    bool suspend()
     {
-        if (!file_ || !file_->isOpen())
-            return;
-        modified_ = file_->fileTime(QFileDevice::FileModificationTime);
+        if (!file_ || failed_)
+            return !failed_;
+        if (end() < total_) {
+            makeRoom(total_ - base_, total_ - base_);
+            if (!readOn(total_))
+                return false;
+        }
         file_->close();
+        file_ = nullptr;
+        return true;
     }
 
-    // Brings [from, to) into the window, keeping everything from keep (<= from) as well.
+    // Brings [from, to) into the window, keeping everything from keep (<= from) as well. Asked
+    // for every line: the common case, already there, stays inline.
     bool fetch(qsizetype from, qsizetype to, qsizetype keep)
     {
-        if (covers(from, to))
+        return covers(from, to) || readMore(from, to, keep);
+    }
+
+    // Hashes what the reader had no need of (lines after the last key, say); false when the
+    // file cannot be read to its end.
+    bool finish()
+    {
+        if (!hasher_ || failed_)
+            return !failed_;
+        hashWindow();
+        if (hashed_ == total_)
             return true;
-        if (!file_ || failed_)
-            return false;
-        if (!file_->isOpen() && (!file_->open(QIODevice::ReadOnly) || file_->size() != total_ ||
-                                 file_->fileTime(QFileDevice::FileModificationTime) != modified_ ||
-                                 !file_->seek(end())))
-            return stop();
-        keep = std::min(keep, from);
-        if (keep >= base_ && keep <= end()) {
-            std::memmove(buffer_.data(), buffer_.constData() + (keep - base_),
-                         size_t(end() - keep));
-            length_ = end() - keep;
-            base_ = keep;
-        } else {
-            base_ = keep;
+        if (!file_ || !file_->seek(hashed_))
+            return stop(-1);
+        while (hashed_ < total_) {
+            base_ = hashed_;
             length_ = 0;
-            if (!file_->seek(base_))
-                return stop();
+            const qsizetype want = std::min(total_, hashed_ + Chunk);
+            makeRoom(want - base_, Window);
+            if (!readOn(want))
+                return false;
         }
-        const qsizetype want = std::min(total_, std::max(to, end()) + Chunk);
-        if (buffer_.size() < want - base_)
-            buffer_.resize(want - base_);
-        const qint64 got = file_->read(buffer_.data() + length_, want - end());
-        data_ = buffer_.constData();
-        if (got != want - end())
-            return stop();
-        length_ = want - base_;
         return true;
     }
 
 private:
-    static constexpr qsizetype Chunk = 64 * 1024;
+    // Read on in pieces of Chunk; the window holds a whole sheet text (65,534 bytes in a file Qel
+    // wrote) with a piece behind it, and stays below the size that the C library would map and
+    // unmap afresh at every load.
+    static constexpr qsizetype Chunk = 16 * 1024;
+    static constexpr qsizetype Window = 96 * 1024;
 
-    bool stop()
+    Q_NEVER_INLINE bool readMore(qsizetype from, qsizetype to, qsizetype keep)
+    {
+        if (!file_ || failed_)
+            return false;
+        keep = std::min(keep, from);
+        if (keep >= base_ && keep <= end()) {
+            start_ += keep - base_;
+            length_ = end() - keep;
+            base_ = keep;
+        } else {
+            start_ = 0;
+            base_ = keep;
+            length_ = 0;
+            if (!file_->seek(base_))
+                return stop(-1);
+        }
+        const qsizetype want = std::min(total_, std::max(to, end()) + Chunk);
+        makeRoom(want - base_, Window);
+        return readOn(want);
+    }
+
+    // Room in the buffer for a window of size bytes. The kept part moves to the front only when
+    // there is no room left behind it, so a long text is not moved again for every piece read on;
+    // a larger buffer gets the size asked (or least, when that is more), not a doubling.
+    void makeRoom(qsizetype size, qsizetype least)
+    {
+        if (start_ + size > buffer_.size()) {
+            if (size > buffer_.size()) {
+                QByteArray larger(std::max(size, least), Qt::Uninitialized);
+                std::memcpy(larger.data(), buffer_.constData() + start_, size_t(length_));
+                buffer_.swap(larger);
+            } else {
+                std::memmove(buffer_.data(), buffer_.constData() + start_, size_t(length_));
+            }
+            start_ = 0;
+        }
+        data_ = buffer_.constData() + start_;
+    }
+
+    // Reads the window on to want, which the buffer has room for.
+    bool readOn(qsizetype want)
+    {
+        const qint64 got = file_->read(buffer_.data() + start_ + length_, want - end());
+        if (got != want - end())
+            return stop(got);
+        length_ = want - base_;
+        hashWindow();
+        return true;
+    }
+
+    void hashWindow()
+    {
+        if (hasher_ && hashed_ >= base_ && hashed_ < end()) {
+            hasher_->add(QByteArrayView(at(hashed_), end() - hashed_));
+            hashed_ = end();
+        }
+    }
+
+    bool stop(qint64 got)
     {
         failed_ = true;
+        if (file_)
+            error_ = got < 0 || file_->error() != QFileDevice::NoError
+                         ? file_->errorString()
+                         : QStringLiteral("The File Got Shorter while Qel Read It");
         return false;
     }
 
     QFileDevice *file_ = nullptr;
-    QDateTime modified_;
+    ContentHasher *hasher_ = nullptr;
     QByteArray buffer_;
     const char *data_ = nullptr;
-    qsizetype base_ = 0;
+    qsizetype start_ = 0; // where the window begins in buffer_
+    qsizetype base_ = 0;  // the file position of its first byte
     qsizetype length_ = 0;
     qsizetype total_;
+    qsizetype hashed_ = 0;
     bool failed_ = false;
+    QString error_;
 };
 
 class Reader {
@@ -439,15 +517,23 @@ private:
             return cp1252::decode(v.constData(), v.size());
         std::function<void(qint64)> step;
         if (fine && progress_)
-            step = [this](qint64 d) { progress_(loading_ + d, true); };
+            step = [this](qint64 d) {
+                told_ = false;
+                progress_(loading_ + d, true);
+            };
         if (!cipher_->decryptDigits(v.constData(), v.size(), codes_, step))
             return QString();
         return cp1252::decode(codes_);
     }
 
+    // Told once per 128 bytes rather than for every short line: the bar shows nothing finer.
     void coarseProgress()
     {
-        loading_ = pos_ & ~qint64(127);
+        const qint64 at = pos_ & ~qint64(127);
+        if (at == loading_ && told_)
+            return;
+        loading_ = at;
+        told_ = true;
         if (progress_)
             progress_(loading_, false);
     }
@@ -471,7 +557,8 @@ private:
         np_.NotePadPassword.clear();
         if (l.endsWith(TitleEncrypted)) {
             res_.encrypted = true;
-            src_.suspend();
+            if (!src_.suspend())
+                return false;
             std::optional<QString> pw = password_ ? password_() : std::nullopt;
             if (!pw || pw->isEmpty()) {
                 res_.passwordCancelled = true;
@@ -724,6 +811,7 @@ private:
     qsizetype pin_ = std::numeric_limits<qsizetype>::max();
     int line_ = 0;
     qint64 loading_ = 1;
+    bool told_ = false; // loading_ was the last value given to progress_
     const PasswordSource &password_;
     const ReadProgress &progress_;
     ReadResult &res_;
@@ -841,7 +929,11 @@ ReadResult readFrom(Source &source, const PasswordSource &password, const ReadPr
 {
     ReadResult result;
     Reader reader(source, password, progress, result);
-    result.ok = reader.run() && !source.failed();
+    result.ok = reader.run();
+    if (!source.finish()) {
+        result.ok = false;
+        result.readError = source.error();
+    }
     if (result.ok)
         result.errorLine = 0;
     return result;
@@ -859,8 +951,12 @@ ReadResult readNotePad(const QByteArray &fileBytes, const PasswordSource &passwo
 ReadResult readNotePad(QFileDevice &file, const PasswordSource &password,
                        const ReadProgress &progress)
 {
-    Source source(file, file.size());
-    return readFrom(source, password, progress);
+    ContentHasher hasher;
+    Source source(file, file.size(), hasher);
+    ReadResult result = readFrom(source, password, progress);
+    if (result.readError.isEmpty())
+        result.fileHash = hasher.result();
+    return result;
 }
 
 void prepareForSave(NotePad &np)

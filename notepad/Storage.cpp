@@ -122,30 +122,35 @@ QList<int> longSheets(const NotePad &np)
     return sheets;
 }
 
-// A copy of a file beside it, under a name no backup rotation touches ("Work.ini.Whole-<date>-
-// <time>.txt" for a file with sheets too long to save). A copy of the same bytes that is there
-// already serves again.
-QString keepCopy(FileLayer &files, const QString &path, const QByteArray &bytes, QLatin1String kind,
+// A copy of the file source beside path, under a name no backup rotation touches
+// ("Work.ini.Whole-<date>-<time>.txt" for a file with sheets too long to save). A copy of the same
+// bytes that is there already serves again.
+QString keepCopy(FileLayer &files, const QString &path, const QString &source, QLatin1String kind,
                  QString &error)
 {
     const QFileInfo info(path);
     const QString prefix = info.fileName() + QLatin1Char('.') + kind + QLatin1Char('-');
     const QDir dir = info.absoluteDir();
-    const QByteArray hash = contentHash(bytes);
+    const qint64 size = QFileInfo(source).size();
+    QByteArray hash; // hashed only when a copy of the same size is there
     for (const QString &name : dir.entryList({prefix + QLatin1String("*.txt")}, QDir::Files)) {
         QByteArray old;
         QString ignored;
-        if (QFileInfo(dir.filePath(name)).size() == bytes.size() &&
-            files.read(dir.filePath(name), bytes.size(), old, ignored) ==
+        if (QFileInfo(dir.filePath(name)).size() != size)
+            continue;
+        if (hash.isEmpty() && hashFile(files, source, MaxNotePadFileSize, hash, ignored) !=
+                                  FileLayer::ReadOutcome::Read)
+            break;
+        if (hashFile(files, dir.filePath(name), size, old, ignored) ==
                 FileLayer::ReadOutcome::Read &&
-            contentHash(old) == hash)
+            old == hash)
             return dir.filePath(name);
     }
     const QString copy = dir.filePath(
         prefix + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
         QLatin1String(".txt"));
     QString temp;
-    if (!files.writeTemporary(dir.path(), info.fileName(), bytes, temp, error))
+    if (!files.copyTemporary(dir.path(), info.fileName(), source, MaxNotePadFileSize, temp, error))
         return {};
     if (!files.replace(temp, copy, error)) {
         files.remove(temp);
@@ -154,7 +159,7 @@ QString keepCopy(FileLayer &files, const QString &path, const QByteArray &bytes,
     return copy;
 }
 
-void warnOfLongSheets(const StorageContext &store, const QString &path, const QByteArray &bytes,
+void warnOfLongSheets(const StorageContext &store, const QString &path, const QString &source,
                       const QList<int> &sheets)
 {
     QStringList numbers;
@@ -168,7 +173,7 @@ void warnOfLongSheets(const StorageContext &store, const QString &path, const QB
                    QLatin1String(" Longer Than 65,534 Characters: the Next Save Keeps Only ") +
                    QLatin1String("the First 65,534 Characters of Each.\r\n\r\n");
     QString error;
-    const QString copy = keepCopy(store.files, path, bytes, QLatin1String("Whole"), error);
+    const QString copy = keepCopy(store.files, path, source, QLatin1String("Whole"), error);
     if (!copy.isEmpty())
         text += QLatin1String("The Whole File Is Kept in ") +
                 quoted(QDir::toNativeSeparators(copy)) + QLatin1Char('.');
@@ -178,8 +183,9 @@ void warnOfLongSheets(const StorageContext &store, const QString &path, const QB
     store.services.dialogs->message(text, WarningTitle, MsgIcon::Exclamation);
 }
 
-// A NotePad read whole becomes the one in memory and on the windows.
-void takeLoaded(const StorageContext &store, const QString &path, const QByteArray &bytes,
+// A NotePad read whole from the file source (path, or the file the link path names) becomes the
+// one in memory and on the windows.
+void takeLoaded(const StorageContext &store, const QString &path, const QString &source,
                 ReadResult &result, StorageView &view)
 {
     Session &session = store.session;
@@ -193,14 +199,14 @@ void takeLoaded(const StorageContext &store, const QString &path, const QByteArr
         session.notepad.NotePadPassword.isEmpty() ? session.PasswordSeed : result.seed;
     // A backup is never the file a save writes.
     if (!path.endsWith(QLatin1String(".log"), Qt::CaseInsensitive))
-        session.KnownFile = stampOf(path, bytes);
+        session.KnownFile = stampOf(path, result.fileHash);
     if (path.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive))
         view.setNotePadCaption(MainWindowCaption(session, path));
     view.loadFinished();
     view.refreshFromModel();
     const QList<int> sheets = longSheets(session.notepad);
     if (!sheets.isEmpty() && store.services.dialogs)
-        warnOfLongSheets(store, path, bytes, sheets);
+        warnOfLongSheets(store, path, source, sheets);
 }
 
 } // namespace
@@ -224,13 +230,12 @@ LoadOutcome LoadNotePad(const StorageContext &store, const QString &path, Storag
     view.loadStarting();
 
     ReadResult result;
-    QByteArray bytes;
     QString readError;
-    const FileLayer::ReadOutcome outcome =
-        store.files.read(path, MaxNotePadFileSize, bytes, readError);
+    std::unique_ptr<QFile> file;
+    FileLayer::ReadOutcome outcome = store.files.open(path, MaxNotePadFileSize, file, readError);
     if (outcome == FileLayer::ReadOutcome::Read) {
         session.LoadingProgress = 1;
-        bar.maximum = bytes.size() + 1;
+        bar.maximum = file->size() + 1;
         view.setProgressMaximum(bar.maximum);
         bar.set(1);
         const QString caption = PasswordRequiredCaption(session, path);
@@ -239,14 +244,20 @@ LoadOutcome LoadNotePad(const StorageContext &store, const QString &path, Storag
                 return std::nullopt;
             return services.passwordPrompt->askPassword(caption);
         };
+        // Piece by piece: the file's bytes are never held whole beside the decoded sheets.
         result =
-            readNotePad(bytes, askPassword, [&bar](qint64 v, bool fine) { bar.step(v, fine); });
+            readNotePad(*file, askPassword, [&bar](qint64 v, bool fine) { bar.step(v, fine); });
+        file.reset();
+        if (!result.readError.isEmpty()) {
+            outcome = FileLayer::ReadOutcome::Failed;
+            readError = result.readError;
+        }
     }
     bar.set(bar.maximum);
     session.LoadingProgress = -1;
 
     if (result.ok) {
-        takeLoaded(store, path, bytes, result, view);
+        takeLoaded(store, path, path, result, view);
         return LoadOutcome::Loaded;
     }
 
@@ -284,7 +295,7 @@ LoadOutcome LoadNotePad(const StorageContext &store, const QString &path, Storag
         // The file was opened, so the password of the NotePad before it no longer applies.
         session.notepad.NotePadPassword.clear();
         // The user agreed to replace it: the save puts it into the backups without asking.
-        session.KnownFile = stampOf(path, bytes);
+        session.KnownFile = stampOf(path, result.fileHash);
     }
 
     // Fresh start: a NotePad of defaults, saved at once.
@@ -317,13 +328,11 @@ DiskCheck checkDiskFile(const StorageContext &store, const QString &target, cons
     const QFileInfo info(real);
     if (!info.exists())
         return DiskCheck::Unchanged; // nothing there to lose
-    QByteArray bytes;
+    QByteArray hash;
     QString error;
-    const bool readable =
-        info.size() == known.size && info.lastModified() == known.modified
-            ? files.read(real, MaxNotePadFileSize, bytes, error) == FileLayer::ReadOutcome::Read
-            : false;
-    if (readable && contentHash(bytes) == known.hash)
+    if (info.size() == known.size && info.lastModified() == known.modified &&
+        hashFile(files, real, MaxNotePadFileSize, hash, error) == FileLayer::ReadOutcome::Read &&
+        hash == known.hash)
         return DiskCheck::Unchanged;
 
     if (session.Unattended || !services.dialogs)
@@ -345,8 +354,7 @@ DiskCheck checkDiskFile(const StorageContext &store, const QString &target, cons
     if (answer == MsgAnswer::Yes) {
         if (backups)
             return DiskCheck::Unchanged;
-        if (files.read(real, MaxNotePadFileSize, bytes, error) == FileLayer::ReadOutcome::Read &&
-            !keepCopy(files, target, bytes, QLatin1String("Changed"), error).isEmpty())
+        if (!keepCopy(files, target, real, QLatin1String("Changed"), error).isEmpty())
             return DiskCheck::Unchanged;
         dialogs.message(QLatin1String("The File on the Disk (") +
                             quoted(QDir::toNativeSeparators(target)) +
@@ -358,7 +366,22 @@ DiskCheck checkDiskFile(const StorageContext &store, const QString &target, cons
     if (answer != MsgAnswer::No)
         return DiskCheck::Cancelled;
 
-    if (files.read(real, MaxNotePadFileSize, bytes, error) != FileLayer::ReadOutcome::Read) {
+    const QString caption = PasswordRequiredCaption(session, target);
+    std::unique_ptr<QFile> file;
+    ReadResult result;
+    bool readable =
+        files.open(real, MaxNotePadFileSize, file, error) == FileLayer::ReadOutcome::Read;
+    if (readable) {
+        result = readNotePad(*file, [&]() -> std::optional<QString> {
+            if (!services.passwordPrompt)
+                return std::nullopt;
+            return services.passwordPrompt->askPassword(caption);
+        });
+        file.reset();
+        readable = result.readError.isEmpty();
+        error = result.readError;
+    }
+    if (!readable) {
         dialogs.message(QLatin1String("Qel Can NOT Read the Current NotePad (") +
                             quoted(QDir::toNativeSeparators(target)) + QLatin1String("):\r\n\r\n") +
                             reason(error) +
@@ -366,12 +389,6 @@ DiskCheck checkDiskFile(const StorageContext &store, const QString &target, cons
                         WarningTitle, MsgIcon::Exclamation);
         return DiskCheck::Cancelled;
     }
-    const QString caption = PasswordRequiredCaption(session, target);
-    ReadResult result = readNotePad(bytes, [&]() -> std::optional<QString> {
-        if (!services.passwordPrompt)
-            return std::nullopt;
-        return services.passwordPrompt->askPassword(caption);
-    });
     if (!result.ok) {
         dialogs.message(QLatin1String("The Current NotePad on the Disk (") +
                             quoted(QDir::toNativeSeparators(target)) +
@@ -382,8 +399,8 @@ DiskCheck checkDiskFile(const StorageContext &store, const QString &target, cons
     }
     session.JustLoaded = true;
     view.loadStarting();
-    takeLoaded(store, target, bytes, result, view);
-    session.KnownFile = stampOf(real, bytes);
+    takeLoaded(store, target, real, result, view);
+    session.KnownFile = stampOf(real, result.fileHash);
     session.KnownFile.path = target;
     session.notepad.UnsavedChanges = false;
     view.showCurrentSheet();
@@ -499,7 +516,7 @@ bool SaveNotePad(const StorageContext &store, StorageView &view)
         np.LastBackup = previousBackup;
         return saveFailed(error);
     }
-    session.KnownFile = stampOf(real, bytes);
+    session.KnownFile = stampOf(real, contentHash(bytes));
     session.KnownFile.path = target;
     // Left over by a save that was cut short (a crash, a kill).
     const QDir home(session.ProgramDirectory);

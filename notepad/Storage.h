@@ -101,6 +101,10 @@ struct ReadResult {
     float seed = 1.0f;              // PasswordSeed of the password given
     int errorLine = 0;              // 1-based line where the file was found corrupted
     NotePad notepad;                // CurrentSheet set from StartingTab
+    // Read from a file: why it could not be read to its end (the system's reason), or else the
+    // contentHash of its bytes.
+    QString readError;
+    QByteArray fileHash;
 };
 
 // Called as reading proceeds: fine false with the new LoadingProgress (the file position rounded
@@ -113,7 +117,8 @@ using PasswordSource = std::function<std::optional<QString>()>;
 ReadResult readNotePad(const QByteArray &fileBytes, const PasswordSource &password,
                        const ReadProgress &progress = {});
 // The same from an open file, read piece by piece as the reader goes, so that the whole file is
-// never held beside the texts decoded from it. The file is closed while the password is asked.
+// never held beside the texts decoded from it. An encrypted file is read whole and closed before
+// the password is asked.
 ReadResult readNotePad(QFileDevice &file, const PasswordSource &password,
                        const ReadProgress &progress = {});
 

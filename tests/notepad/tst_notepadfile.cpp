@@ -3,6 +3,7 @@
 #include "tests/notepad/Fixtures.h"
 
 #include "notepad/Cipher.h"
+#include "notepad/FileLayer.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -488,6 +489,9 @@ private slots:
         const NotePad plain = gen.notePad(false, 70000);
         const NotePad secret = gen.notePad(true, 70000);
         QTest::newRow("plain, long texts") << writeNotePad(plain, 0, "/q") << QString();
+        // Read to the last key only; the fingerprint still takes in every byte.
+        QTest::newRow("lines after the last key")
+            << writeNotePad(plain, 0, "/q") + QByteArray("after\r\n").repeated(40000) << QString();
         QTest::newRow("encrypted, long texts")
             << writeNotePad(secret, PasswordSeed(secret.NotePadPassword), "/q")
             << secret.NotePadPassword;
@@ -522,11 +526,15 @@ private slots:
             readNotePad(file, pw, [&](qint64 v, bool fine) { fromBytes.append(fine ? -v : v); });
         QCOMPARE(a.ok, b.ok);
         QCOMPARE(a.errorLine, b.errorLine);
+        QCOMPARE(a.readError, QString());
+        QCOMPARE(a.fileHash, contentHash(file));
         QCOMPARE(difference(a.notepad, b.notepad), QString());
         QCOMPARE(fromFile, fromBytes);
     }
 
-    void fileChangedWhilePasswordAskedIsNotRead()
+    // No file stays open while the password is asked: the rest of it is read first, so the
+    // NotePad and its fingerprint are those of the file as the load found it.
+    void fileChangedWhilePasswordAskedReadsAsItWas()
     {
         NotePad np = baseNotePad();
         np.NotePadPassword = QStringLiteral("Secret!");
@@ -546,7 +554,10 @@ private slots:
             return std::optional<QString>(QStringLiteral("Secret!"));
         });
         QVERIFY(!wasOpen);
-        QVERIFY(!r.ok);
+        QVERIFY(r.ok);
+        const auto secret = [] { return std::optional<QString>(QStringLiteral("Secret!")); };
+        QCOMPARE(difference(r.notepad, readNotePad(file, secret).notepad), QString());
+        QCOMPARE(r.fileHash, contentHash(file));
     }
 };
 

@@ -40,10 +40,29 @@ QMap<QString, QByteArray> snapshot(const QString &dir)
     return m;
 }
 
+// A file whose reading fails beyond its first 100 KB, as a bad disk sector would.
+class FailingFile : public QFile {
+public:
+    FailingFile(const QString &path, QString reason) : QFile(path), reason_(std::move(reason)) {}
+
+protected:
+    qint64 readData(char *data, qint64 max) override
+    {
+        if (pos() + max > 100 * 1024) {
+            setErrorString(reason_);
+            return -1;
+        }
+        return QFile::readData(data, max);
+    }
+
+private:
+    QString reason_;
+};
+
 // A file layer that fails one operation with a given description.
 class FailingFiles : public FileLayer {
 public:
-    enum Step { Write, Keep, ReplaceBackup, ReplaceNotePad, Read };
+    enum Step { Write, Keep, ReplaceBackup, ReplaceNotePad, Read, ReadMidway };
     Step step;
     QString error;
     FailingFiles(Step s, QString e) : step(s), error(std::move(e)) {}
@@ -59,12 +78,21 @@ public:
         err = error;
         return false;
     }
-    ReadOutcome read(const QString &path, qint64 maxSize, QByteArray &bytes, QString &err) override
+    ReadOutcome open(const QString &path, qint64 maxSize, std::unique_ptr<QFile> &file,
+                     QString &err) override
     {
-        if (step != Read)
-            return FileLayer::read(path, maxSize, bytes, err);
-        err = error;
-        return ReadOutcome::Failed;
+        if (step == Read) {
+            err = error;
+            return ReadOutcome::Failed;
+        }
+        const ReadOutcome outcome = FileLayer::open(path, maxSize, file, err);
+        if (step == ReadMidway && outcome == ReadOutcome::Read) {
+            auto failing = std::make_unique<FailingFile>(path, error);
+            if (!failing->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+                return ReadOutcome::Failed;
+            file = std::move(failing);
+        }
+        return outcome;
     }
     bool keepAs(const QString &from, const QString &to, QString &err, bool &missing) override
     {
@@ -167,6 +195,27 @@ private slots:
         QCOMPARE(view.refreshed, 1);
         QCOMPARE(view.maximum, QFileInfo(path).size() + 1);
         QCOMPARE(view.values.last(), view.maximum);
+        QCOMPARE(session.KnownFile, stampOf(path, contentHash(contents(path))));
+    }
+
+    // The fingerprint of a file read piece by piece is that of its bytes, whatever the pieces.
+    void contentHashIgnoresThePieces()
+    {
+        QByteArray bytes(100000, Qt::Uninitialized);
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(i * 7 + i / 251);
+        const QByteArray whole = contentHash(bytes);
+        for (qsizetype piece : {1, 7, 16383, 16384, 16385, 65536}) {
+            ContentHasher hasher;
+            for (qsizetype at = 0; at < bytes.size(); at += piece)
+                hasher.add(QByteArrayView(bytes).sliced(at, std::min(piece, bytes.size() - at)));
+            QCOMPARE(hasher.result(), whole);
+        }
+        QByteArray changed = bytes;
+        changed[70000] = char(changed[70000] ^ 1);
+        QVERIFY(contentHash(changed) != whole);
+        QVERIFY(contentHash(bytes + '\0') != whole);
+        QVERIFY(contentHash(bytes.chopped(1)) != whole);
     }
 
     void failedLoadOfAnotherFileKeepsTheNotePad_data()
@@ -304,6 +353,11 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("input/output error") << "failing"
                                             << "Input/output error";
+        QTest::newRow("input/output error in mid-file") << "midway"
+                                                        << "Input/output error";
+        // Read whole before the password is asked: nobody is asked for a file that cannot be read.
+        QTest::newRow("encrypted, input/output error in mid-file") << "midway encrypted"
+                                                                   << "Input/output error";
         QTest::newRow("a directory in its place") << "directory"
                                                   << "Is a directory";
         QTest::newRow("far too large") << "huge"
@@ -316,10 +370,17 @@ private slots:
         NotePad np = defaultNotePad(3);
         np.NumberOfBackups = 12;
         np.Sheets[0].Text = QStringLiteral("precious");
+        if (kind.startsWith("midway")) // well past the first pieces read
+            np.Sheets[1].Text = np.Sheets[2].Text = QString(65000, QLatin1Char('m'));
+        if (kind.endsWith("encrypted")) {
+            np.NotePadPassword = QStringLiteral("Secret!");
+            session.PasswordSeed = PasswordSeed(np.NotePadPassword);
+        }
         saveSample(np);
         QVERIFY(SaveNotePad(store(), view));
-        FailingFiles failing(FailingFiles::Read, reason);
-        if (kind == "failing")
+        FailingFiles failing(
+            kind.startsWith("midway") ? FailingFiles::ReadMidway : FailingFiles::Read, reason);
+        if (kind == "failing" || kind.startsWith("midway"))
             files = &failing;
         const auto restore = qScopeGuard([this] { files = &realFiles; });
         if (kind == "directory") {
@@ -343,6 +404,7 @@ private slots:
         QCOMPARE(m.icon, MsgIcon::Stop);
         QCOMPARE(snapshot(dir()), before);
         QCOMPARE(session.notepad.NumberOfBackups, 0); // no defaults were applied
+        QVERIFY(fakes->password.captions.isEmpty());
     }
 
     // Another program changed the file since Qel read it: the user decides, and the file from the
@@ -483,6 +545,32 @@ private slots:
         QCOMPARE(QDir(dir()).entryList({"Work.ini.Whole-*.txt"}), copies);
         QCOMPARE(contents(copy), bytes);
         QCOMPARE(readNotePad(contents(notePadPath()), {}).notepad.Sheets[1].Text.size(), 65534);
+    }
+
+    // No room for the copy: the user is told why, and nothing half written stays behind.
+    void longSheetsCopyThatCannotBeWritten()
+    {
+        NotePad np = defaultNotePad(2);
+        np.Sheets[1].Text = QStringLiteral("SECOND");
+        QByteArray bytes = writeNotePad(np, 0, dir());
+        bytes.replace("Text=SECOND", "Text=" + QByteArray(70000, 'b'));
+        put(notePadPath(), bytes);
+        rlimit old{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 4096;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        QString path = notePadPath();
+        const LoadOutcome outcome = LoadNotePad(store(), path, view);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previous);
+        QCOMPARE(outcome, LoadOutcome::Loaded);
+        QCOMPARE(session.notepad.Sheets[1].Text.size(), 70000);
+        QVERIFY(fakes->dialogs.lastText().endsWith(
+            "A Copy of the Whole File Can NOT Be Saved:\r\n\r\n" +
+            QString::fromLocal8Bit(std::strerror(EFBIG)) + "."));
+        QCOMPARE(QDir(dir()).entryList(QDir::Files | QDir::Hidden), QStringList{"Work.ini"});
     }
 
     // The longest name the name rule takes leaves room for every file kept beside the NotePad.
