@@ -86,6 +86,7 @@ private slots:
         QVERIFY(said);
         QCOMPARE(fakes->dialogs.messages.size(), 1);
         QCOMPARE(fakes->dialogs.lastText(), FocusOnlyClipboardText);
+        QCOMPARE(fakes->dialogs.messages.last().icon, MsgIcon::Exclamation); // "Qel Warning!"
         said = noteFocusOnlyClipboard(np, services(), said);
         QCOMPARE(fakes->dialogs.messages.size(), 1);
 

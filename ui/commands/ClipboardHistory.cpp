@@ -74,7 +74,7 @@ bool noteFocusOnlyClipboard(const NotePad &np, Services &sv, bool alreadySaid)
 {
     if (alreadySaid || np.Tab == 0 || !sv.clipboard || sv.clipboard->readsWhileHidden())
         return alreadySaid;
-    sv.dialogs->message(FocusOnlyClipboardText, WarningTitle, MsgIcon::Information, MsgButtons::Ok,
+    sv.dialogs->message(FocusOnlyClipboardText, WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok,
                         0);
     return true;
 }
