@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <utility>
 
 namespace qel {
 
@@ -132,20 +133,44 @@ Colour hexColour(QByteArrayView s)
     return static_cast<Colour>(v);
 }
 
-bool validAlarmLine(const QString &line, int list)
+// The lengths of an entry's file (columns 71-73) and message (74-76), as the reader takes them.
+std::pair<qint64, qint64> alarmTextLengths(const QString &line)
 {
-    if (line.size() < 81)
-        return false;
     char mid[6];
     for (int i = 0; i < 6; ++i) {
         const char16_t c = line[70 + i].unicode();
         mid[i] = c < 0x100 ? char(c) : '?';
     }
-    const qint64 a = qint64(std::nearbyint(lenientNumber(QByteArrayView(mid, 3))));
-    const qint64 b = qint64(std::nearbyint(lenientNumber(QByteArrayView(mid + 3, 3))));
+    return {qint64(std::nearbyint(lenientNumber(QByteArrayView(mid, 3)))),
+            qint64(std::nearbyint(lenientNumber(QByteArrayView(mid + 3, 3))))};
+}
+
+bool validAlarmLine(const QString &line, int list)
+{
+    if (line.size() < 81)
+        return false;
+    const auto [a, b] = alarmTextLengths(line);
     if (line.size() != 81 + a + b)
         return false;
     return list == 0 || line.startsWith(QLatin1String("Delayed"));
+}
+
+// An entry as the file can hold it. A character beyond the code page (a surrogate pair) becomes
+// one '?', so the lengths of the file and the message are counted again; else the entry would
+// no longer read and would be left out.
+QString storableAlarmLine(const QString &line)
+{
+    if (line.size() < 81)
+        return cp1252::representable(line);
+    const auto [a, b] = alarmTextLengths(line);
+    QString fixed = cp1252::representable(QStringView(line).first(81));
+    if (a < 0 || b < 0 || line.size() != 81 + a + b || fixed.size() != 81)
+        return cp1252::representable(line);
+    const QString file = cp1252::representable(QStringView(line).sliced(81, a));
+    const QString message = cp1252::representable(QStringView(line).sliced(81 + a));
+    fixed.replace(70, 3, QStringLiteral("%1").arg(file.size(), 3, 10, QLatin1Char('0')));
+    fixed.replace(73, 3, QStringLiteral("%1").arg(message.size(), 3, 10, QLatin1Char('0')));
+    return fixed + file + message;
 }
 
 // The file's bytes as the reader walks through them: all of them in memory, or a window over the
@@ -1000,7 +1025,7 @@ void prepareForSave(NotePad &np)
                 flattenLineBreaks(line);
             // Its columns count characters as the file holds them.
             if (!cp1252::survives(line))
-                line = cp1252::representable(line);
+                line = storableAlarmLine(line);
             if (!validAlarmLine(line, list))
                 lines.removeAt(i);
         }

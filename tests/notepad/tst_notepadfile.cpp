@@ -384,6 +384,40 @@ private slots:
         QCOMPARE(r.notepad.Sheets[size_t(sheets - 1)].Caption, QStringLiteral("last"));
     }
 
+    // A character beyond the code page (pasted into the Alarm window) becomes one '?' in the
+    // file; the entry must still be written and read, not left out.
+    void alarmWithCharactersBeyondTheCodePageIsKept_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("password");
+        const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("in the message") << "Call " + smile + " now"
+                                        << "" << QString();
+        QTest::newRow("in the file and the message")
+            << smile + smile << "notes" + smile + ".txt" << QString();
+        QTest::newRow("encrypted") << "Call " + smile << "a.txt" << QStringLiteral("Secret!");
+    }
+    void alarmWithCharactersBeyondTheCodePageIsKept()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, file);
+        QFETCH(QString, password);
+        NotePad np = baseNotePad();
+        np.NotePadPassword = password;
+        np.AlarmLists[0] = {alarmLine(message, file)};
+        np.AlarmLists[1] = {alarmLine(message, file, true)};
+        const ReadResult r =
+            readWith(writeNotePad(np, PasswordSeed(password), QStringLiteral("/q")), password);
+        QVERIFY2(r.ok, qPrintable(QString::number(r.errorLine)));
+        const QString stored =
+            alarmLine(cp1252::representable(message), cp1252::representable(file));
+        QCOMPARE(r.notepad.AlarmLists[0], QStringList{stored});
+        QCOMPARE(r.notepad.AlarmLists[1],
+                 QStringList{
+                     alarmLine(cp1252::representable(message), cp1252::representable(file), true)});
+    }
+
     void plainTitleAlwaysReadsPlain_data()
     {
         QTest::addColumn<QString>("dir");
