@@ -274,12 +274,15 @@ private:
 
     // Room in the buffer for a window of size bytes. The kept part moves to the front only when
     // there is no room left behind it, so a long text is not moved again for every piece read on;
-    // a larger buffer gets the size asked (or least, when that is more), not a doubling.
+    // a larger buffer gets the size asked (or least, when that is more), not a doubling. Only a
+    // file Qel did not write outgrows the usual window: from there the buffer grows by half, so
+    // that a text of many megabytes is not copied afresh for every piece read on.
     void makeRoom(qsizetype size, qsizetype least)
     {
         if (start_ + size > buffer_.size()) {
             if (size > buffer_.size()) {
-                QByteArray larger(std::max(size, least), Qt::Uninitialized);
+                const qsizetype grown = buffer_.size() >= Window ? buffer_.size() * 3 / 2 : 0;
+                QByteArray larger(std::max({size, least, grown}), Qt::Uninitialized);
                 std::memcpy(larger.data(), buffer_.constData() + start_, size_t(length_));
                 buffer_.swap(larger);
             } else {
