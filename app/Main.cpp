@@ -99,20 +99,16 @@ void secondStart(MainView &main, TrayController &controller, const Session &s,
     const OpenSwitch open = parseCommandLine(line, s.ProgramDirectory).open;
     if (!open.present || main.isBusy())
         return;
-    if (!open.refused && QFileInfo::exists(s.ProgramDirectory + QLatin1Char('/') + open.file)) {
-        openNotePad(open.file);
+    if (!open.refused) {
+        openNotePad(open.file); // made when it is not there, as at a first start
         return;
     }
-    services.dialogs->message(
-        QStringLiteral("Qel Can NOT Open the NotePad ") + Quote + open.name + Quote +
-            QStringLiteral(":") + CrLf + CrLf +
-            (open.refused
-                 ? QStringLiteral("NotePads Are Opened Only from the Directory ") + Quote +
-                       QDir::toNativeSeparators(s.ProgramDirectory) + Quote +
-                       QStringLiteral(", by Name, without a Path.")
-                 : QStringLiteral("It Is Not in the Directory ") + Quote +
-                       QDir::toNativeSeparators(s.ProgramDirectory) + Quote + QLatin1Char('.')),
-        WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
+    services.dialogs->message(QStringLiteral("Qel Can NOT Open the NotePad ") + Quote + open.name +
+                                  Quote + QStringLiteral(":") + CrLf + CrLf +
+                                  QStringLiteral("NotePads Are Opened Only from the Directory ") +
+                                  Quote + QDir::toNativeSeparators(s.ProgramDirectory) + Quote +
+                                  QStringLiteral(", by Name, without a Path."),
+                              WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
 }
 
 // What lives as long as the main window besides it: the tray and its host, the ringing and the

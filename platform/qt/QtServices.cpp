@@ -150,7 +150,15 @@ std::optional<QString> QtDialogs::input(const QString &prompt, const QString &ti
         const double dpi = QGuiApplication::primaryScreen()
                                ? QGuiApplication::primaryScreen()->logicalDotsPerInch()
                                : 96.0;
-        dlg.move(int(leftTwips * dpi / 1440.0), int(topTwips * dpi / 1440.0));
+        QPoint corner(int(leftTwips * dpi / 1440.0), int(topTwips * dpi / 1440.0));
+        // The point is for the box's outer corner, but before its first showing its frame is
+        // unknown and a move places its inner area there: the owner's frame stands in for it.
+        if (const QWidget *owner = dlg.parentWidget() ? dlg.parentWidget()->window() : nullptr) {
+            const QRect inner = owner->geometry(), outer = owner->frameGeometry();
+            if (dlg.frameGeometry() == dlg.geometry())
+                corner += inner.topLeft() - outer.topLeft();
+        }
+        dlg.move(corner);
     }
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;

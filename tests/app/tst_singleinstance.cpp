@@ -89,6 +89,7 @@ private slots:
         QTest::addColumn<QString>("current");
         QTest::newRow("plain") << QStringList{} << "Work.ini";
         QTest::newRow("/OPEN:") << QStringList{"/open:other"} << "Other.ini";
+        QTest::newRow("/OPEN: of a new one") << QStringList{"/open:Fresh"} << "Fresh.ini";
     }
     void secondStartHandsOverToTheFirst()
     {
@@ -107,6 +108,7 @@ private slots:
         QTRY_VERIFY(window->windowFlags().MainWindowShown);
         QVERIFY(window->isVisible());
         QTRY_COMPARE(session().CurrentNotePadFile, current);
+        QVERIFY(QFile::exists(file(current)));
         QCOMPARE(QFile::exists(file("Qel.lock")), true);
         // The second start wrote nothing: the BootFile names what the first has open.
         QFile boot(file("Qel.boot"));

@@ -144,6 +144,26 @@ def typing_in_two_sheets_and_ctrl_s_writes_both(c):
 
 
 @case
+def name_prompt_opens_with_its_outer_corner_on_the_sheet(c):
+    # The prompt of a new NotePad opens with its outer corner at the sheet box's corner, over the
+    # text and not over the tabs: the box starts about 63 pixels below the main window's inner
+    # corner in the default layout, and a prompt placed by its inner area would stand a title
+    # bar higher.
+    home = c.home()
+    q, main = c.first_start(home)
+    c.desk.activate(main)
+    c.desk.key("ctrl+Insert")
+    prompt = q.window(r"^Qel - Create a New NotePad$")
+    mx, my = c.desk.corners(main)[1]
+    px, py = wait_for("the prompt placed", lambda: (lambda p: p if p[1] > 0 else None)(
+        c.desk.corners(prompt)[0]))
+    assert 5 <= px - mx <= 14 and 60 <= py - my <= 70, ((px, py), (mx, my))
+    c.desk.activate(prompt)
+    c.desk.key("Escape")
+    wait_for("the prompt closed", lambda: not q.windows(r"^Qel - Create a New NotePad$"))
+
+
+@case
 def tray_click_hides_and_saves_a_second_click_shows(c):
     home = c.home()
     q, main = c.first_start(home)

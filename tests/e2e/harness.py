@@ -193,6 +193,17 @@ class Desktop:
         out = self.run(["xprop", "-id", str(window), "WM_STATE"], check=False)
         return "Iconic" in out
 
+    def corners(self, window):
+        """The screen points of the window's outer corner (its frame included) and of its inner
+        corner (below its title bar)."""
+        out = self.run(["xwininfo", "-id", str(window)], check=False)
+
+        def get(what):
+            return int(re.search(what + r":\s+(-?\d+)", out).group(1))
+        inner = get("Absolute upper-left X"), get("Absolute upper-left Y")
+        return ((inner[0] - get("Relative upper-left X"), inner[1] - get("Relative upper-left Y")),
+                inner)
+
     def window_name(self, window):
         return self.run(["xdotool", "getwindowname", str(window)], check=False).strip()
 

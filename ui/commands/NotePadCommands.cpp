@@ -43,6 +43,7 @@ public:
     void openListed(int i);
     void openNamed(const QString &name, QAction *item);
     void createNew();
+    void createNamed(const QString &name);
     void saveAs();
     void browse(int use);
 
@@ -308,16 +309,23 @@ void NotePadCommands::createNew()
     const std::optional<QString> name =
         askName(QStringLiteral("Qel - Create a New NotePad"),
                 QStringLiteral("Insert the Name of the New NotePad (Max 64 Chars):"));
-    if (!name || main_.isBusy())
+    if (name)
+        createNamed(*name);
+}
+
+// A new NotePad of defaults under the file name name, unless a NotePad of that name is there.
+void NotePadCommands::createNamed(const QString &name)
+{
+    if (main_.isBusy())
         return;
     Session &ses = session_;
     main_.setBusy(true);
     curtainDown();
-    if (!Esiste(session_, services_, *name)) {
+    if (!Esiste(session_, services_, name)) {
         main_.storeCurrentSheet();
         main_.saveNotePad();
         if (!changesAtRisk()) {
-            ses.CurrentNotePadFile = *name;
+            ses.CurrentNotePadFile = name;
             main_.setCaption(MainWindowCaption(ses, ses.currentNotePadPath()));
             main_.windowFlags().SheetDisplayPending = true;
             ApplyDefaultSettings(ses, services_, true);
@@ -429,8 +437,13 @@ std::function<void(const QString &)> installNotePadCommands(MainView &main, Sess
         if (QPushButton *b = main.notePadButton(i))
             b->setFocusProxy(main.tabBar());
     return [commands, &session](const QString &file) {
-        if (file.compare(session.CurrentNotePadFile, Qt::CaseInsensitive) != 0)
+        if (file.compare(session.CurrentNotePadFile, Qt::CaseInsensitive) == 0)
+            return;
+        // As at a first start, a NotePad that is not there yet is made.
+        if (QFileInfo::exists(QDir(session.ProgramDirectory).filePath(file)))
             commands->openNamed(file, nullptr);
+        else
+            commands->createNamed(file);
     };
 }
 

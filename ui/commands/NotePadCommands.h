@@ -18,7 +18,8 @@ struct Session;
 // mnuSaveAsItem, mnuRestoreItem and mnuKillItem.
 // writeBootFile records the current NotePad for the next start (the program passes
 // WriteBootFile). Call once, before Load. Returns the opening of a NotePad of the directory by
-// its file name, as a listed one is opened (for a second start that hands its "/OPEN:" over).
+// its file name, as a listed one is opened, or its creation when it is not there (for a second
+// start that hands its "/OPEN:" over).
 std::function<void(const QString &)>
 installNotePadCommands(MainView &main, Session &session, Services &services,
                        std::function<void()> writeBootFile = {});
