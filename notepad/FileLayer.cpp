@@ -66,6 +66,11 @@ FileLayer::ReadOutcome FileLayer::open(const QString &path, qint64 maxSize,
         error = describeErrno(EISDIR);
         return ReadOutcome::Failed;
     }
+    // Opening a pipe or a device would wait for a writer, or read without end.
+    if (!std::filesystem::is_regular_file(fsPath(path), ec)) {
+        error = QStringLiteral("It Is Not a Regular File");
+        return ReadOutcome::Failed;
+    }
     auto opened = std::make_unique<QFile>(path);
     if (!opened->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         error = opened->errorString();

@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace qel;
 using namespace qel::test;
@@ -362,6 +363,11 @@ private slots:
                                                   << "Is a directory";
         QTest::newRow("far too large") << "huge"
                                        << "The File Is Larger Than 64 MB";
+#ifdef Q_OS_UNIX
+        // Opening a pipe waits for a writer: the start would hang without a window.
+        QTest::newRow("a named pipe in its place") << "pipe"
+                                                   << "It Is Not a Regular File";
+#endif
     }
     void unreadableCurrentNotePadIsLeftAlone()
     {
@@ -389,6 +395,12 @@ private slots:
         }
         if (kind == "huge")
             QVERIFY(QFile(notePadPath()).resize(65LL * 1024 * 1024));
+#ifdef Q_OS_UNIX
+        if (kind == "pipe") {
+            QVERIFY(QFile::remove(notePadPath()));
+            QCOMPARE(::mkfifo(QFile::encodeName(notePadPath()).constData(), 0600), 0);
+        }
+#endif
         const auto before = snapshot(dir());
         session.notepad = NotePad();
 
