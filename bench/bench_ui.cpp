@@ -21,10 +21,13 @@ using namespace qel;
 
 namespace {
 
-QString fullText(bool longLines)
+// kind 0: lines of 78 characters; 1: one paragraph of words that fills the sheet; 2: one word
+// that fills it (a pasted code or key, which a wrapping box can break only anywhere).
+QString fullText(int kind)
 {
-    // Lines of 78 characters, or one paragraph of words that fills the sheet.
-    const QString line = longLines ? QStringLiteral("word ")
+    if (kind == 2)
+        return QString(MaxSheetText, QLatin1Char('w'));
+    const QString line = kind == 1 ? QStringLiteral("word ")
                                    : QString(76, QLatin1Char('w')) + QStringLiteral("\r\n");
     QString t;
     while (t.size() + line.size() <= MaxSheetText)
@@ -32,7 +35,7 @@ QString fullText(bool longLines)
     return t.leftJustified(MaxSheetText, QLatin1Char('.'));
 }
 
-// state.range(0): the box (ScrollBarX); range(1): 1 for a single long line.
+// state.range(0): the box (ScrollBarX); range(1): the kind of text (fullText).
 void BM_SwitchToFullSheet(benchmark::State &state)
 {
     fake::FakeServices fakes;
@@ -45,7 +48,7 @@ void BM_SwitchToFullSheet(benchmark::State &state)
     ApplyDefaultSettings(s, fakes, true);
     s.notepad.NumberOfSheets = 2;
     s.notepad.Sheets[0].Text = QStringLiteral("small");
-    s.notepad.Sheets[1].Text = fullText(state.range(1) == 1);
+    s.notepad.Sheets[1].Text = fullText(int(state.range(1)));
     s.notepad.Sheets[1].ScrollBarX = int(state.range(0));
     s.notepad.Sheets[1].FontName = QStringLiteral("Times New Roman");
     s.notepad.Sheets[1].FontSize = 12;
@@ -69,8 +72,8 @@ void BM_SwitchToFullSheet(benchmark::State &state)
         state.SkipWithError("the switch did not run");
 }
 BENCHMARK(BM_SwitchToFullSheet)
-    ->ArgsProduct({{0, 1}, {0, 1}})
-    ->ArgNames({"box", "oneLine"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->ArgNames({"box", "text"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -95,7 +98,7 @@ void BM_StartUp(benchmark::State &state)
     ApplyDefaultSettings(s, none, true);
     if (state.range(0) == 1) {
         s.notepad.NumberOfSheets = MaxSheets;
-        const QString text = fullText(false);
+        const QString text = fullText(0);
         for (int i = 0; i < MaxSheets; ++i) {
             s.notepad.Sheets[size_t(i)].Caption = QStringLiteral("Sheet %1").arg(i + 1);
             s.notepad.Sheets[size_t(i)].Text = text;

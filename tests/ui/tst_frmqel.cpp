@@ -88,6 +88,23 @@ private slots:
         QVERIFY(w->mnuSaveItem->isChecked());
     }
 
+    // A sheet of one long word (a pasted key) and a sheet of words share the wrapping box: each
+    // shows whole in turn, and the change of wrapping between them is no edit.
+    void longWordAndWordsShareTheWrappingBox()
+    {
+        const QString word(5000, QLatin1Char('k'));
+        session().notepad.Sheets[2].Text = word;
+        for (int round = 0; round < 2; ++round) {
+            clickTab(2);
+            QCOMPARE(box()->text(), word);
+            clickTab(0);
+            QCOMPARE(box()->text(), QStringLiteral("first\r\nsheet"));
+        }
+        QVERIFY(!session().notepad.UnsavedChanges);
+        QVERIFY(!w->mnuUndoItem->isEnabled());
+        QCOMPARE(session().notepad.Sheets[2].Text, word);
+    }
+
     void typingAndSelectingSetTheMenus()
     {
         box()->moveCursor(QTextCursor::End);

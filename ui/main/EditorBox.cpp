@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -75,6 +76,24 @@ QString namedCharacters(const QString &chars)
     return names.join(QStringLiteral(", "));
 }
 
+// Wrapping at word boundaries looks for the end of a word from the start of each of its lines, so
+// a word of many thousand characters (a pasted key or code) is scanned again for every line it
+// fills: a full sheet of one word took 0.4 s to show. A text with such a word wraps anywhere,
+// as that word would anyway.
+constexpr int LongWord = 1000;
+
+bool hasLongWord(const QString &text)
+{
+    int run = 0;
+    for (const QChar c : text) {
+        if (c.isSpace())
+            run = 0;
+        else if (++run > LongWord)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 EditorBox::EditorBox(bool wrap, Services &services, QWidget *parent)
@@ -110,6 +129,18 @@ QString EditorBox::text() const
 
 void EditorBox::setText(const QString &crlfText)
 {
+    if (lineWrapMode() != NoWrap) {
+        const QTextOption::WrapMode mode = hasLongWord(crlfText)
+                                               ? QTextOption::WrapAnywhere
+                                               : QTextOption::WrapAtWordBoundaryOrAnywhere;
+        if (wordWrapMode() != mode) {
+            // The text going out is not laid out again in the new mode, and nobody takes its
+            // going for an edit.
+            const QSignalBlocker quiet(this);
+            clear();
+            setWordWrapMode(mode);
+        }
+    }
     setPlainText(toWidgetText(crlfText));
 }
 
