@@ -573,8 +573,8 @@ private slots:
             // Even root may not read this one; it is newer than the backups above.
             const QString target = QStringLiteral("/proc/sys/vm/drop_caches");
             QFile probe(target);
-            if (!QFileInfo(target).isFile() || probe.open(QIODevice::ReadOnly))
-                QSKIP("no file here that root cannot read");
+            QVERIFY2(QFileInfo(target).isFile() && !probe.open(QIODevice::ReadOnly),
+                     "the kernel's write-only drop_caches stands for a file root cannot read");
             QVERIFY(QFile::link(target, unreadable));
         } else {
             writeFile(QStringLiteral("Alpha.ini.Backup-03.log"), "x");
