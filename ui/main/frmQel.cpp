@@ -2,9 +2,9 @@
 
 #include "ui/commands/EditCommands.h"
 #include "ui/main/Curtain.h"
-#include "ui/main/MainActions.h"
-#include "ui/main/TabPopUp.h"
 #include "ui/main/ToolBarButton.h"
+#include "ui/main/frmQelActions.h"
+#include "ui/main/frmQelTabPopUp.h"
 
 #include "texttools/FindReplace.h"
 

@@ -1,8 +1,8 @@
-#include "ui/main/MainActions.h"
+#include "ui/main/frmQelActions.h"
 
-#include "ui/main/TabPopUp.h"
 #include "ui/main/ToolBarButton.h"
 #include "ui/main/frmQel.h"
+#include "ui/main/frmQelTabPopUp.h"
 
 #include "platform/Services.h"
 

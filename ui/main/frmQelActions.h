@@ -1,6 +1,8 @@
 // The main window's menus, its main toolbar and the tab strip's pop-up, built from one table of
 // actions: each row gives an item's place, caption, shortcut, check mark and starting state; the
 // toolbar's rows give the command each button runs, with its caption, tool tip and picture.
+// Part of the main window's own implementation (it reaches frmQel's members); commands and
+// secondary windows see the main window only through MainView.
 #pragma once
 
 #include "ui/main/MainView.h"

@@ -1,4 +1,4 @@
-#include "ui/main/TabPopUp.h"
+#include "ui/main/frmQelTabPopUp.h"
 
 #include "ui/main/frmQel.h"
 

@@ -1,5 +1,7 @@
 // The tab strip's pop-up: its captions, check marks and enabled items computed from the model on
 // each right press, and the setting items that toggle the model.
+// Part of the main window's own implementation (it reaches frmQel's members); commands and
+// secondary windows see the main window only through MainView.
 #pragma once
 
 class QMenu;
