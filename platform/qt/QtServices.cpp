@@ -151,12 +151,10 @@ std::optional<QString> QtDialogs::input(const QString &prompt, const QString &ti
                                ? QGuiApplication::primaryScreen()->logicalDotsPerInch()
                                : 96.0;
         QPoint corner(int(leftTwips * dpi / 1440.0), int(topTwips * dpi / 1440.0));
-        // The point is for the box's outer corner, but before its first showing its frame is
-        // unknown and a move places its inner area there: the owner's frame stands in for it.
+        // The point is for the box's outer corner.
         if (const QWidget *owner = dlg.parentWidget() ? dlg.parentWidget()->window() : nullptr) {
-            const QRect inner = owner->geometry(), outer = owner->frameGeometry();
-            if (dlg.frameGeometry() == dlg.geometry())
-                corner += inner.topLeft() - outer.topLeft();
+            const QMargins frame = frameStandIn(dlg, *owner);
+            corner += QPoint(frame.left(), frame.top());
         }
         dlg.move(corner);
     }

@@ -49,4 +49,13 @@ void fitTitle(QWidget &window)
     }
 }
 
+QMargins frameStandIn(const QWidget &window, const QWidget &owner)
+{
+    const QRect inner = owner.geometry(), outer = owner.frameGeometry();
+    if (window.frameGeometry() != window.geometry() || inner == outer)
+        return {};
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
 } // namespace qel

@@ -2,6 +2,7 @@
 // label's lines unbroken.
 #pragma once
 
+#include <QMargins>
 #include <QString>
 
 class QFontMetrics;
@@ -17,5 +18,9 @@ int longestLineWidth(const QFontMetrics &metrics, const QString &text);
 // Raises the window's minimum width to its title's (never beyond the screen); call it once the
 // window has its layout.
 void fitTitle(QWidget &window);
+// Before its first showing a window's frame is unknown and a move places its inner area: the
+// owner's frame, which stands in for it, so that a place meant for the outer corner is kept.
+// Nothing once the window knows its frame.
+QMargins frameStandIn(const QWidget &window, const QWidget &owner);
 
 } // namespace qel

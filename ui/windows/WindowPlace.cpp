@@ -2,6 +2,7 @@
 
 #include "notepad/Session.h"
 #include "platform/Services.h"
+#include "platform/qt/WindowWidth.h"
 
 #include <QGuiApplication>
 #include <QMargins>
@@ -36,15 +37,10 @@ void placeWindow(const Session &session, QWidget &window, const WindowPos &place
 {
     // Sized first, so that the whole window stays on the desktop.
     window.adjustSize();
-    // A window made on the screen but not shown yet has no known frame, and a move then places
-    // its inner area: the owner's frame stands in for it, so that the title bar stays on the
-    // desktop too.
-    QMargins frame;
-    const QRect inner = owner.geometry(), outer = owner.frameGeometry();
-    if (window.testAttribute(Qt::WA_WState_Created) &&
-        window.frameGeometry() == window.geometry() && inner != outer)
-        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    // A window made on the screen but not shown yet: the owner's frame stands in for its own, so
+    // that the title bar stays on the desktop too.
+    const QMargins frame =
+        window.testAttribute(Qt::WA_WState_Created) ? frameStandIn(window, owner) : QMargins();
     window.move(
         windowPlace(session, window, place, owner, window.frameGeometry().size().grownBy(frame)) +
         QPoint(frame.left(), frame.top()));
