@@ -18,8 +18,8 @@ namespace {
 // of an hour, some OFF; most not due at the moment of the sweep.
 void fillLists(Session &s, const QDateTime &now)
 {
-    QStringList &scheduled = s.notepad.AlarmLists[ScheduledList];
-    QStringList &delayed = s.notepad.AlarmLists[DelayedList];
+    AlarmLines &scheduled = s.notepad.AlarmLists[ScheduledList];
+    AlarmLines &delayed = s.notepad.AlarmLists[DelayedList];
     scheduled.clear();
     delayed.clear();
     for (int i = 0; i < MaxAlarms; ++i) {

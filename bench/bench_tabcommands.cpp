@@ -21,7 +21,7 @@ NotePad largest()
     }
     const QString base =
         test::entryLine(QStringLiteral("ALL"), QStringLiteral("ALL"), QStringLiteral("ALL"));
-    for (QStringList &list : n.AlarmLists)
+    for (AlarmLines &list : n.AlarmLists)
         for (int i = 0; i < MaxAlarms; ++i) {
             AlarmEntry e(base);
             e.setShowSheet(1 + i % n.NumberOfSheets, QStringLiteral("Sheet"));

@@ -69,20 +69,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             text = entry.text();
             return;
         }
-        QStringList &delayed = session.notepad.AlarmLists[DelayedList];
+        AlarmLines &delayed = session.notepad.AlarmLists[DelayedList];
         const qsizetype i = delayed.indexOf(text);
         if (i >= 0)
             delayed.removeAt(i);
     };
     tick.run();
 
-    for (const QStringList &list : session.notepad.AlarmLists)
+    for (const AlarmLines &list : session.notepad.AlarmLists)
         for (const QString &line : list) {
             const AlarmEntry entry(line);
             Passato(entry, present);
             dueMinute(entry, present);
         }
-    validateEntries(session.notepad.AlarmLists[ScheduledList], present);
+    validateEntries(session.notepad.AlarmLists[ScheduledList].toList(), present);
     fakes->dialogs.messages.clear();
     return 0;
 }

@@ -2,6 +2,8 @@
 // Every field is named after its key in the NotePad file.
 #pragma once
 
+#include "notepad/AlarmLines.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -128,7 +130,7 @@ struct NotePad {
     // Alarm/Scheduler.
     AlarmAppearanceSettings AlarmAppearance;
     qint64 LastCheck = 0;                  // ten-thousandths, as stored
-    std::array<QStringList, 2> AlarmLists; // 0: ScheduledList, 1: DelayedList (raw entry lines)
+    std::array<AlarmLines, 2> AlarmLists; // 0: ScheduledList, 1: DelayedList (raw entry lines)
 
     // Clipboard history.
     bool Bottom = false;

@@ -664,19 +664,21 @@ private:
             return false;
         const qint64 counts[2] = {*c0, *c1};
         for (int list = 0; list < 2; ++list) {
-            QStringList &lines = np_.AlarmLists[list];
+            AlarmLines &lines = np_.AlarmLists[list];
             lines.clear();
-            lines.reserve(counts[list]);
+            // The 81 fixed columns and a short message each; the rest is given back below.
+            lines.reserve(counts[list], counts[list] * (81 + 24));
             for (qint64 i = 0; i < counts[list]; ++i) {
                 QByteArrayView l;
                 if (!next(l))
                     return false;
-                QString entry = field(l);
+                const QString entry = field(l);
                 if (!validAlarmLine(entry, list))
                     return false;
                 lines.append(entry);
                 coarseProgress();
             }
+            lines.squeeze();
         }
         return true;
     }
@@ -1018,17 +1020,19 @@ void prepareForSave(NotePad &np)
     // An entry the reader would refuse would make the whole file unreadable; it could not ring
     // either, so it is left out.
     for (int list = 0; list < 2; ++list) {
-        QStringList &lines = np.AlarmLists[size_t(list)];
-        if (lines.size() > MaxAlarms)
-            lines.erase(lines.begin() + MaxAlarms, lines.end());
-        for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-            QString &line = lines[i];
+        AlarmLines &lines = np.AlarmLists[size_t(list)];
+        lines.truncate(MaxAlarms);
+        lines.editEach([plain](QString &line) {
             cutField(line);
             if (plain)
                 flattenLineBreaks(line);
             // Its columns count characters as the file holds them.
             if (!cp1252::survives(line))
                 line = storableAlarmLine(line);
+        });
+        QString line;
+        for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+            lines.read(i, line);
             if (!validAlarmLine(line, list))
                 lines.removeAt(i);
         }
@@ -1074,9 +1078,9 @@ QByteArray writeNotePad(const NotePad &source, float seed, const QString &progra
     qsizetype estimate = 4096;
     for (int i = 0; i < np.NumberOfSheets; ++i)
         estimate += (encrypted ? 3 : 1) * (np.Sheets[size_t(i)].Text.size() + 64) + 256;
-    for (const QStringList &l : np.AlarmLists)
-        for (const QString &s : l)
-            estimate += (encrypted ? 3 : 1) * s.size() + 16;
+    for (const AlarmLines &l : np.AlarmLists)
+        for (qsizetype i = 0; i < l.size(); ++i)
+            estimate += (encrypted ? 3 : 1) * l.utf8At(i).size() + 16;
     QByteArray out;
     out.reserve(estimate);
 
@@ -1171,8 +1175,10 @@ QByteArray writeNotePad(const NotePad &source, float seed, const QString &progra
     out += '-';
     appendPadded(out, np.AlarmLists[1].size(), 4);
     eol(out);
-    for (const QStringList &list : np.AlarmLists)
-        for (const QString &line : list) {
+    QString line;
+    for (const AlarmLines &list : np.AlarmLists)
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            list.read(i, line);
             appendField(line);
             eol(out);
         }

@@ -132,8 +132,8 @@ QString yearRule(const QString &typed, int presentYear)
 void AlarmEditor::refreshEntries(NotePad &np)
 {
     const int sheets = np.NumberOfSheets;
-    for (QStringList &list : np.AlarmLists) {
-        for (QString &text : list) {
+    for (AlarmLines &list : np.AlarmLists) {
+        list.editEach([&](QString &text) {
             AlarmEntry e(text);
             const int n = e.sheetNumber();
             if (n > sheets)
@@ -143,14 +143,14 @@ void AlarmEditor::refreshEntries(NotePad &np)
             e.refreshRepeatMarker();
             if (e.text() != text)
                 text = e.text();
-        }
+        });
     }
 }
 
 void AlarmEditor::begin(NotePad &np)
 {
     refreshEntries(np);
-    lists = np.AlarmLists;
+    lists = {np.AlarmLists[0].toList(), np.AlarmLists[1].toList()};
     appearance = np.AlarmAppearance;
     captions.clear();
     for (int n = 0; n < np.NumberOfSheets && n < MaxSheets; ++n)
@@ -684,7 +684,7 @@ ValidationResult AlarmEditor::switchView(const Present &p)
 
 void AlarmEditor::commit(NotePad &np)
 {
-    np.AlarmLists = lists;
+    np.AlarmLists = {AlarmLines(lists[0]), AlarmLines(lists[1])};
     np.AlarmAppearance = appearance;
 }
 

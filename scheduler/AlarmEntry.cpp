@@ -267,7 +267,7 @@ QString AlarmList::entry(int i) const
 void AlarmList::setEntry(int i, const QString &text)
 {
     if (i >= 1 && i <= count())
-        entries_[i - 1] = text;
+        entries_.replace(i - 1, text);
 }
 
 bool AlarmList::append(const QString &text)
@@ -294,7 +294,7 @@ QStringList AlarmList::cells() const
     QStringList c;
     c.reserve(Cells);
     c.append(QString::number(count()));
-    c.append(entries_);
+    c.append(entries_.toList());
     while (c.size() < Cells)
         c.append(QString());
     return c;
@@ -309,7 +309,7 @@ QStringList AlarmList::fromCells(const QStringList &cells)
     return cells.mid(1, n);
 }
 
-QString numberOfAlarms(const std::array<QStringList, 2> &lists)
+QString numberOfAlarms(const std::array<AlarmLines, 2> &lists)
 {
     return QStringLiteral("%1-%2")
         .arg(lists[0].size(), 4, 10, QLatin1Char('0'))
@@ -331,23 +331,23 @@ std::optional<std::pair<int, int>> parseNumberOfAlarms(QStringView value)
     return std::make_pair(a, b);
 }
 
-void renumberAlarmSheets(std::array<QStringList, 2> &lists, const std::function<int(int)> &renumber)
+void renumberAlarmSheets(std::array<AlarmLines, 2> &lists, const std::function<int(int)> &renumber)
 {
-    for (QStringList &list : lists) {
-        for (QString &line : list) {
+    for (AlarmLines &list : lists) {
+        list.editEach([&](QString &line) {
             AlarmEntry e(line);
             const int k = e.sheetNumber();
             if (k == 0)
-                continue;
+                return;
             const int to = renumber(k);
             if (to == k)
-                continue;
+                return;
             if (to == 0)
                 e.setShowMessage();
             else
                 e.setCols(47, QStringLiteral("%1").arg(to, 2, 10, QLatin1Char('0')));
             line = e.text();
-        }
+        });
     }
 }
 

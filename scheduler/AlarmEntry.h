@@ -5,6 +5,7 @@
 // read leniently: a field that holds no number reads as 0.
 #pragma once
 
+#include "notepad/AlarmLines.h"
 #include "scheduler/MinuteStamp.h"
 
 #include <QDateTime>
@@ -142,13 +143,13 @@ private:
 inline constexpr int ScheduledList = 0;
 inline constexpr int DelayedList = 1;
 
-// One of the two lists of a NotePad. Cells 1..count of the file's layout are the QStringList's
-// items; cell 0 (the count) is the list's size.
+// One of the two lists of a NotePad. Cells 1..count of the file's layout are the list's lines;
+// cell 0 (the count) is the list's size.
 class AlarmList {
 public:
     static constexpr int Cells = 2002;
 
-    explicit AlarmList(QStringList &entries) : entries_(entries) {}
+    explicit AlarmList(AlarmLines &entries) : entries_(entries) {}
 
     int count() const { return int(entries_.size()); }
     bool isFull() const { return count() >= 2001; }
@@ -168,18 +169,18 @@ public:
     static QStringList fromCells(const QStringList &cells);
 
 private:
-    QStringList &entries_;
+    AlarmLines &entries_;
 };
 
 // "NNNN-NNNN": the two counts as the file writes them.
-QString numberOfAlarms(const std::array<QStringList, 2> &lists);
+QString numberOfAlarms(const std::array<AlarmLines, 2> &lists);
 // Nothing unless the text is two four-digit counts of 0..2001 joined by "-".
 std::optional<std::pair<int, int>> parseNumberOfAlarms(QStringView value);
 
 // Rewrites the sheet number of every entry of both lists that shows a sheet, after sheets were
 // added, removed or moved; `renumber` gives a sheet's new number, or 0 for a sheet that is gone,
 // whose entries then show their message. Entries that show nothing or their message stay.
-void renumberAlarmSheets(std::array<QStringList, 2> &lists,
+void renumberAlarmSheets(std::array<AlarmLines, 2> &lists,
                          const std::function<int(int)> &renumber);
 
 } // namespace qel

@@ -109,7 +109,7 @@ QString OptionsTabList::removeWarning(const QList<int> &selected) const
             references << QStringLiteral("The ClipBoard History Will Be Disabled.");
         if (k + 1 == startingTab)
             references << QStringLiteral("The Starting Tab Will Be Reset.");
-        for (const QStringList &list : WorkingAlarmLists)
+        for (const AlarmLines &list : WorkingAlarmLists)
             for (const QString &line : list)
                 if (AlarmEntry(line).sheetNumber() == k + 1)
                     ++n;

@@ -44,7 +44,7 @@ public:
     void writeBack(NotePad &n) const;
 
     std::array<Sheet, Slots> WorkingSheets;
-    std::array<QStringList, 2> WorkingAlarmLists;
+    std::array<AlarmLines, 2> WorkingAlarmLists;
     // Always a sheet of the list while it has any: the one the user was on, or the one nearest
     // to where it stood when it was removed.
     int WorkingCurrentSheet = 0;

@@ -85,11 +85,13 @@ void PeriodicTick::sweep(const QDateTime &now)
     const MinuteSerial last = lastCheck(p.serial);
     NotePad &np = session_.notepad;
 
+    QString line; // one buffer for every entry read
     auto visit = [&](int list, int i) {
-        QStringList &entries = np.AlarmLists[list];
+        AlarmLines &entries = np.AlarmLists[list];
         if (i > entries.size())
             return;
-        const AlarmEntry e(entries.at(i - 1));
+        entries.read(i - 1, line);
+        const AlarmEntry e(line);
         if (e.isEmpty() || e.isOff())
             return;
         const std::optional<MinuteSerial> due = dueMinute(e, p);
@@ -101,7 +103,7 @@ void PeriodicTick::sweep(const QDateTime &now)
         hooks.ring(text, list);
         session_.TickRunning = true;
         if (list == ScheduledList && i <= entries.size())
-            entries[i - 1] = text;
+            entries.replace(i - 1, text);
         np.UnsavedChanges = true;
     };
 
@@ -112,8 +114,8 @@ void PeriodicTick::sweep(const QDateTime &now)
     for (int i = int(np.AlarmLists[DelayedList].size()); i >= 1; --i)
         visit(DelayedList, i);
 
-    const QStringList &list = np.AlarmLists[ScheduledList];
-    if (!list.isEmpty() && list.first().isEmpty())
+    const AlarmLines &list = np.AlarmLists[ScheduledList];
+    if (!list.isEmpty() && list.utf8At(0).isEmpty())
         return; // a list that is not filled in keeps LastCheck where it was
     setLastCheck(p.serial);
 }

@@ -44,9 +44,8 @@ inline NotePad expectedAfterTrip(NotePad np)
     cp(np.TabsFontName);
     cp(np.AlarmAppearance.FontName);
     cp(np.Separator);
-    for (QStringList &l : np.AlarmLists)
-        for (QString &s : l)
-            cp(s);
+    for (AlarmLines &l : np.AlarmLists)
+        l.editEach(cp);
     for (int i = 0; i < MaxSheets; ++i) {
         Sheet &s = np.Sheets[size_t(i)];
         if (i >= np.NumberOfSheets) {

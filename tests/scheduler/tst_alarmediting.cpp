@@ -385,7 +385,8 @@ private slots:
         NotePad np;
         QVERIFY(ed.validate(June3).ok());
         ed.commit(np);
-        QCOMPARE(np.AlarmLists, ed.lists);
+        QCOMPARE(np.AlarmLists[ScheduledList], ed.lists[ScheduledList]);
+        QCOMPARE(np.AlarmLists[DelayedList], ed.lists[DelayedList]);
     }
 
     void counterReset()

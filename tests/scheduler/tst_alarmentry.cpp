@@ -310,7 +310,7 @@ private slots:
 
     void lists()
     {
-        std::array<QStringList, 2> lists;
+        std::array<AlarmLines, 2> lists;
         AlarmList scheduled(lists[ScheduledList]);
         for (int i = 1; i <= 2001; ++i)
             QVERIFY(scheduled.append(QString::number(i)));

@@ -328,7 +328,7 @@ void TestOptionsTabList::randomSequence()
         QString cur = model[current];
         QString history = textOf(t, t.historyTab), start = textOf(t, t.startingTab);
         QStringList alarms;
-        for (const QStringList &list : t.WorkingAlarmLists)
+        for (const AlarmLines &list : t.WorkingAlarmLists)
             for (const QString &line : list)
                 alarms << textOf(t, shown(line));
         int added = 0;
@@ -386,7 +386,7 @@ void TestOptionsTabList::randomSequence()
             QCOMPARE(textOf(t, t.historyTab), history);
             QCOMPARE(textOf(t, t.startingTab), start);
             QStringList now;
-            for (const QStringList &list : t.WorkingAlarmLists)
+            for (const AlarmLines &list : t.WorkingAlarmLists)
                 for (const QString &line : list)
                     now << textOf(t, shown(line));
             QCOMPARE(now, alarms);

@@ -51,8 +51,8 @@ struct Rig {
         fakes.clock.moment = t;
         tick.run();
     }
-    QStringList &scheduled() { return s.notepad.AlarmLists[ScheduledList]; }
-    QStringList &delayed() { return s.notepad.AlarmLists[DelayedList]; }
+    AlarmLines &scheduled() { return s.notepad.AlarmLists[ScheduledList]; }
+    AlarmLines &delayed() { return s.notepad.AlarmLists[DelayedList]; }
 };
 
 const QString EveryMinute = entryLine("ALL", "ALL", "ALL", "  ", "ALL");

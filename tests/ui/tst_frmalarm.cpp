@@ -59,7 +59,7 @@ class TestFrmAlarm : public QObject, MainWindowFixture {
     std::optional<QString> fileAnswer;
 
     NotePad &np() { return session().notepad; }
-    QStringList &scheduled() { return np().AlarmLists[ScheduledList]; }
+    AlarmLines &scheduled() { return np().AlarmLists[ScheduledList]; }
     QString row(int i) { return alarm->editor.rows.at(i); }
     void open() { alarm->Activate(); }
     void selectRow(int i)
@@ -519,7 +519,7 @@ private slots:
         np().AlarmLists = {};
         QCOMPARE(w->loadNotePad(session().currentNotePadPath()), LoadOutcome::Loaded);
         QCOMPARE(scheduled().size(), 2);
-        QVERIFY(scheduled().join(QString()).contains(QStringLiteral("[Call Bob]")));
+        QVERIFY(scheduled().toList().join(QString()).contains(QStringLiteral("[Call Bob]")));
     }
 };
 

@@ -52,7 +52,7 @@ class TestRinging : public QObject, MainWindowFixture {
     frmMessaggio *messaggio() { return ringing()->messaggio(); }
     frmDelay *delay() { return ringing()->delay(); }
     NotePad &np() { return session().notepad; }
-    QStringList &delayedList() { return np().AlarmLists[DelayedList]; }
+    AlarmLines &delayedList() { return np().AlarmLists[DelayedList]; }
 
     QString ring(const QString &line, int list = ScheduledList)
     {

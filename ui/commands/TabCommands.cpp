@@ -27,7 +27,7 @@ const QString CrLf = QStringLiteral("\r\n");
 int alarmsShowing(const NotePad &n, int sheet)
 {
     int count = 0;
-    for (const QStringList &list : n.AlarmLists)
+    for (const AlarmLines &list : n.AlarmLists)
         for (const QString &line : list)
             if (AlarmEntry(line).sheetNumber() == sheet)
                 ++count;
@@ -85,8 +85,8 @@ bool RemoveSheet(NotePad &n)
     const auto down = [gone](int k) { return k == gone ? 0 : k > gone ? k - 1 : k; };
     n.Tab = qint16(down(n.Tab));
     n.StartingTab = qint16(down(n.StartingTab));
-    for (QStringList &list : n.AlarmLists) {
-        for (QString &line : list) {
+    for (AlarmLines &list : n.AlarmLists) {
+        list.editEach([gone](QString &line) {
             AlarmEntry e(line);
             const int k = e.sheetNumber();
             if (k == gone)
@@ -94,9 +94,9 @@ bool RemoveSheet(NotePad &n)
             else if (k > gone)
                 e.setCols(47, QStringLiteral("%1").arg(k - 1, 2, 10, QLatin1Char('0')));
             else
-                continue;
+                return;
             line = e.text();
-        }
+        });
     }
     for (int j = n.CurrentSheet; j < count - 1; ++j)
         n.Sheets[j] = n.Sheets[j + 1];

@@ -192,7 +192,7 @@ QString notePadMenuCaption(int index, const QString &fileName)
     return m + Quote;
 }
 
-QString ComuneV(const QStringList &scheduled)
+QString ComuneV(const AlarmLines &scheduled)
 {
     if (scheduled.isEmpty())
         return {};

@@ -90,7 +90,7 @@ QString notePadMenuCaption(int index, const QString &fileName);
 // ComuneV, "common value":
 // The three characters all scheduled entries begin with, or empty when they differ or there are
 // none; alarms are active when this is not "OFF" and the lists hold an entry.
-QString ComuneV(const QStringList &scheduled);
+QString ComuneV(const AlarmLines &scheduled);
 bool alarmsActive(const NotePad &np);
 
 } // namespace qel
