@@ -45,18 +45,6 @@ QByteArray encoded(QStringView line)
     return out;
 }
 
-// True when `line` is the ASCII text `utf8`; false may also mean a text beyond ASCII.
-bool isSameAscii(QStringView line, QByteArrayView utf8)
-{
-    if (line.size() != utf8.size())
-        return false;
-    const auto *bytes = reinterpret_cast<const unsigned char *>(utf8.data());
-    char16_t differs = 0;
-    for (qsizetype k = 0; k < line.size(); ++k)
-        differs |= char16_t(line[k].unicode() ^ bytes[k]) | char16_t(bytes[k] & 0x80);
-    return differs == 0;
-}
-
 } // namespace
 
 AlarmLines::AlarmLines(const QStringList &lines)
@@ -84,18 +72,19 @@ QByteArrayView AlarmLines::utf8At(qsizetype i) const
 
 void AlarmLines::read(qsizetype i, QString &line) const
 {
-    const QByteArrayView utf8 = utf8At(i);
-    if (!isAscii(utf8)) {
-        // A line that begins with U+FEFF keeps it: fromUtf8() would take it for a byte order mark.
-        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
-                                                           QStringConverter::Flag::ConvertInitialBom);
-        line = decoder.decode(utf8);
+    decodeInto(utf8At(i), line);
+}
+
+void AlarmLines::decodeInto(QByteArrayView utf8, QString &line)
+{
+    if (isAscii(utf8)) {
+        line = QLatin1StringView(utf8); // reuses the buffer of a string that is not shared
         return;
     }
-    line.resize(utf8.size());
-    char16_t *to = reinterpret_cast<char16_t *>(line.data());
-    for (const char c : utf8)
-        *to++ = char16_t(static_cast<unsigned char>(c));
+    // A line that begins with U+FEFF keeps it: fromUtf8() would take it for a byte order mark.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
+    line = decoder.decode(utf8);
 }
 
 qsizetype AlarmLines::indexOf(QStringView line) const
@@ -189,18 +178,21 @@ void AlarmLines::squeeze()
     ends_.squeeze();
 }
 
-void AlarmLines::editEach(const std::function<void(QString &)> &edit)
+void AlarmLines::editEach(const std::function<bool(QString &)> &edit)
 {
     AlarmLines rest; // the lines from the first one whose length changed on
     qsizetype from = -1;
     QString line;
     QByteArray utf8;
     for (qsizetype i = 0; i < size(); ++i) {
-        read(i, line);
-        edit(line);
         const QByteArrayView was = utf8At(i);
-        if (from < 0 && isSameAscii(line, was))
+        decodeInto(was, line);
+        const bool edited = edit(line);
+        if (!edited) {
+            if (from >= 0)
+                rest.appendUtf8(was);
             continue;
+        }
         encode(line, utf8);
         if (from >= 0) {
             rest.appendUtf8(utf8);

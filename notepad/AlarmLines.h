@@ -67,9 +67,10 @@ public:
     void reserve(qsizetype lines, qsizetype bytes);
     void squeeze();
 
-    // Hands every line to `edit` to change in place. Lines that keep their length are
-    // overwritten where they are; from the first that does not, the rest is written anew once.
-    void editEach(const std::function<void(QString &)> &edit);
+    // Hands every line to `edit` to change in place; it returns false when it left the line as
+    // it was. Lines that keep their length are overwritten where they are; from the first that
+    // does not, the rest is written anew once.
+    void editEach(const std::function<bool(QString &)> &edit);
 
     QStringList toList() const;
 
@@ -119,6 +120,7 @@ private:
     qsizetype startOf(qsizetype i) const { return i == 0 ? 0 : qsizetype(ends_.at(i - 1)); }
     void shiftEnds(qsizetype from, qsizetype by);
     void appendUtf8(QByteArrayView utf8);
+    static void decodeInto(QByteArrayView utf8, QString &line);
 
     QByteArray bytes_;
     QList<quint32> ends_; // ends_[i]: where line i ends in bytes_

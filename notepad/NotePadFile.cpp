@@ -1029,6 +1029,7 @@ void prepareForSave(NotePad &np)
             // Its columns count characters as the file holds them.
             if (!cp1252::survives(line))
                 line = storableAlarmLine(line);
+            return true; // the block sees whether anything changed
         });
         QString line;
         for (qsizetype i = lines.size() - 1; i >= 0; --i) {

@@ -141,8 +141,10 @@ void AlarmEditor::refreshEntries(NotePad &np)
             else if (n > 0)
                 e.setCols(51, np.Sheets[size_t(n - 1)].Caption.left(8).leftJustified(8));
             e.refreshRepeatMarker();
-            if (e.text() != text)
-                text = e.text();
+            if (e.text() == text)
+                return false;
+            text = e.text();
+            return true;
         });
     }
 }

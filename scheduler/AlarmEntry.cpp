@@ -338,15 +338,16 @@ void renumberAlarmSheets(std::array<AlarmLines, 2> &lists, const std::function<i
             AlarmEntry e(line);
             const int k = e.sheetNumber();
             if (k == 0)
-                return;
+                return false;
             const int to = renumber(k);
             if (to == k)
-                return;
+                return false;
             if (to == 0)
                 e.setShowMessage();
             else
                 e.setCols(47, QStringLiteral("%1").arg(to, 2, 10, QLatin1Char('0')));
             line = e.text();
+            return true;
         });
     }
 }

@@ -40,7 +40,10 @@ inline NotePad defaultNotePad(int sheets = 7)
 inline NotePad expectedAfterTrip(NotePad np)
 {
     prepareForSave(np);
-    auto cp = [](QString &s) { s = cp1252::representable(s); };
+    auto cp = [](QString &s) {
+        s = cp1252::representable(s);
+        return true;
+    };
     cp(np.TabsFontName);
     cp(np.AlarmAppearance.FontName);
     cp(np.Separator);

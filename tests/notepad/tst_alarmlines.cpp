@@ -59,11 +59,14 @@ private slots:
                     break;
                 case 4: {
                     // Some lines change, some keep their length, some grow or shrink.
+                    // An edit may also say "changed" of a line it left alone.
                     auto edit = [&](QString &l) {
-                        if (l.size() % 3 == 0)
+                        const qsizetype kind = l.size() % 3;
+                        if (kind == 0)
                             l.replace(QLatin1Char('x'), QLatin1Char('y'));
-                        else if (l.size() % 3 == 1)
+                        else if (kind == 1)
                             l += QStringLiteral("é");
+                        return kind != 2;
                     };
                     for (QString &l : model)
                         edit(l);
@@ -86,7 +89,10 @@ private slots:
         const AlarmLines original{QStringLiteral("one"), QStringLiteral("two"),
                                   QStringLiteral("three")};
         AlarmLines copy = original;
-        copy.editEach([](QString &l) { l = l.toUpper(); }); // same lengths: written in place
+        copy.editEach([](QString &l) { // same lengths: written in place
+            l = l.toUpper();
+            return true;
+        });
         copy.replace(0, QStringLiteral("first"));
         QCOMPARE(original.toList(), (QStringList{"one", "two", "three"}));
         QCOMPARE(copy.toList(), (QStringList{"first", "TWO", "THREE"}));

@@ -94,8 +94,9 @@ bool RemoveSheet(NotePad &n)
             else if (k > gone)
                 e.setCols(47, QStringLiteral("%1").arg(k - 1, 2, 10, QLatin1Char('0')));
             else
-                return;
+                return false;
             line = e.text();
+            return true;
         });
     }
     for (int j = n.CurrentSheet; j < count - 1; ++j)
