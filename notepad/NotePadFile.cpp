@@ -1023,13 +1023,19 @@ void prepareForSave(NotePad &np)
         AlarmLines &lines = np.AlarmLists[size_t(list)];
         lines.truncate(MaxAlarms);
         lines.editEach([plain](QString &line) {
+            const qsizetype size = line.size();
             cutField(line);
-            if (plain)
+            bool changed = line.size() != size;
+            if (plain && line.contains(u'\r')) {
                 flattenLineBreaks(line);
+                changed = true;
+            }
             // Its columns count characters as the file holds them.
-            if (!cp1252::survives(line))
+            if (!cp1252::survives(line)) {
                 line = storableAlarmLine(line);
-            return true; // the block sees whether anything changed
+                changed = true;
+            }
+            return changed;
         });
         QString line;
         for (qsizetype i = lines.size() - 1; i >= 0; --i) {
