@@ -184,6 +184,36 @@ def tray_click_hides_and_saves_a_second_click_shows(c):
              "before hiding!")
 
 
+def window_keys(path):
+    text = open(path, "rb").read().decode("cp1252")
+    return {k: re.search(r"\r\n" + k + r"=(-?\d+)\r\n", text).group(1)
+            for k in ("Qel_Left", "Qel_Top", "Qel_Width", "Qel_Height")}
+
+
+@case
+def started_in_the_tray_keeps_the_window_place_over_sessions(c):
+    # Started with /M the window is first shown from the tray; the place and size saved then
+    # must be the outer ones the NotePad gave, not the inner area taken for them.
+    home = c.home()
+    q, main = c.first_start(home)
+    q.quit(main)
+    before = window_keys(notepad(home))
+    for _ in range(2):
+        q = c.start(home, ["/M"])
+        icon = q.tray_icon()
+        c.desk.click(icon, 8, 8)
+        main = q.main_window()
+        q.wait_shown(main)
+        c.desk.activate(main)
+        c.desk.key("ctrl+s")
+        ask = q.window(r"^Qel Warning!$")  # nothing changed: save anyway?
+        c.desk.activate(ask)
+        c.desk.key("alt+y")
+        wait_for("the save", lambda: not q.windows(r"^Qel Warning!$"))
+        q.quit(main)
+        assert window_keys(notepad(home)) == before, (window_keys(notepad(home)), before)
+
+
 @case
 def without_a_tray_hiding_minimises_and_saves(c):
     c.desk.stop_tray()

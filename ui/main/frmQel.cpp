@@ -31,6 +31,7 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QWindow>
 #include <QStyleOption>
 #include <QStylePainter>
 #include <QTabBar>
@@ -312,7 +313,7 @@ void frmQel::storeCurrentSheet()
 
 void frmQel::storeWindowPosition()
 {
-    const QRect outer = frameGeometry();
+    const QRect outer = outerGeometry();
     const int tx = session_.TwipsPerPixelX, ty = session_.TwipsPerPixelY;
     MainWindowPos &p = np().QelPos;
     // Where the compositor places windows itself, the place it reports is not the window's: the
@@ -323,6 +324,15 @@ void frmQel::storeWindowPosition()
     }
     p.Width = double(outer.width()) * tx;
     p.Height = double(outer.height()) * ty;
+}
+
+// The widget's own frame geometry stays the inner one until the window has been moved once when
+// it was first shown from the tray (a start with /M): asking the window for its frame every time
+// keeps each save from taking the inner area for the outer one and the window from creeping.
+QRect frmQel::outerGeometry() const
+{
+    const QWindow *w = windowHandle();
+    return w ? geometry().marginsAdded(w->frameMargins()) : frameGeometry();
 }
 
 void frmQel::applyWindowPosition()
