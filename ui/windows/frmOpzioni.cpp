@@ -803,9 +803,13 @@ void frmOpzioni::cmdRename_Click()
     if (!answer)
         return;
     bool tooLong = false;
-    const std::optional<QString> caption = RenameCaption(*answer, &tooLong);
+    QString leftOut;
+    const std::optional<QString> caption = RenameCaption(*answer, &tooLong, &leftOut);
     if (tooLong)
         services_.sound->beep();
+    if (!leftOut.isEmpty())
+        services_.dialogs->message(EditorBox::leftOutNotice(leftOut), WarningTitle,
+                                   MsgIcon::Exclamation);
     if (!caption || f >= copy.count())
         return;
     copy.rename(f, *caption);
