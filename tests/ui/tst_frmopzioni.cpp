@@ -173,6 +173,13 @@ private slots:
         QVERIFY(o->txtMax->isEnabled() && o->chkBottom->isEnabled());
         QCOMPARE(o->cmdRename->isEnabled(), true);
         QCOMPARE(o->cmdSelect->isEnabled(), true);
+        // Removing the history's tab turns the history off, and page 3 with it.
+        o->lstTabs->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
+        fakes->dialogs.answers.enqueue(MsgAnswer::Yes);
+        o->cmdRemove_Click();
+        QCOMPARE(o->cboACBTab->currentIndex(), 0);
+        QVERIFY(!o->txtMax->isEnabled() && !o->chkBottom->isEnabled() &&
+                !o->txtDivide[0]->isEnabled());
     }
 
     // The menu, the toolbar button and the pop-up items open the window modally, busy meanwhile.

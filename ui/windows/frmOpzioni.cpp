@@ -503,6 +503,8 @@ void frmOpzioni::fillCombos()
     cboACBTab->setCurrentIndex(copy.historyTab);
     cboStart->setCurrentIndex(copy.startingTab);
     filling_ = was;
+    // The history's tab may have gone with a removed entry, or moved: page 3 follows.
+    historyChosen();
 }
 
 // ---- pages ------------------------------------------------------------------------------------
