@@ -173,6 +173,13 @@ private slots:
         QVERIFY(o->txtMax->isEnabled() && o->chkBottom->isEnabled());
         QCOMPARE(o->cmdRename->isEnabled(), true);
         QCOMPARE(o->cmdSelect->isEnabled(), true);
+        // Removing the history's tab turns the history off, and page 3 with it.
+        o->lstTabs->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
+        fakes->dialogs.answers.enqueue(MsgAnswer::Yes);
+        o->cmdRemove_Click();
+        QCOMPARE(o->cboACBTab->currentIndex(), 0);
+        QVERIFY(!o->txtMax->isEnabled() && !o->chkBottom->isEnabled() &&
+                !o->txtDivide[0]->isEnabled());
     }
 
     // The menu, the toolbar button and the pop-up items open the window modally, busy meanwhile.
@@ -409,6 +416,12 @@ private slots:
         QCOMPARE(o->lstTabs->item(2)->text(), renamed);
         QCOMPARE(o->cboStart->itemText(3), renamed);
         QCOMPARE(o->cboACBTab->itemText(3), renamed);
+        // What a NotePad file cannot hold stays out of the caption, with a word why.
+        select({0}, 0);
+        fakes->dialogs.inputs.enqueue(QString::fromUtf8("Ω Tab"));
+        o->cmdRename_Click();
+        QCOMPARE(o->lstTabs->item(0)->text(), QStringLiteral("01)   Tab"));
+        QVERIFY(fakes->dialogs.lastText().contains(QStringLiteral("U+03A9")));
         // The current sheet went with the fourth tab: the nearest one, Tab5, took its place.
         QCOMPARE(o->copy.WorkingSheets[size_t(o->copy.WorkingCurrentSheet)].Text,
                  QStringLiteral("text 5"));

@@ -144,6 +144,21 @@ private slots:
         QTest::keyClick(box(), Qt::Key_A);
         QVERIFY(w->mnuFindItem->isEnabled());
         QVERIFY(w->mnuPrintItem->isEnabled());
+        // The activation after a modal box (Rename, a message) goes by the text in the box,
+        // not by what was last stored of it.
+        clickTab(0);
+        box()->setText(QString());
+        clickTab(2);
+        QTest::keyClick(box(), Qt::Key_Backspace);
+        QVERIFY(!w->mnuFindItem->isEnabled());
+        w->Activate();
+        QVERIFY(!w->mnuFindItem->isEnabled());
+        QVERIFY(!w->mnuPrintItem->isEnabled());
+        clickTab(0);
+        QTest::keyClick(box(), Qt::Key_B);
+        w->Activate();
+        QVERIFY(w->mnuFindItem->isEnabled());
+        QVERIFY(w->mnuPrintItem->isEnabled());
     }
 
     void emptySheetHasNothingToSelect()

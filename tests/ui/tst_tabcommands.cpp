@@ -288,24 +288,39 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("caption"); // empty: unchanged
         QTest::addColumn<bool>("tooLong");
+        QTest::addColumn<QString>("leftOut");
         QTest::newRow("plain") << "Ideas"
-                               << "Ideas" << false;
-        QTest::newRow("empty") << QString() << QString() << false;
-        QTest::newRow("64") << QString(64, u'a') << QString(64, u'a') << false;
-        QTest::newRow("70 cut") << QString(70, u'b') << QString(64, u'b') << true;
+                               << "Ideas" << false << QString();
+        QTest::newRow("empty") << QString() << QString() << false << QString();
+        QTest::newRow("64") << QString(64, u'a') << QString(64, u'a') << false << QString();
+        QTest::newRow("70 cut") << QString(70, u'b') << QString(64, u'b') << true << QString();
         QTest::newRow("line break") << "To\r\ndo"
-                                    << "To do" << false;
+                                    << "To do" << false << QString();
+        // Kept: the code page holds them. Left out: the file would turn them into '?'.
+        QTest::newRow("code page") << QString::fromUtf8("Caffè € Œ")
+                                   << QString::fromUtf8("Caffè € Œ") << false << QString();
+        QTest::newRow("beyond the code page")
+            << QString::fromUtf8("Tea 😀 Ω 😀") << QString::fromUtf8("Tea   ") << false
+            << QString::fromUtf8("😀Ω");
+        QTest::newRow("only beyond")
+            << QString::fromUtf8("😀") << QString() << false << QString::fromUtf8("😀");
+        QTest::newRow("cut after leaving out")
+            << QString::fromUtf8("Ω") + QString(64, u'c') << QString(64, u'c') << false
+            << QString::fromUtf8("Ω");
     }
     void renameAnswers()
     {
         QFETCH(QString, answer);
         QFETCH(QString, caption);
         QFETCH(bool, tooLong);
+        QFETCH(QString, leftOut);
         bool cut = !tooLong;
-        const std::optional<QString> got = RenameCaption(answer, &cut);
+        QString out = QStringLiteral("stale");
+        const std::optional<QString> got = RenameCaption(answer, &cut, &out);
         QCOMPARE(got.value_or(QString()), caption);
         QCOMPARE(got.has_value(), !caption.isEmpty());
         QCOMPARE(cut, tooLong);
+        QCOMPARE(out, leftOut);
     }
 
     void renameTitles_data()
@@ -464,6 +479,13 @@ private slots:
         dialogs.inner.inputs.enqueue(QStringLiteral("R&D"));
         w->mnuRenameTabItem->trigger();
         QCOMPARE(bar()->tabText(1), QStringLiteral("R&&D"));
+
+        // A character the file cannot hold is left out at once, and the user is told.
+        dialogs.inner.inputs.enqueue(QString::fromUtf8("Fun 😀"));
+        w->mnuRenameTabItem->trigger();
+        QCOMPARE(np().Sheets[1].Caption, QStringLiteral("Fun "));
+        QVERIFY(dialogs.inner.lastText().contains(QStringLiteral("U+1F600")));
+        QCOMPARE(dialogs.inner.messages.last().title, QStringLiteral("Qel Warning!"));
     }
 
     void shiftMovesTheCurrentSheetAndItsReferences_data()

@@ -4,6 +4,7 @@
 
 #include "notepad/NotePad.h"
 #include "notepad/Session.h"
+#include "notepad/Win1252.h"
 #include "platform/Services.h"
 #include "scheduler/AlarmEntry.h"
 #include "ui/main/EditorBox.h"
@@ -132,13 +133,29 @@ QString RenameTitle(int sheet)
     return QStringLiteral("Qel - Rename the ") + OrdinalText(sheet + 1) + QStringLiteral(" Tab");
 }
 
-std::optional<QString> RenameCaption(const QString &answer, bool *tooLong)
+std::optional<QString> RenameCaption(const QString &answer, bool *tooLong, QString *leftOut)
 {
     QString caption = answer;
     // A caption is one line of the NotePad file; a pasted line break would split it there.
     caption.replace(CrLf, QStringLiteral(" "));
     caption.replace(QLatin1Char('\r'), QLatin1Char(' '));
     caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // What the file cannot hold stays out now, as in a sheet, rather than turning into '?' at
+    // the next save.
+    const QString bad = cp1252::unstorable(caption);
+    if (leftOut)
+        *leftOut = bad;
+    if (!bad.isEmpty()) {
+        QString kept;
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            const QChar c = caption[i];
+            if (c.isHighSurrogate() && i + 1 < caption.size() && caption[i + 1].isLowSurrogate())
+                ++i; // beyond the code page
+            else if (c.unicode() < 0x80 || cp1252::canStore(c.unicode()))
+                kept += c;
+        }
+        caption = kept;
+    }
     const bool cut = caption.size() > MaxCaption;
     if (cut)
         caption.truncate(MaxCaption);
@@ -246,9 +263,13 @@ void TabCommands::rename()
     if (!answer)
         return;
     bool tooLong = false;
-    const std::optional<QString> caption = RenameCaption(*answer, &tooLong);
+    QString leftOut;
+    const std::optional<QString> caption = RenameCaption(*answer, &tooLong, &leftOut);
     if (tooLong)
         services_.sound->beep();
+    if (!leftOut.isEmpty())
+        services_.dialogs->message(EditorBox::leftOutNotice(leftOut), WarningTitle,
+                                   MsgIcon::Exclamation);
     if (!caption)
         return;
     // The sheet may have changed under the input box; the answer belongs to the one asked about.

@@ -37,8 +37,10 @@ bool Sposta(NotePad &n, int direction);
 // The input box title of Rename for a 0-based sheet: "Qel - Rename the 2nd Tab".
 QString RenameTitle(int sheet);
 // The caption a Rename answer gives, nothing when it leaves the caption unchanged. `tooLong`
-// reports an answer that had to be cut to 64 characters.
-std::optional<QString> RenameCaption(const QString &answer, bool *tooLong = nullptr);
+// reports an answer that had to be cut to 64 characters, `leftOut` the characters a NotePad file
+// cannot hold, which the caption goes without.
+std::optional<QString> RenameCaption(const QString &answer, bool *tooLong = nullptr,
+                                     QString *leftOut = nullptr);
 
 // Provides mnuAddItem, mnuRemoveItem, mnuRenameTabItem, mnuSXItem, mnuDXItem, mnuPSXItem and
 // mnuPDXItem (and so cmdSX, cmdDX). Call once, before Load.

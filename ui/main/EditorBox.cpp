@@ -278,6 +278,12 @@ void EditorBox::noticeLater()
     QMetaObject::invokeMethod(this, &EditorBox::showNotices, Qt::QueuedConnection);
 }
 
+QString EditorBox::leftOutNotice(const QString &chars)
+{
+    return QStringLiteral("A NotePad Can NOT Hold These Characters, so They Were Left Out:\n\n") +
+           namedCharacters(chars);
+}
+
 void EditorBox::showNotices()
 {
     noticePending_ = false;
@@ -287,10 +293,7 @@ void EditorBox::showNotices()
     if (!dialogs)
         return;
     if (!chars.isEmpty())
-        dialogs->message(QStringLiteral("A NotePad Can NOT Hold These Characters, so They Were "
-                                        "Left Out:\n\n") +
-                             namedCharacters(chars),
-                         WarningTitle, MsgIcon::Exclamation);
+        dialogs->message(leftOutNotice(chars), WarningTitle, MsgIcon::Exclamation);
     if (cut > 0)
         dialogs->message(QStringLiteral("A Sheet Can Hold at Most 65534 Characters: the Last ") +
                              Locale::current().toString(cut) +

@@ -50,6 +50,8 @@ public:
     int toPosition(int offset) const;
 
     static QString toWidgetText(const QString &crlfText);
+    // The message that names characters left out because a NotePad file cannot hold them.
+    static QString leftOutNotice(const QString &chars);
 
     // Paste and drop: what fits goes in.
     void insertFromMimeData(const QMimeData *source) override;

@@ -446,8 +446,11 @@ void frmQel::Movesi()
 
 bool frmQel::anySheetHasText() const
 {
+    // The sheet shown counts by its box, whose text is stored only at the next switch or save:
+    // after a modal box the user just typed into would otherwise lose Find and Print.
+    const int shown = flags_.SheetDisplayPending ? -1 : np().CurrentSheet;
     for (int i = 0; i < np().NumberOfSheets; ++i)
-        if (!np().Sheets[i].Text.isEmpty())
+        if (i == shown ? currentBox()->textLength() > 0 : !np().Sheets[i].Text.isEmpty())
             return true;
     return false;
 }

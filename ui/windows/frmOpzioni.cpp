@@ -503,6 +503,8 @@ void frmOpzioni::fillCombos()
     cboACBTab->setCurrentIndex(copy.historyTab);
     cboStart->setCurrentIndex(copy.startingTab);
     filling_ = was;
+    // The history's tab may have gone with a removed entry, or moved: page 3 follows.
+    historyChosen();
 }
 
 // ---- pages ------------------------------------------------------------------------------------
@@ -803,9 +805,13 @@ void frmOpzioni::cmdRename_Click()
     if (!answer)
         return;
     bool tooLong = false;
-    const std::optional<QString> caption = RenameCaption(*answer, &tooLong);
+    QString leftOut;
+    const std::optional<QString> caption = RenameCaption(*answer, &tooLong, &leftOut);
     if (tooLong)
         services_.sound->beep();
+    if (!leftOut.isEmpty())
+        services_.dialogs->message(EditorBox::leftOutNotice(leftOut), WarningTitle,
+                                   MsgIcon::Exclamation);
     if (!caption || f >= copy.count())
         return;
     copy.rename(f, *caption);
