@@ -265,4 +265,18 @@ QString unstorable(QStringView text)
     return out;
 }
 
+QString storablePart(QStringView text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i; // beyond the code page
+        else if (c.unicode() < 0x80 || canStore(c.unicode()))
+            kept += c;
+    }
+    return kept;
+}
+
 } // namespace qel::cp1252

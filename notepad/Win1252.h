@@ -46,5 +46,7 @@ bool canStore(char32_t ch);
 // The distinct characters of text that the file cannot hold, in their first order (a surrogate
 // pair as one character).
 QString unstorable(QStringView text);
+// The text without the characters that the file cannot hold.
+QString storablePart(QStringView text);
 
 } // namespace qel::cp1252

@@ -145,17 +145,8 @@ std::optional<QString> RenameCaption(const QString &answer, bool *tooLong, QStri
     const QString bad = cp1252::unstorable(caption);
     if (leftOut)
         *leftOut = bad;
-    if (!bad.isEmpty()) {
-        QString kept;
-        for (qsizetype i = 0; i < caption.size(); ++i) {
-            const QChar c = caption[i];
-            if (c.isHighSurrogate() && i + 1 < caption.size() && caption[i + 1].isLowSurrogate())
-                ++i; // beyond the code page
-            else if (c.unicode() < 0x80 || cp1252::canStore(c.unicode()))
-                kept += c;
-        }
-        caption = kept;
-    }
+    if (!bad.isEmpty())
+        caption = cp1252::storablePart(caption);
     const bool cut = caption.size() > MaxCaption;
     if (cut)
         caption.truncate(MaxCaption);

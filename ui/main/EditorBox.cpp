@@ -241,24 +241,8 @@ QString EditorBox::storable(const QString &widgetText)
             leftOutChars_ += one;
         i += len - 1;
     }
-    QString kept;
-    kept.reserve(widgetText.size());
-    for (qsizetype i = 0; i < widgetText.size(); ++i) {
-        const QChar c = widgetText[i];
-        if (c.unicode() < 0x80) {
-            kept += c;
-            continue;
-        }
-        if (c.isHighSurrogate() && i + 1 < widgetText.size() &&
-            widgetText[i + 1].isLowSurrogate()) {
-            ++i; // beyond the code page
-            continue;
-        }
-        if (cp1252::canStore(c.unicode()))
-            kept += c;
-    }
     noticeLater();
-    return kept;
+    return cp1252::storablePart(widgetText);
 }
 
 void EditorBox::noteCut(int leftOut)
