@@ -40,6 +40,13 @@ void choose(QComboBox *box, const QString &item)
     emit box->activated(i);
 }
 
+// Text as a keyboard layout or an input method delivers it, beyond what keyClicks can send.
+void type(QWidget *box, const QString &text)
+{
+    QTest::sendKeyEvent(QTest::Press, box, Qt::Key_unknown, text, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, box, Qt::Key_unknown, text, Qt::NoModifier);
+}
+
 QString marked(const QString &line)
 {
     AlarmEntry e(line);
@@ -266,6 +273,30 @@ private slots:
         QCOMPARE(AlarmEntry(row(0)).cols(1, 7), QStringLiteral("OFF    "));
         QVERIFY(!alarm->chkOFFAfter->isEnabled());
         QCOMPARE(alarm->chkOFFAfter->checkState(), Qt::Unchecked);
+    }
+
+    // The message and the file to start keep what the NotePad file can hold, as a sheet does:
+    // the rest stays out of the box and of the entry, with a notice, instead of turning into '?'
+    // at the save that OK makes (a file to start would then no longer be found).
+    void charactersTheFileCannotHold()
+    {
+        scheduled() = {entryLine("2030", "1", "1")};
+        open();
+        alarm->txtMessaggio->selectAll();
+        type(alarm->txtMessaggio, u"Café \u2713 €"_qs);
+        alarm->txtMessaggio->end(false);
+        type(alarm->txtMessaggio, u"\U0001F600!"_qs);
+        QCOMPARE(alarm->txtMessaggio->text(), u"Café  €!"_qs);
+        QCOMPARE(AlarmEntry(row(0)).message(), u"Café  €!"_qs);
+        QTRY_COMPARE(fakes->dialogs.messages.size(), 2);
+        QCOMPARE(fakes->dialogs.messages.last().text, EditorBox::leftOutNotice(u"\U0001F600"_qs));
+        QCOMPARE(fakes->dialogs.messages.last().title, WarningTitle);
+        fileAnswer = u"/opt/\u2713/run"_qs;
+        alarm->cmdBrowse->click();
+        QCOMPARE(AlarmEntry(row(0)).file(), u"/opt//run"_qs);
+        QTRY_COMPARE(fakes->dialogs.lastText(), EditorBox::leftOutNotice(u"\u2713"_qs));
+        alarm->cmdOK_Click();
+        QCOMPARE(AlarmEntry(scheduled().at(0)).message(), u"Café  €!"_qs);
     }
 
     // In the delayed view "ALL" as the hour sets the present hour.

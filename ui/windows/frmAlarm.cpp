@@ -1,8 +1,10 @@
 #include "ui/windows/frmAlarm.h"
 
 #include "notepad/Session.h"
+#include "notepad/Win1252.h"
 #include "platform/Services.h"
 #include "ui/main/Appearance.h"
+#include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
 #include "ui/main/MainWindowLogic.h"
 #include "ui/windows/WindowPlace.h"
@@ -480,12 +482,16 @@ void frmAlarm::connectFields()
             [this](int i) { edit(nullptr, [this, i] { editor.setHour(i, present()); }); });
     connect(cboMinuti, &QComboBox::activated, this,
             [this](int i) { edit(nullptr, [this, i] { editor.setMinute(i, present()); }); });
-    connect(txtFile, &QLineEdit::textEdited, this,
-            [this](const QString &t) { edit(txtFile, [this, &t] { editor.setFile(t); }); });
+    connect(txtFile, &QLineEdit::textEdited, this, [this](const QString &t) {
+        const QString kept = storable(txtFile, t);
+        edit(txtFile, [this, &kept] { editor.setFile(kept); });
+    });
     connect(cboShow, &QComboBox::activated, this,
             [this](int i) { edit(nullptr, [this, i] { editor.setShow(i); }); });
-    connect(txtMessaggio, &QLineEdit::textEdited, this,
-            [this](const QString &t) { edit(txtMessaggio, [this, &t] { editor.setMessage(t); }); });
+    connect(txtMessaggio, &QLineEdit::textEdited, this, [this](const QString &t) {
+        const QString kept = storable(txtMessaggio, t);
+        edit(txtMessaggio, [this, &kept] { editor.setMessage(kept); });
+    });
 }
 
 Present frmAlarm::present() const
@@ -496,6 +502,27 @@ Present frmAlarm::present() const
 void frmAlarm::warn(const QString &text)
 {
     services_.dialogs->message(text, WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
+}
+
+// What the NotePad file cannot hold stays out of the box now, as in a sheet, and the user is told;
+// else the save would turn it into '?', and a file to start would no longer be found.
+QString frmAlarm::storable(QLineEdit *box, const QString &text)
+{
+    const QString bad = cp1252::unstorable(text);
+    if (bad.isEmpty())
+        return text;
+    const QString kept = cp1252::storablePart(text);
+    const qsizetype typed = std::min<qsizetype>(box->cursorPosition(), text.size());
+    const int caret = int(cp1252::storablePart(QStringView(text).first(typed)).size());
+    {
+        QScopedValueRollback guard(filling_, true);
+        box->setText(kept);
+        box->setCursorPosition(caret);
+    }
+    // After the input is handled: a modal message inside a key or input-method event would come
+    // in the middle of it.
+    QTimer::singleShot(0, this, [this, bad] { warn(EditorBox::leftOutNotice(bad)); });
+    return kept;
 }
 
 // ---- showing ----------------------------------------------------------------------------------
@@ -841,7 +868,7 @@ void frmAlarm::cmdBrowse_Click()
     const QString native = QDir::toNativeSeparators(*picked);
     const QString text =
         native.contains(QLatin1Char(' ')) ? QLatin1Char('"') + native + QLatin1Char('"') : native;
-    txtFile->setText(text.left(AlarmTextMax));
+    txtFile->setText(storable(txtFile, text.left(AlarmTextMax)));
     edit(txtFile, [this] { editor.setFile(txtFile->text()); });
 }
 

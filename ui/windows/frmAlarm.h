@@ -131,6 +131,7 @@ private:
     // An edit of the field controls, written into the selected rows.
     template <typename Edit> void edit(QWidget *control, Edit &&e);
     void warn(const QString &text);
+    QString storable(QLineEdit *box, const QString &text);
     Present present() const;
 
     MainView &main_;
