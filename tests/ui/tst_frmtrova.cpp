@@ -298,6 +298,22 @@ private slots:
         QVERIFY(messages().isEmpty());
     }
 
+    // The hidden window's check boxes still show the options of the NotePad it was last shown
+    // with; a NotePad loaded since then brings its own.
+    void hiddenWindowFollowsTheOptionsOfALoadedNotePad()
+    {
+        open({QStringLiteral("banana")});
+        np().FindMatchCase = true;
+        showFind();
+        setFind(QStringLiteral("A"));
+        w->mnuFindItem->trigger();
+        np().FindMatchCase = false; // as loading a NotePad with other options does
+        QVERIFY(box()->setSelection(1, 1));
+        QVERIFY(t->cmdSostituisci->isEnabled());
+        w->mnuNextItem->trigger();
+        QCOMPARE(box()->selStart(), 3);
+    }
+
     void findNextSwitchesToTheSheetOfTheMatch()
     {
         showFind();
