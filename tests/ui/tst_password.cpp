@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace qel;
@@ -73,8 +74,13 @@ void whenShown(frmPassWord &w, std::function<void()> steps, bool *leftOpen = nul
 
 void type(QLineEdit *box, const QString &text)
 {
-    if (!text.isEmpty())
+    if (text.isEmpty())
+        return;
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c < u'\x80'; });
+    if (ascii)
         QTest::keyClicks(box, text);
+    else // as a keyboard layout sends letters that have no key code of their own
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text, Qt::NoModifier);
 }
 
 const QString Required = PassWordRequiredPrefix + QStringLiteral("\"Work\"");
@@ -304,6 +310,21 @@ private slots:
                                 << ""
                                 << ""
                                 << "";
+        // The cipher keys on the code page's bytes.
+        QTest::newRow("letters of the code page") << ""
+                                                  << ""
+                                                  << "café€"
+                                                  << "café€"
+                                                  << ""
+                                                  << "";
+        QTest::newRow("letters beyond the code page") << ""
+                                                      << ""
+                                                      << "абвгд"
+                                                      << "абвгд" << newWrong << "txtNewPassWord";
+        QTest::newRow("an emoji") << ""
+                                  << ""
+                                  << "abcd😀"
+                                  << "abcd😀" << newWrong << "txtNewPassWord";
         QTest::newRow("longest") << ""
                                  << "" << QString(255, QLatin1Char('p'))
                                  << QString(255, QLatin1Char('p')) << ""

@@ -2,6 +2,7 @@
 
 #include "notepad/Cipher.h"
 #include "notepad/Session.h"
+#include "notepad/Win1252.h"
 #include "platform/Services.h"
 #include "platform/qt/WindowWidth.h"
 #include "ui/commands/AlwaysOnTop.h"
@@ -266,8 +267,11 @@ void frmPassWord::cmdOK_Click()
         return;
     }
     const QString fresh = txtNewPassWord->text();
+    // The cipher keys on the code page's bytes: a character it has no byte for would become
+    // '?', and "абвгд" would open with any five such characters.
     if (txtReNewPassWord->text() != fresh ||
-        (!fresh.isEmpty() && fresh.size() < MinPassWordLength)) {
+        (!fresh.isEmpty() && fresh.size() < MinPassWordLength) ||
+        !cp1252::unstorable(fresh).isEmpty()) {
         warn(services_, QStringLiteral("The NEW PassWord in INCORRECT!"));
         txtNewPassWord->setFocus();
         return;
