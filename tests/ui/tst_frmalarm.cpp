@@ -291,6 +291,16 @@ private slots:
         QTRY_COMPARE(fakes->dialogs.messages.size(), 2);
         QCOMPARE(fakes->dialogs.messages.last().text, EditorBox::leftOutNotice(u"\U0001F600"_qs));
         QCOMPARE(fakes->dialogs.messages.last().title, WarningTitle);
+        // The box gets the focus back from the notice with the caret where it was, not with its
+        // whole text selected for the next key to replace.
+        QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(alarm->txtMessaggio, &back);
+        QCoreApplication::processEvents();
+        QVERIFY(!alarm->txtMessaggio->hasSelectedText());
+        QFocusEvent moved(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(alarm->txtMessaggio, &moved);
+        QCoreApplication::processEvents();
+        QCOMPARE(alarm->txtMessaggio->selectedText(), alarm->txtMessaggio->text());
         fileAnswer = u"/opt/\u2713/run"_qs;
         alarm->cmdBrowse->click();
         QCOMPARE(AlarmEntry(row(0)).file(), u"/opt//run"_qs);

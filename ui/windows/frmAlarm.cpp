@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -704,8 +705,10 @@ bool frmAlarm::eventFilter(QObject *watched, QEvent *event)
         lstAlarm->setFocus();
         return true;
     }
-    if (event->type() == QEvent::FocusIn) {
-        // After the box's own focus handling, which places the caret.
+    if (event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason) {
+        // After the box's own focus handling, which places the caret. Not when the window comes
+        // back (from a notice about the typed text, say): the next key would replace the text.
         if (watched == txtAnno || watched == txtMessaggio) {
             auto *box = static_cast<QLineEdit *>(watched);
             QTimer::singleShot(0, box, [box] { box->selectAll(); });
