@@ -227,6 +227,9 @@ private slots:
         QTest::newRow("70 characters")
             << QString(70, QLatin1Char('n')) << QString(64, QLatin1Char('n')) + ".ini" << 1
             << QString(59, QLatin1Char('n')) + "...";
+        QTest::newRow("an emoji across the cut")
+            << QString(63, QLatin1Char('n')) + QStringLiteral("\U0001F600x")
+            << QString(63, QLatin1Char('n')) + ".ini" << 1 << QString(59, QLatin1Char('n')) + "...";
     }
     void newCreatesAnEmptyNotePad()
     {

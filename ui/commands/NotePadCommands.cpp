@@ -383,6 +383,9 @@ std::optional<QString> NotePadFileFromAnswer(const Session &session, const Servi
         if (services.sound)
             services.sound->beep();
         name.truncate(MaxNameLength);
+        // Half of a character beyond the basic plane (an emoji) names no file.
+        if (name.back().isHighSurrogate())
+            name.chop(1);
     }
     if (!isNotePadName(name)) {
         warn(services, QStringLiteral("The Name ") + Quote + name + Quote +
