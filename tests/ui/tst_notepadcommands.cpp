@@ -301,11 +301,18 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("agree");
         QTest::addColumn<bool>("used");
-        QTest::newRow("new, no") << false << QByteArray("kept") << false << false;
-        QTest::newRow("new, yes") << false << QByteArray("kept") << true << true;
-        QTest::newRow("new, empty file") << false << QByteArray() << false << true;
-        QTest::newRow("save as, no") << true << QByteArray("kept") << false << false;
-        QTest::newRow("save as, empty file") << true << QByteArray() << false << true;
+        QTest::addColumn<QString>("answer");
+        const QString old = QStringLiteral("Old");
+        QTest::newRow("new, no") << false << QByteArray("kept") << false << false << old;
+        QTest::newRow("new, yes") << false << QByteArray("kept") << true << true << old;
+        QTest::newRow("new, empty file") << false << QByteArray() << false << true << old;
+        QTest::newRow("save as, no") << true << QByteArray("kept") << false << false << old;
+        QTest::newRow("save as, empty file") << true << QByteArray() << false << true << old;
+        // The buttons and the current-NotePad test ignore case: "old" is that NotePad.
+        QTest::newRow("new, other case, no")
+            << false << QByteArray("kept") << false << false << QStringLiteral("old");
+        QTest::newRow("save as, other case, yes")
+            << true << QByteArray("kept") << true << true << QStringLiteral("OLD.INI");
     }
     void anExistingNameIsOverwrittenOnlyWhenTheUserAgrees()
     {
@@ -313,10 +320,11 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(bool, agree);
         QFETCH(bool, used);
+        QFETCH(QString, answer);
         writeFile(QStringLiteral("Old.ini"), content);
         const QByteArray alpha = bytesOf(QStringLiteral("Alpha.ini"));
         edit(QStringLiteral("u"));
-        fakes->dialogs.inputs.enqueue(QStringLiteral("Old"));
+        fakes->dialogs.inputs.enqueue(answer);
         fakes->dialogs.answers.enqueue(agree ? MsgAnswer::Yes : MsgAnswer::No);
 
         (saveAs ? w->mnuSaveAsItem : w->mnuNewItem)->trigger();
@@ -342,6 +350,8 @@ private slots:
         } else {
             QVERIFY(readNotePad(bytesOf(QStringLiteral("Old.ini")), {}).ok);
         }
+        QCOMPARE(w->flsINI().filter(QStringLiteral("old"), Qt::CaseInsensitive),
+                 QStringList(QStringLiteral("Old.ini")));
         checkIdle();
     }
 

@@ -399,6 +399,13 @@ std::optional<QString> NotePadFileFromAnswer(const Session &session, const Servi
     }
     if (!name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive))
         name += QStringLiteral(".ini");
+    // NotePads differ in more than case (the buttons and the current-NotePad test ignore it): a
+    // name that differs from a listed file only in case means that file.
+    const QStringList listed =
+        QDir(session.ProgramDirectory).entryList({QStringLiteral("*")}, QDir::Files | QDir::Hidden);
+    for (const QString &entry : listed)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
     return name;
 }
 
