@@ -495,6 +495,33 @@ private slots:
                  QStringList({"Beta.ini.Backup-01.log"}));
     }
 
+    // Backups belong to the NotePad of exactly their name, as the backup rotation writes them.
+    void backupsOfANameInAnotherCaseAreNotTheNotePads()
+    {
+        writeNotePadFile(QStringLiteral("beta.ini"), notePadWith(QStringLiteral("b")));
+        writeNotePadFile(QStringLiteral("Beta.ini"), notePadWith(QStringLiteral("B")));
+        for (const char *n :
+             {"beta.ini.Backup-01.log", "Beta.ini.Backup-02.log", "alpha.ini.Backup-01.log"})
+            writeFile(QString::fromLatin1(n), "x");
+        w->Activate();
+        QVERIFY(!w->mnuRestoreItem->isEnabled());
+        browse(w->mnuKillItem, [&](frmFiles &f) {
+            f.lstFiles->setCurrentRow(rowOf(f, QStringLiteral("beta.ini")));
+            fakes->dialogs.answers.enqueue(MsgAnswer::Yes);
+            f.cmdOK->click();
+        });
+        QCOMPARE(QDir(home->path()).entryList({"*eta.ini*"}, QDir::Files),
+                 QStringList({"Beta.ini", "Beta.ini.Backup-02.log"}));
+
+        writeFile(QStringLiteral("Alpha.ini.Backup-03.log"), "x");
+        session().CurrentNotePadFile = QStringLiteral("alpha.ini");
+        w->Activate();
+        browse(w->mnuRestoreItem, [&](frmFiles &f) {
+            QCOMPARE(f.lstFiles->count(), 1);
+            QCOMPARE(f.selectedFile(), QStringLiteral("alpha.ini.Backup-01.log"));
+        });
+    }
+
     void restoreReplacesTheNotePadInMemoryOnly()
     {
         writeNotePadFile(QStringLiteral("Alpha.ini.Backup-01.log"),

@@ -295,7 +295,9 @@ bool NotePadCommands::deleteFromBrowser(const QString &name)
         return false;
     QDir dir(ses.ProgramDirectory);
     dir.remove(name);
-    const QStringList backups = dir.entryList({backupFilesPattern(name)}, QDir::Files);
+    // Only its own: "beta.ini" has no say over the backups of "Beta.ini".
+    const QStringList backups =
+        dir.entryList({backupFilesPattern(name)}, QDir::Files | QDir::CaseSensitive);
     for (const QString &b : backups)
         dir.remove(b);
     main_.Resize(); // the NotePad buttons and menu items
