@@ -213,6 +213,30 @@ private slots:
         checkIdle();
     }
 
+    void aRestoreDoesNotDropChangesThatCouldNotBeSaved()
+    {
+        QVERIFY(QFile::remove(file(QStringLiteral("Alpha.ini"))));
+        QVERIFY(QDir(home->path()).mkdir(QStringLiteral("Alpha.ini")));
+        writeNotePadFile(QStringLiteral("Alpha.ini.Backup-01.log"), notePadWith("old"));
+        w->Activate();
+        edit(QStringLiteral("z"));
+        bool opened = false;
+        QTimer::singleShot(0, w.get(), [&] {
+            if (frmFiles *files = w->findChild<frmFiles *>(); files && files->isVisible()) {
+                opened = true;
+                files->reject();
+            }
+        });
+
+        w->mnuRestoreItem->trigger();
+
+        QVERIFY(!opened);
+        QVERIFY(fakes->dialogs.lastText().contains(QLatin1String("Can NOT Be Saved")));
+        QVERIFY(w->currentBox()->text().contains(QLatin1Char('z')));
+        QVERIFY(session().notepad.UnsavedChanges);
+        checkIdle();
+    }
+
     void newCreatesAnEmptyNotePad_data()
     {
         QTest::addColumn<QString>("answer");

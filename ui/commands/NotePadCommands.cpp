@@ -196,6 +196,11 @@ void NotePadCommands::browse(int use)
         main_.storeCurrentSheet();
         if (np.UnsavedChanges)
             main_.saveNotePad();
+        if (changesAtRisk()) {
+            // A restore would drop changes that are nowhere on disk; the save has told why.
+            main_.setBusy(false);
+            return;
+        }
         pos = &np.RestorePos;
         files_->prepare(QStringLiteral("Qel - Restore a Backup File"), QStringLiteral("&Restore"),
                         QStringLiteral("Show the &List of Backups"),
