@@ -588,7 +588,7 @@ private slots:
     // The longest name the name rule takes leaves room for every file kept beside the NotePad.
     void longestNameKeepsItsBackupsAndCopies()
     {
-        const QString name = QString(225, QLatin1Char('n'));
+        const QString name = QString(223, QLatin1Char('n'));
         QVERIFY(isNotePadName(name));
         QVERIFY(!isNotePadName(name + QLatin1Char('n')));
         session.CurrentNotePadFile = name + QStringLiteral(".ini");
@@ -605,6 +605,14 @@ private slots:
         QCOMPARE(LoadNotePad(store(), path, view), LoadOutcome::Loaded);
         QCOMPARE(QDir(dir()).entryList({session.CurrentNotePadFile + ".Whole-*.txt"}).size(), 1);
         QVERIFY(fakes->dialogs.lastText().contains("The Whole File Is Kept in"));
+
+        // Changed by another program with no backups kept: its copy has the longest ending.
+        session.notepad.NumberOfBackups = 0;
+        QVERIFY(SaveNotePad(store(), view));
+        put(notePadPath(), bytes);
+        fakes->dialogs.answers.enqueue(MsgAnswer::Yes);
+        QVERIFY(SaveNotePad(store(), view));
+        QCOMPARE(QDir(dir()).entryList({session.CurrentNotePadFile + ".Changed-*.txt"}).size(), 1);
     }
 
     // A NotePad that is a link stays a link: the save replaces the file it names.
