@@ -330,7 +330,9 @@ DiskCheck checkDiskFile(const StorageContext &store, const QString &target, cons
         return DiskCheck::Unchanged; // nothing there to lose
     QByteArray hash;
     QString error;
-    if (info.size() == known.size && info.lastModified() == known.modified &&
+    // The bytes decide, not the time: a sync tool or a copy that puts back the same bytes has
+    // changed nothing.
+    if (info.size() == known.size &&
         hashFile(files, real, MaxNotePadFileSize, hash, error) == FileLayer::ReadOutcome::Read &&
         hash == known.hash)
         return DiskCheck::Unchanged;

@@ -522,6 +522,26 @@ private slots:
         }
     }
 
+    // The same bytes put back with a new time (a sync tool, a copy) are no change to ask about.
+    void sameBytesWithANewTimeSaveWithoutAQuestion()
+    {
+        NotePad np = defaultNotePad(2);
+        np.NumberOfBackups = 3;
+        saveSample(np);
+        const QByteArray same = contents(notePadPath());
+        QFile f(notePadPath());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QFileInfo(notePadPath()).lastModified().addSecs(-3600),
+                              QFileDevice::FileModificationTime));
+        f.close();
+        session.notepad.Sheets[1].Text = QStringLiteral("typed in Qel");
+        QVERIFY(SaveNotePad(store(), view));
+        QVERIFY(fakes->dialogs.messages.isEmpty());
+        QCOMPARE(contents(file(QStringLiteral("Work.ini.Backup-%1.log")
+                                   .arg(session.notepad.LastBackup, 2, 10, QLatin1Char('0')))),
+                 same);
+    }
+
     // A text that another program made too long for a sheet: the user is told, and the whole
     // file stays beside the NotePad whatever the backups do.
     void longSheetsAreReportedAndKeptWhole()
