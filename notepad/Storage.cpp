@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+
 namespace qel {
 
 namespace {
@@ -456,6 +459,11 @@ bool SaveNotePad(const StorageContext &store, StorageView &view)
             return saveFailed(QLatin1String("It Is a Link to a File outside the Directory ") +
                               quoted(QDir::toNativeSeparators(session.ProgramDirectory)));
     }
+    // Another program put a directory or a pipe in the file's place: there is nothing to keep
+    // in the backups, and nothing is replaced.
+    if (const QFileInfo info(real); info.exists() && !info.isFile())
+        return saveFailed(info.isDir() ? QString::fromLocal8Bit(std::strerror(EISDIR))
+                                       : QStringLiteral("It Is Not a Regular File"));
     const QString realDir = QFileInfo(real).absolutePath();
     const QString realName = QFileInfo(real).fileName();
 

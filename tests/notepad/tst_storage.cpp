@@ -882,6 +882,40 @@ private slots:
                          ".Backup-01.log\") Can NOT Be Saved:\r\n\r\n" + error + ".");
     }
 
+    // Another program put something that is no file in the NotePad's place: the save says what,
+    // asks nothing, and leaves it and the backups alone.
+    void notePadReplacedByAnotherKind_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("directory") << false << QString::fromLocal8Bit(std::strerror(EISDIR));
+        QTest::newRow("named pipe") << true << "It Is Not a Regular File";
+    }
+    void notePadReplacedByAnotherKind()
+    {
+        QFETCH(bool, pipe);
+        QFETCH(QString, error);
+        NotePad np = defaultNotePad(2);
+        np.NumberOfBackups = 3;
+        np.LastBackup = 0;
+        saveSample(np);
+        QVERIFY(QFile::remove(notePadPath()));
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(notePadPath()).constData(), 0600), 0);
+        else
+            QVERIFY(QDir(dir()).mkpath(QStringLiteral("Work.ini/inside")));
+        session.notepad.UnsavedChanges = true;
+        QVERIFY(!SaveNotePad(store(), view));
+        QCOMPARE(fakes->dialogs.messages.size(), 1);
+        QCOMPARE(fakes->dialogs.lastText(), "The Current NotePad (\"" + notePadPath() +
+                                                "\") Can NOT Be Saved:\r\n\r\n" + error + ".");
+        QCOMPARE(session.notepad.LastBackup, 0);
+        QVERIFY(session.notepad.UnsavedChanges);
+        QCOMPARE(QDir(dir()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                       QDir::NoDotAndDotDot),
+                 QStringList{"Work.ini"});
+    }
+
     // A real file system refusing the rename: the backup's name is taken by a directory.
     void backupSlotTakenByADirectory()
     {
