@@ -363,6 +363,8 @@ private slots:
                                                   << "Is a directory";
         QTest::newRow("far too large") << "huge"
                                        << "The File Is Larger Than 64 MB";
+        QTest::newRow("a link to a missing file") << "dangling link"
+                                                  << "It Is a Link to a Missing File";
 #ifdef Q_OS_UNIX
         // Opening a pipe waits for a writer: the start would hang without a window.
         QTest::newRow("a named pipe in its place") << "pipe"
@@ -395,6 +397,10 @@ private slots:
         }
         if (kind == "huge")
             QVERIFY(QFile(notePadPath()).resize(65LL * 1024 * 1024));
+        if (kind == "dangling link") {
+            QVERIFY(QFile::remove(notePadPath()));
+            QVERIFY(QFile::link(QStringLiteral("Gone.ini"), notePadPath()));
+        }
 #ifdef Q_OS_UNIX
         if (kind == "pipe") {
             QVERIFY(QFile::remove(notePadPath()));
