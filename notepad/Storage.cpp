@@ -340,11 +340,15 @@ DiskCheck checkDiskFile(const StorageContext &store, const QString &target, cons
         hash == known.hash)
         return DiskCheck::Unchanged;
 
-    if (session.Unattended || !services.dialogs)
-        return DiskCheck::Unchanged;
-    Dialogs &dialogs = *services.dialogs;
     // Without backups the file from the disk is kept beside the NotePad instead.
     const bool backups = session.notepad.NumberOfBackups > 0;
+    if (session.Unattended || !services.dialogs) {
+        // Nobody to ask (the desktop session ends): overwritten as on <Yes>, never without a copy.
+        if (backups || !keepCopy(files, target, real, QLatin1String("Changed"), error).isEmpty())
+            return DiskCheck::Unchanged;
+        return DiskCheck::Cancelled;
+    }
+    Dialogs &dialogs = *services.dialogs;
     const MsgAnswer answer = dialogs.message(
         QLatin1String("The Current NotePad (") + quoted(QDir::toNativeSeparators(target)) +
             QLatin1String(") Was Changed on the Disk by Another Program after Qel Read or Saved "

@@ -435,8 +435,10 @@ private slots:
         QTest::newRow("load from the disk") << MsgAnswer::No << false;
         QTest::newRow("cancel") << MsgAnswer::Cancel << false;
         QTest::newRow("same size and time") << MsgAnswer::Cancel << true;
-        // The desktop session ends: nobody to ask, so the file goes into the backups.
+        // The desktop session ends: nobody to ask, so the file goes into the backups, or beside
+        // the NotePad when none are kept.
         QTest::newRow("unattended") << MsgAnswer::Ok << false;
+        QTest::newRow("unattended without backups") << MsgAnswer::Abort << false;
         // No backups kept: the file from the disk is kept beside the NotePad.
         QTest::newRow("overwrite without backups") << MsgAnswer::Ignore << false;
     }
@@ -471,7 +473,18 @@ private slots:
         const NotePad mine = session.notepad;
         const auto before = snapshot(dir());
 
-        session.Unattended = answer == MsgAnswer::Ok;
+        session.Unattended = answer == MsgAnswer::Ok || answer == MsgAnswer::Abort;
+        if (answer == MsgAnswer::Abort) {
+            session.notepad.NumberOfBackups = 0;
+            QVERIFY(SaveNotePad(store(), view));
+            QVERIFY(fakes->dialogs.messages.isEmpty());
+            const QStringList kept = QDir(dir()).entryList({"Work.ini.Changed-*.txt"});
+            QCOMPARE(kept.size(), 1);
+            QCOMPARE(contents(file(kept.first())), other);
+            QCOMPARE(readNotePad(contents(notePadPath()), {}).notepad.Sheets[1].Text,
+                     QStringLiteral("typed in Qel"));
+            return;
+        }
         if (answer == MsgAnswer::Ignore) {
             session.notepad.NumberOfBackups = 0;
             answer = MsgAnswer::Yes;
