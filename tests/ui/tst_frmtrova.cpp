@@ -280,6 +280,22 @@ private slots:
         w->mnuNextItem->trigger();
         QCOMPARE(messages().size(), 1);
         QCOMPARE(messages().last().text, QStringLiteral("Qel Has Performed the Requested Search."));
+
+        // Showing another sheet does too (so does a NotePad loaded): the text it shows goes
+        // through the change handling.
+        open({QStringLiteral("alpha beta"), QStringLiteral("gamma beta")});
+        showFind();
+        setFind(QStringLiteral("beta"));
+        caretAt(0);
+        w->mnuNextItem->trigger(); // sheet 1 at 6
+        w->tabQel->bar()->setCurrentIndex(1);
+        QCOMPARE(np().CurrentSheet, 1);
+        const qsizetype before = messages().size();
+        w->mnuNextItem->trigger(); // sheet 2 at 6, the new first match
+        w->mnuNextItem->trigger();
+        QCOMPARE(messages().size(), before);
+        QCOMPARE(np().CurrentSheet, 0);
+        QCOMPARE(box()->selStart(), 6);
     }
 
     void f3WithTheWindowHiddenBeginsAtTheCaret()
@@ -296,6 +312,22 @@ private slots:
         w->mnuNextItem->trigger();
         QCOMPARE(box()->selStart(), 3);
         QVERIFY(messages().isEmpty());
+    }
+
+    // The hidden window's check boxes still show the options of the NotePad it was last shown
+    // with; a NotePad loaded since then brings its own.
+    void hiddenWindowFollowsTheOptionsOfALoadedNotePad()
+    {
+        open({QStringLiteral("banana")});
+        np().FindMatchCase = true;
+        showFind();
+        setFind(QStringLiteral("A"));
+        w->mnuFindItem->trigger();
+        np().FindMatchCase = false; // as loading a NotePad with other options does
+        QVERIFY(box()->setSelection(1, 1));
+        QVERIFY(t->cmdSostituisci->isEnabled());
+        w->mnuNextItem->trigger();
+        QCOMPARE(box()->selStart(), 3);
     }
 
     void findNextSwitchesToTheSheetOfTheMatch()

@@ -400,6 +400,7 @@ void frmQel::tabQel_Click()
     box->setSelection(s.SelStart, s.SelLength);
     txtQel[1 - (s.ScrollBarX == 1 ? 1 : 0)]->hide();
     switching_ = false;
+    search_.SearchRestart = true; // a text shown is a change of the editor text to Find Next
     Arrange();
     Movesi();
     n.UnsavedChanges = unsaved;

@@ -178,7 +178,8 @@ bool frmTrova::selectionIsMatch() const
     // Lengths first: a long selection is not worth copying when it cannot be a match.
     if (find.isEmpty() || box->selLength() != find.size())
         return false;
-    return qel::selectionIsMatch(box->selectedText(), find, chkDifferenze->isChecked());
+    // The NotePad's own setting: a NotePad loaded while the window was hidden brings its own.
+    return qel::selectionIsMatch(box->selectedText(), find, session_.notepad.FindMatchCase);
 }
 
 void frmTrova::refreshReplace()
