@@ -213,6 +213,30 @@ private slots:
         checkIdle();
     }
 
+    void aRestoreDoesNotDropChangesThatCouldNotBeSaved()
+    {
+        QVERIFY(QFile::remove(file(QStringLiteral("Alpha.ini"))));
+        QVERIFY(QDir(home->path()).mkdir(QStringLiteral("Alpha.ini")));
+        writeNotePadFile(QStringLiteral("Alpha.ini.Backup-01.log"), notePadWith("old"));
+        w->Activate();
+        edit(QStringLiteral("z"));
+        bool opened = false;
+        QTimer::singleShot(0, w.get(), [&] {
+            if (frmFiles *files = w->findChild<frmFiles *>(); files && files->isVisible()) {
+                opened = true;
+                files->reject();
+            }
+        });
+
+        w->mnuRestoreItem->trigger();
+
+        QVERIFY(!opened);
+        QVERIFY(fakes->dialogs.lastText().contains(QLatin1String("Can NOT Be Saved")));
+        QVERIFY(w->currentBox()->text().contains(QLatin1Char('z')));
+        QVERIFY(session().notepad.UnsavedChanges);
+        checkIdle();
+    }
+
     void newCreatesAnEmptyNotePad_data()
     {
         QTest::addColumn<QString>("answer");
@@ -227,6 +251,9 @@ private slots:
         QTest::newRow("70 characters")
             << QString(70, QLatin1Char('n')) << QString(64, QLatin1Char('n')) + ".ini" << 1
             << QString(59, QLatin1Char('n')) + "...";
+        QTest::newRow("an emoji across the cut")
+            << QString(63, QLatin1Char('n')) + QStringLiteral("\U0001F600x")
+            << QString(63, QLatin1Char('n')) + ".ini" << 1 << QString(59, QLatin1Char('n')) + "...";
     }
     void newCreatesAnEmptyNotePad()
     {
@@ -298,11 +325,18 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("agree");
         QTest::addColumn<bool>("used");
-        QTest::newRow("new, no") << false << QByteArray("kept") << false << false;
-        QTest::newRow("new, yes") << false << QByteArray("kept") << true << true;
-        QTest::newRow("new, empty file") << false << QByteArray() << false << true;
-        QTest::newRow("save as, no") << true << QByteArray("kept") << false << false;
-        QTest::newRow("save as, empty file") << true << QByteArray() << false << true;
+        QTest::addColumn<QString>("answer");
+        const QString old = QStringLiteral("Old");
+        QTest::newRow("new, no") << false << QByteArray("kept") << false << false << old;
+        QTest::newRow("new, yes") << false << QByteArray("kept") << true << true << old;
+        QTest::newRow("new, empty file") << false << QByteArray() << false << true << old;
+        QTest::newRow("save as, no") << true << QByteArray("kept") << false << false << old;
+        QTest::newRow("save as, empty file") << true << QByteArray() << false << true << old;
+        // The buttons and the current-NotePad test ignore case: "old" is that NotePad.
+        QTest::newRow("new, other case, no")
+            << false << QByteArray("kept") << false << false << QStringLiteral("old");
+        QTest::newRow("save as, other case, yes")
+            << true << QByteArray("kept") << true << true << QStringLiteral("OLD.INI");
     }
     void anExistingNameIsOverwrittenOnlyWhenTheUserAgrees()
     {
@@ -310,10 +344,11 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(bool, agree);
         QFETCH(bool, used);
+        QFETCH(QString, answer);
         writeFile(QStringLiteral("Old.ini"), content);
         const QByteArray alpha = bytesOf(QStringLiteral("Alpha.ini"));
         edit(QStringLiteral("u"));
-        fakes->dialogs.inputs.enqueue(QStringLiteral("Old"));
+        fakes->dialogs.inputs.enqueue(answer);
         fakes->dialogs.answers.enqueue(agree ? MsgAnswer::Yes : MsgAnswer::No);
 
         (saveAs ? w->mnuSaveAsItem : w->mnuNewItem)->trigger();
@@ -339,6 +374,8 @@ private slots:
         } else {
             QVERIFY(readNotePad(bytesOf(QStringLiteral("Old.ini")), {}).ok);
         }
+        QCOMPARE(w->flsINI().filter(QStringLiteral("old"), Qt::CaseInsensitive),
+                 QStringList(QStringLiteral("Old.ini")));
         checkIdle();
     }
 
@@ -480,6 +517,33 @@ private slots:
         QVERIFY(!w->mnuRestoreItem->isEnabled());
         QCOMPARE(QDir(home->path()).entryList({backupFilesPattern(QStringLiteral("Beta.ini"))}),
                  QStringList({"Beta.ini.Backup-01.log"}));
+    }
+
+    // Backups belong to the NotePad of exactly their name, as the backup rotation writes them.
+    void backupsOfANameInAnotherCaseAreNotTheNotePads()
+    {
+        writeNotePadFile(QStringLiteral("beta.ini"), notePadWith(QStringLiteral("b")));
+        writeNotePadFile(QStringLiteral("Beta.ini"), notePadWith(QStringLiteral("B")));
+        for (const char *n :
+             {"beta.ini.Backup-01.log", "Beta.ini.Backup-02.log", "alpha.ini.Backup-01.log"})
+            writeFile(QString::fromLatin1(n), "x");
+        w->Activate();
+        QVERIFY(!w->mnuRestoreItem->isEnabled());
+        browse(w->mnuKillItem, [&](frmFiles &f) {
+            f.lstFiles->setCurrentRow(rowOf(f, QStringLiteral("beta.ini")));
+            fakes->dialogs.answers.enqueue(MsgAnswer::Yes);
+            f.cmdOK->click();
+        });
+        QCOMPARE(QDir(home->path()).entryList({"*eta.ini*"}, QDir::Files),
+                 QStringList({"Beta.ini", "Beta.ini.Backup-02.log"}));
+
+        writeFile(QStringLiteral("Alpha.ini.Backup-03.log"), "x");
+        session().CurrentNotePadFile = QStringLiteral("alpha.ini");
+        w->Activate();
+        browse(w->mnuRestoreItem, [&](frmFiles &f) {
+            QCOMPARE(f.lstFiles->count(), 1);
+            QCOMPARE(f.selectedFile(), QStringLiteral("alpha.ini.Backup-01.log"));
+        });
     }
 
     void restoreReplacesTheNotePadInMemoryOnly()

@@ -196,6 +196,11 @@ void NotePadCommands::browse(int use)
         main_.storeCurrentSheet();
         if (np.UnsavedChanges)
             main_.saveNotePad();
+        if (changesAtRisk()) {
+            // A restore would drop changes that are nowhere on disk; the save has told why.
+            main_.setBusy(false);
+            return;
+        }
         pos = &np.RestorePos;
         files_->prepare(QStringLiteral("Qel - Restore a Backup File"), QStringLiteral("&Restore"),
                         QStringLiteral("Show the &List of Backups"),
@@ -295,7 +300,9 @@ bool NotePadCommands::deleteFromBrowser(const QString &name)
         return false;
     QDir dir(ses.ProgramDirectory);
     dir.remove(name);
-    const QStringList backups = dir.entryList({backupFilesPattern(name)}, QDir::Files);
+    // Only its own: "beta.ini" has no say over the backups of "Beta.ini".
+    const QStringList backups =
+        dir.entryList({backupFilesPattern(name)}, QDir::Files | QDir::CaseSensitive);
     for (const QString &b : backups)
         dir.remove(b);
     main_.Resize(); // the NotePad buttons and menu items
@@ -383,6 +390,9 @@ std::optional<QString> NotePadFileFromAnswer(const Session &session, const Servi
         if (services.sound)
             services.sound->beep();
         name.truncate(MaxNameLength);
+        // Half of a character beyond the basic plane (an emoji) names no file.
+        if (name.back().isHighSurrogate())
+            name.chop(1);
     }
     if (!isNotePadName(name)) {
         warn(services, QStringLiteral("The Name ") + Quote + name + Quote +
@@ -396,6 +406,13 @@ std::optional<QString> NotePadFileFromAnswer(const Session &session, const Servi
     }
     if (!name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive))
         name += QStringLiteral(".ini");
+    // NotePads differ in more than case (the buttons and the current-NotePad test ignore it): a
+    // name that differs from a listed file only in case means that file.
+    const QStringList listed =
+        QDir(session.ProgramDirectory).entryList({QStringLiteral("*")}, QDir::Files | QDir::Hidden);
+    for (const QString &entry : listed)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
     return name;
 }
 

@@ -31,11 +31,11 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QWindow>
 #include <QStyleOption>
 #include <QStylePainter>
 #include <QTabBar>
 #include <QTimer>
+#include <QWindow>
 
 namespace qel {
 
@@ -776,9 +776,10 @@ void frmQel::Activate()
     else
         toolButtons[cmdAlarm]->setIcon(QIcon());
     const QDir dir(ses.ProgramDirectory);
-    setEnabledIfProvided(
-        mnuRestoreItem,
-        !dir.entryList({backupFilesPattern(ses.CurrentNotePadFile)}, QDir::Files).isEmpty());
+    setEnabledIfProvided(mnuRestoreItem,
+                         !dir.entryList({backupFilesPattern(ses.CurrentNotePadFile)},
+                                        QDir::Files | QDir::CaseSensitive)
+                              .isEmpty());
     if (hooks_.refreshTrayTip)
         hooks_.refreshTrayTip();
     INIShow();

@@ -170,7 +170,9 @@ void frmFiles::refresh()
     txtFiles->clear();
     lstFiles->clear();
     const QDir dir(session_.ProgramDirectory);
-    const auto files = dir.entryInfoList({pattern_}, QDir::Files, QDir::Name);
+    // A backup belongs to the NotePad of exactly its name; NotePads are listed in any case.
+    const auto files = dir.entryInfoList(
+        {pattern_}, backups() ? QDir::Files | QDir::CaseSensitive : QDir::Files, QDir::Name);
     for (const QFileInfo &f : files)
         lstFiles->addItem(new FileLine(backups() ? backupLine(f.fileName(), f.lastModified())
                                                  : notePadLine(f.fileName(), f.lastModified())));
