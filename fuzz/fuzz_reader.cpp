@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the NotePad reader. Whatever it accepts, the writer must write in a
-// form the reader accepts again; read from a file piece by piece, the same bytes read the same.
+// form the reader accepts again, with every sheet and alarm entry; read from a file piece by
+// piece, the same bytes read the same.
 #include "notepad/FileLayer.h"
 #include "notepad/Storage.h"
 
@@ -34,7 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const ReadResult again =
         readNotePad(writeNotePad(first.notepad, first.seed, QStringLiteral("/fuzz")), password);
-    if (!again.ok)
+    if (!again.ok || again.notepad.NumberOfSheets != first.notepad.NumberOfSheets)
         std::abort();
+    // No alarm entry that was read is left out by the writer.
+    for (size_t list = 0; list < 2; ++list)
+        if (again.notepad.AlarmLists[list].size() != first.notepad.AlarmLists[list].size())
+            std::abort();
     return 0;
 }

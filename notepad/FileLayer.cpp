@@ -62,6 +62,11 @@ FileLayer::ReadOutcome FileLayer::open(const QString &path, qint64 maxSize,
         error = describe(ec);
         return ReadOutcome::Failed;
     }
+    if (std::error_code target; status.type() == std::filesystem::file_type::symlink &&
+                                !std::filesystem::exists(fsPath(path), target) && !target) {
+        error = QStringLiteral("It Is a Link to a Missing File");
+        return ReadOutcome::Failed;
+    }
     if (std::filesystem::is_directory(fsPath(path), ec)) {
         error = describeErrno(EISDIR);
         return ReadOutcome::Failed;

@@ -156,8 +156,8 @@ bool validAlarmLine(const QString &line, int list)
 }
 
 // An entry as the file can hold it. A character beyond the code page (a surrogate pair) becomes
-// one '?', so the lengths of the file and the message are counted again; else the entry would
-// no longer read and would be left out.
+// one '?', and a trailing CR is dropped as from every field, so the lengths of the file and the
+// message are counted again; else the entry would no longer read and would be left out.
 QString storableAlarmLine(const QString &line)
 {
     if (line.size() < 81)
@@ -166,8 +166,10 @@ QString storableAlarmLine(const QString &line)
     QString fixed = cp1252::representable(QStringView(line).first(81));
     if (a < 0 || b < 0 || line.size() != 81 + a + b || fixed.size() != 81)
         return cp1252::representable(line);
-    const QString file = cp1252::representable(QStringView(line).sliced(81, a));
-    const QString message = cp1252::representable(QStringView(line).sliced(81 + a));
+    QString file = cp1252::representable(QStringView(line).sliced(81, a));
+    QString message = cp1252::representable(QStringView(line).sliced(81 + a));
+    if (QString &last = message.isEmpty() ? file : message; last.endsWith(u'\r'))
+        last.chop(1);
     fixed.replace(70, 3, QStringLiteral("%1").arg(file.size(), 3, 10, QLatin1Char('0')));
     fixed.replace(73, 3, QStringLiteral("%1").arg(message.size(), 3, 10, QLatin1Char('0')));
     return fixed + file + message;
@@ -1023,16 +1025,17 @@ void prepareForSave(NotePad &np)
         AlarmLines &lines = np.AlarmLists[size_t(list)];
         lines.truncate(MaxAlarms);
         lines.editEach([plain](QString &line) {
-            const qsizetype size = line.size();
-            cutField(line);
-            bool changed = line.size() != size;
-            if (plain && line.contains(u'\r')) {
-                flattenLineBreaks(line);
+            bool changed = false;
+            // Its columns count characters as the file holds them.
+            if (!cp1252::survives(line) || line.endsWith(u'\r')) {
+                line = storableAlarmLine(line);
                 changed = true;
             }
-            // Its columns count characters as the file holds them.
-            if (!cp1252::survives(line)) {
-                line = storableAlarmLine(line);
+            const qsizetype size = line.size();
+            cutField(line);
+            changed = changed || line.size() != size;
+            if (plain && line.contains(u'\r')) {
+                flattenLineBreaks(line);
                 changed = true;
             }
             return changed;

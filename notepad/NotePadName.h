@@ -9,9 +9,10 @@ namespace qel {
 // The longest file name the file systems take, in bytes.
 inline constexpr int MaxFileNameBytes = 255;
 // The longest ending Qel puts after a NotePad file's name for the files it keeps beside it (the
-// whole copy of a file with sheets too long to save, ".Whole-yyyyMMdd-HHmmss.txt"; a backup takes
-// ".Backup-NN.log", a save's temporary file "~" and ".XXXXXX.tmp").
-inline constexpr int LongestEndingBytes = 26;
+// copy of a file another program changed, kept when no backups are, ".Changed-yyyyMMdd-HHmmss.txt";
+// the whole copy of a file with sheets too long to save takes ".Whole-yyyyMMdd-HHmmss.txt", a
+// backup ".Backup-NN.log", a save's temporary file "~" and ".XXXXXX.tmp").
+inline constexpr int LongestEndingBytes = 28;
 
 // Whether name (with or without ".ini") stays a file directly inside the NotePads' directory: not
 // empty, no separator of either kind, no parent step, no leading dot (a hidden file), no control

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+
 namespace qel {
 
 namespace {
@@ -330,16 +333,22 @@ DiskCheck checkDiskFile(const StorageContext &store, const QString &target, cons
         return DiskCheck::Unchanged; // nothing there to lose
     QByteArray hash;
     QString error;
-    if (info.size() == known.size && info.lastModified() == known.modified &&
+    // The bytes decide, not the time: a sync tool or a copy that puts back the same bytes has
+    // changed nothing.
+    if (info.size() == known.size &&
         hashFile(files, real, MaxNotePadFileSize, hash, error) == FileLayer::ReadOutcome::Read &&
         hash == known.hash)
         return DiskCheck::Unchanged;
 
-    if (session.Unattended || !services.dialogs)
-        return DiskCheck::Unchanged;
-    Dialogs &dialogs = *services.dialogs;
     // Without backups the file from the disk is kept beside the NotePad instead.
     const bool backups = session.notepad.NumberOfBackups > 0;
+    if (session.Unattended || !services.dialogs) {
+        // Nobody to ask (the desktop session ends): overwritten as on <Yes>, never without a copy.
+        if (backups || !keepCopy(files, target, real, QLatin1String("Changed"), error).isEmpty())
+            return DiskCheck::Unchanged;
+        return DiskCheck::Cancelled;
+    }
+    Dialogs &dialogs = *services.dialogs;
     const MsgAnswer answer = dialogs.message(
         QLatin1String("The Current NotePad (") + quoted(QDir::toNativeSeparators(target)) +
             QLatin1String(") Was Changed on the Disk by Another Program after Qel Read or Saved "
@@ -454,6 +463,11 @@ bool SaveNotePad(const StorageContext &store, StorageView &view)
             return saveFailed(QLatin1String("It Is a Link to a File outside the Directory ") +
                               quoted(QDir::toNativeSeparators(session.ProgramDirectory)));
     }
+    // Another program put a directory or a pipe in the file's place: there is nothing to keep
+    // in the backups, and nothing is replaced.
+    if (const QFileInfo info(real); info.exists() && !info.isFile())
+        return saveFailed(info.isDir() ? QString::fromLocal8Bit(std::strerror(EISDIR))
+                                       : QStringLiteral("It Is Not a Regular File"));
     const QString realDir = QFileInfo(real).absolutePath();
     const QString realName = QFileInfo(real).fileName();
 

@@ -188,8 +188,8 @@ private slots:
             << QStringLiteral("/OPEN:a") + QChar(1) + QStringLiteral("b") << true << true << "";
         // Room for ".ini" and the longest ending of the files kept beside a NotePad.
         QTest::newRow("longest name")
-            << "/OPEN:" + QString(225, 'n') << true << false << QString(225, 'n') + ".ini";
-        QTest::newRow("over-long name") << "/OPEN:" + QString(226, 'n') << true << true << "";
+            << "/OPEN:" + QString(223, 'n') << true << false << QString(223, 'n') + ".ini";
+        QTest::newRow("over-long name") << "/OPEN:" + QString(224, 'n') << true << true << "";
     }
     void openSwitch()
     {

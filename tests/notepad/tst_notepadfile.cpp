@@ -385,7 +385,8 @@ private slots:
     }
 
     // A character beyond the code page (pasted into the Alarm window) becomes one '?' in the
-    // file; the entry must still be written and read, not left out.
+    // file, and a CR that ends the entry is dropped as from every field; the entry must still be
+    // written and read, not left out.
     void alarmWithCharactersBeyondTheCodePageIsKept_data()
     {
         QTest::addColumn<QString>("message");
@@ -397,6 +398,12 @@ private slots:
         QTest::newRow("in the file and the message")
             << smile + smile << "notes" + smile + ".txt" << QString();
         QTest::newRow("encrypted") << "Call " + smile << "a.txt" << QStringLiteral("Secret!");
+        QTest::newRow("CR ending the entry") << "Call"
+                                             << "a.txt\r" << QString();
+        QTest::newRow("CR ending the only part") << "Call\r"
+                                                 << "" << QString();
+        QTest::newRow("CR ending the entry, encrypted") << "Call"
+                                                        << "a.txt\r" << QStringLiteral("Secret!");
     }
     void alarmWithCharactersBeyondTheCodePageIsKept()
     {
@@ -410,12 +417,11 @@ private slots:
         const ReadResult r =
             readWith(writeNotePad(np, PasswordSeed(password), QStringLiteral("/q")), password);
         QVERIFY2(r.ok, qPrintable(QString::number(r.errorLine)));
-        const QString stored =
-            alarmLine(cp1252::representable(message), cp1252::representable(file));
-        QCOMPARE(r.notepad.AlarmLists[0], QStringList{stored});
-        QCOMPARE(r.notepad.AlarmLists[1],
-                 QStringList{
-                     alarmLine(cp1252::representable(message), cp1252::representable(file), true)});
+        QString first = cp1252::representable(message), second = cp1252::representable(file);
+        if (QString &last = second.isEmpty() ? first : second; last.endsWith(u'\r'))
+            last.chop(1);
+        QCOMPARE(r.notepad.AlarmLists[0], QStringList{alarmLine(first, second)});
+        QCOMPARE(r.notepad.AlarmLists[1], QStringList{alarmLine(first, second, true)});
     }
 
     void plainTitleAlwaysReadsPlain_data()

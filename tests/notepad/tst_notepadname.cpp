@@ -34,13 +34,13 @@ private slots:
         QTest::newRow("C1 control")
             << QStringLiteral("a") + QChar(0x85) + QStringLiteral("b") << false;
         // 255 bytes is the longest a file system takes, with ".ini" and the longest ending of the
-        // files kept beside a NotePad (26 bytes): 225 bytes of name.
-        QTest::newRow("225 + .ini") << QString(225, QLatin1Char('x')) << true;
-        QTest::newRow("226 + .ini") << QString(226, QLatin1Char('x')) << false;
-        QTest::newRow("229 with .ini") << QString(225, QLatin1Char('x')) + ".ini" << true;
+        // files kept beside a NotePad (28 bytes): 223 bytes of name.
+        QTest::newRow("223 + .ini") << QString(223, QLatin1Char('x')) << true;
+        QTest::newRow("224 + .ini") << QString(224, QLatin1Char('x')) << false;
+        QTest::newRow("227 with .ini") << QString(223, QLatin1Char('x')) + ".ini" << true;
         // Bytes, not characters: "é" takes two.
-        QTest::newRow("112 two-byte + .ini") << QString(112, QChar(0xE9)) + "x" << true;
-        QTest::newRow("113 two-byte + .ini") << QString(113, QChar(0xE9)) << false;
+        QTest::newRow("111 two-byte + .ini") << QString(111, QChar(0xE9)) + "x" << true;
+        QTest::newRow("112 two-byte + .ini") << QString(112, QChar(0xE9)) << false;
     }
     void names()
     {

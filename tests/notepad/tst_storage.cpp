@@ -363,6 +363,8 @@ private slots:
                                                   << "Is a directory";
         QTest::newRow("far too large") << "huge"
                                        << "The File Is Larger Than 64 MB";
+        QTest::newRow("a link to a missing file") << "dangling link"
+                                                  << "It Is a Link to a Missing File";
 #ifdef Q_OS_UNIX
         // Opening a pipe waits for a writer: the start would hang without a window.
         QTest::newRow("a named pipe in its place") << "pipe"
@@ -395,6 +397,10 @@ private slots:
         }
         if (kind == "huge")
             QVERIFY(QFile(notePadPath()).resize(65LL * 1024 * 1024));
+        if (kind == "dangling link") {
+            QVERIFY(QFile::remove(notePadPath()));
+            QVERIFY(QFile::link(QStringLiteral("Gone.ini"), notePadPath()));
+        }
 #ifdef Q_OS_UNIX
         if (kind == "pipe") {
             QVERIFY(QFile::remove(notePadPath()));
@@ -429,8 +435,10 @@ private slots:
         QTest::newRow("load from the disk") << MsgAnswer::No << false;
         QTest::newRow("cancel") << MsgAnswer::Cancel << false;
         QTest::newRow("same size and time") << MsgAnswer::Cancel << true;
-        // The desktop session ends: nobody to ask, so the file goes into the backups.
+        // The desktop session ends: nobody to ask, so the file goes into the backups, or beside
+        // the NotePad when none are kept.
         QTest::newRow("unattended") << MsgAnswer::Ok << false;
+        QTest::newRow("unattended without backups") << MsgAnswer::Abort << false;
         // No backups kept: the file from the disk is kept beside the NotePad.
         QTest::newRow("overwrite without backups") << MsgAnswer::Ignore << false;
     }
@@ -465,7 +473,18 @@ private slots:
         const NotePad mine = session.notepad;
         const auto before = snapshot(dir());
 
-        session.Unattended = answer == MsgAnswer::Ok;
+        session.Unattended = answer == MsgAnswer::Ok || answer == MsgAnswer::Abort;
+        if (answer == MsgAnswer::Abort) {
+            session.notepad.NumberOfBackups = 0;
+            QVERIFY(SaveNotePad(store(), view));
+            QVERIFY(fakes->dialogs.messages.isEmpty());
+            const QStringList kept = QDir(dir()).entryList({"Work.ini.Changed-*.txt"});
+            QCOMPARE(kept.size(), 1);
+            QCOMPARE(contents(file(kept.first())), other);
+            QCOMPARE(readNotePad(contents(notePadPath()), {}).notepad.Sheets[1].Text,
+                     QStringLiteral("typed in Qel"));
+            return;
+        }
         if (answer == MsgAnswer::Ignore) {
             session.notepad.NumberOfBackups = 0;
             answer = MsgAnswer::Yes;
@@ -520,6 +539,26 @@ private slots:
             QVERIFY(session.notepad == mine);
             QVERIFY(session.notepad.UnsavedChanges);
         }
+    }
+
+    // The same bytes put back with a new time (a sync tool, a copy) are no change to ask about.
+    void sameBytesWithANewTimeSaveWithoutAQuestion()
+    {
+        NotePad np = defaultNotePad(2);
+        np.NumberOfBackups = 3;
+        saveSample(np);
+        const QByteArray same = contents(notePadPath());
+        QFile f(notePadPath());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QFileInfo(notePadPath()).lastModified().addSecs(-3600),
+                              QFileDevice::FileModificationTime));
+        f.close();
+        session.notepad.Sheets[1].Text = QStringLiteral("typed in Qel");
+        QVERIFY(SaveNotePad(store(), view));
+        QVERIFY(fakes->dialogs.messages.isEmpty());
+        QCOMPARE(contents(file(QStringLiteral("Work.ini.Backup-%1.log")
+                                   .arg(session.notepad.LastBackup, 2, 10, QLatin1Char('0')))),
+                 same);
     }
 
     // A text that another program made too long for a sheet: the user is told, and the whole
@@ -588,7 +627,7 @@ private slots:
     // The longest name the name rule takes leaves room for every file kept beside the NotePad.
     void longestNameKeepsItsBackupsAndCopies()
     {
-        const QString name = QString(225, QLatin1Char('n'));
+        const QString name = QString(223, QLatin1Char('n'));
         QVERIFY(isNotePadName(name));
         QVERIFY(!isNotePadName(name + QLatin1Char('n')));
         session.CurrentNotePadFile = name + QStringLiteral(".ini");
@@ -605,6 +644,14 @@ private slots:
         QCOMPARE(LoadNotePad(store(), path, view), LoadOutcome::Loaded);
         QCOMPARE(QDir(dir()).entryList({session.CurrentNotePadFile + ".Whole-*.txt"}).size(), 1);
         QVERIFY(fakes->dialogs.lastText().contains("The Whole File Is Kept in"));
+
+        // Changed by another program with no backups kept: its copy has the longest ending.
+        session.notepad.NumberOfBackups = 0;
+        QVERIFY(SaveNotePad(store(), view));
+        put(notePadPath(), bytes);
+        fakes->dialogs.answers.enqueue(MsgAnswer::Yes);
+        QVERIFY(SaveNotePad(store(), view));
+        QCOMPARE(QDir(dir()).entryList({session.CurrentNotePadFile + ".Changed-*.txt"}).size(), 1);
     }
 
     // A NotePad that is a link stays a link: the save replaces the file it names.
@@ -852,6 +899,40 @@ private slots:
             QCOMPARE(msgs.first().text,
                      "The Backup File of the Current NotePad (\"" + notePadPath() +
                          ".Backup-01.log\") Can NOT Be Saved:\r\n\r\n" + error + ".");
+    }
+
+    // Another program put something that is no file in the NotePad's place: the save says what,
+    // asks nothing, and leaves it and the backups alone.
+    void notePadReplacedByAnotherKind_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("directory") << false << QString::fromLocal8Bit(std::strerror(EISDIR));
+        QTest::newRow("named pipe") << true << "It Is Not a Regular File";
+    }
+    void notePadReplacedByAnotherKind()
+    {
+        QFETCH(bool, pipe);
+        QFETCH(QString, error);
+        NotePad np = defaultNotePad(2);
+        np.NumberOfBackups = 3;
+        np.LastBackup = 0;
+        saveSample(np);
+        QVERIFY(QFile::remove(notePadPath()));
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(notePadPath()).constData(), 0600), 0);
+        else
+            QVERIFY(QDir(dir()).mkpath(QStringLiteral("Work.ini/inside")));
+        session.notepad.UnsavedChanges = true;
+        QVERIFY(!SaveNotePad(store(), view));
+        QCOMPARE(fakes->dialogs.messages.size(), 1);
+        QCOMPARE(fakes->dialogs.lastText(), "The Current NotePad (\"" + notePadPath() +
+                                                "\") Can NOT Be Saved:\r\n\r\n" + error + ".");
+        QCOMPARE(session.notepad.LastBackup, 0);
+        QVERIFY(session.notepad.UnsavedChanges);
+        QCOMPARE(QDir(dir()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                       QDir::NoDotAndDotDot),
+                 QStringList{"Work.ini"});
     }
 
     // A real file system refusing the rename: the backup's name is taken by a directory.
