@@ -191,30 +191,6 @@ def window_keys(path):
 
 
 @case
-def started_in_the_tray_keeps_the_window_place_over_sessions(c):
-    # Started with /M the window is first shown from the tray; the place and size saved then
-    # must be the outer ones the NotePad gave, not the inner area taken for them.
-    home = c.home()
-    q, main = c.first_start(home)
-    q.quit(main)
-    before = window_keys(notepad(home))
-    for _ in range(2):
-        q = c.start(home, ["/M"])
-        icon = q.tray_icon()
-        c.desk.click(icon, 8, 8)
-        main = q.main_window()
-        q.wait_shown(main)
-        c.desk.activate(main)
-        c.desk.key("ctrl+s")
-        ask = q.window(r"^Qel Warning!$")  # nothing changed: save anyway?
-        c.desk.activate(ask)
-        c.desk.key("alt+y")
-        wait_for("the save", lambda: not q.windows(r"^Qel Warning!$"))
-        q.quit(main)
-        assert window_keys(notepad(home)) == before, (window_keys(notepad(home)), before)
-
-
-@case
 def without_a_tray_hiding_minimises_and_saves(c):
     c.desk.stop_tray()
     try:
@@ -334,10 +310,13 @@ def quitting_saves(c):
 
 @case
 def started_with_m_waits_hidden_in_the_tray(c):
-    # The start at login: "/M" hides the window into the tray at once; a click brings it.
+    # The start at login: "/M" hides the window into the tray at once; a click brings it. The
+    # place and size saved then are the outer ones the NotePad gave, not the inner area taken
+    # for them, so the window does not creep from session to session.
     home = c.home()
     q, main = c.first_start(home)
     q.quit(main)
+    before = window_keys(notepad(home))
     q = c.start(home, args=["/M"])
     icon = q.tray_icon()
     main = wait_for("the hidden main window", lambda: c.desk.search(
@@ -345,6 +324,13 @@ def started_with_m_waits_hidden_in_the_tray(c):
     q.wait_hidden(main)
     c.desk.click(icon, 8, 8)
     q.wait_shown(main)
+    c.desk.activate(main)
+    c.desk.key("ctrl+s")
+    c.desk.activate(q.window(r"^Qel Warning!$"))  # nothing changed: save anyway?
+    c.desk.key("alt+y")
+    wait_for("the save", lambda: not q.windows(r"^Qel Warning!$"))
+    q.quit(main)
+    assert window_keys(notepad(home)) == before, (window_keys(notepad(home)), before)
 
 
 @case
