@@ -15,8 +15,8 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <initializer_list>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 
 namespace qel {

@@ -129,7 +129,7 @@ struct NotePad {
 
     // Alarm/Scheduler.
     AlarmAppearanceSettings AlarmAppearance;
-    qint64 LastCheck = 0;                  // ten-thousandths, as stored
+    qint64 LastCheck = 0;                 // ten-thousandths, as stored
     std::array<AlarmLines, 2> AlarmLists; // 0: ScheduledList, 1: DelayedList (raw entry lines)
 
     // Clipboard history.

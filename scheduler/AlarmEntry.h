@@ -180,7 +180,6 @@ std::optional<std::pair<int, int>> parseNumberOfAlarms(QStringView value);
 // Rewrites the sheet number of every entry of both lists that shows a sheet, after sheets were
 // added, removed or moved; `renumber` gives a sheet's new number, or 0 for a sheet that is gone,
 // whose entries then show their message. Entries that show nothing or their message stay.
-void renumberAlarmSheets(std::array<AlarmLines, 2> &lists,
-                         const std::function<int(int)> &renumber);
+void renumberAlarmSheets(std::array<AlarmLines, 2> &lists, const std::function<int(int)> &renumber);
 
 } // namespace qel

@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "notepad/Session.h"
 #include "platform/fake/Fakes.h"
+#include "tests/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,9 +12,7 @@
 #include <QtTest>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 
 using namespace qel;
 
@@ -143,15 +142,10 @@ private slots:
     void writeBootFileGivesTheSystemsReason()
     {
         session.CurrentNotePadFile = QStringLiteral("Notes.ini");
-        rlimit old{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
-        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old;
-        small.rlim_cur = 4;
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        test::FileSizeLimit limit(4);
+        QVERIFY(limit.ok());
         WriteBootFile(session, *fakes);
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, previous);
+        limit.lift();
         QCOMPARE(fakes->dialogs.lastText(),
                  QStringLiteral("The File \"") +
                      QDir::toNativeSeparators(file(QStringLiteral("Qel.boot"))) +

@@ -6,12 +6,11 @@
 #include "notepad/FileLayer.h"
 #include "notepad/NotePadName.h"
 #include "platform/fake/Fakes.h"
+#include "tests/FileSizeLimit.h"
 
 #include <QScopeGuard>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace qel;
@@ -606,16 +605,11 @@ private slots:
         QByteArray bytes = writeNotePad(np, 0, dir());
         bytes.replace("Text=SECOND", "Text=" + QByteArray(70000, 'b'));
         put(notePadPath(), bytes);
-        rlimit old{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
-        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old;
-        small.rlim_cur = 4096;
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        test::FileSizeLimit limit(4096);
+        QVERIFY(limit.ok());
         QString path = notePadPath();
         const LoadOutcome outcome = LoadNotePad(store(), path, view);
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, previous);
+        limit.lift();
         QCOMPARE(outcome, LoadOutcome::Loaded);
         QCOMPARE(session.notepad.Sheets[1].Text.size(), 70000);
         QVERIFY(fakes->dialogs.lastText().endsWith(
@@ -718,15 +712,10 @@ private slots:
         NotePad np = defaultNotePad(2);
         np.Sheets[0].Text = QString(20000, QLatin1Char('x'));
         session.notepad = np;
-        rlimit old{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
-        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old;
-        small.rlim_cur = 4096;
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        test::FileSizeLimit limit(4096);
+        QVERIFY(limit.ok());
         const bool saved = SaveNotePad(store(), view);
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, previous);
+        limit.lift();
         QVERIFY(!saved);
         QCOMPARE(fakes->dialogs.lastText(), "The Current NotePad (\"" + notePadPath() +
                                                 "\") Can NOT Be Saved:\r\n\r\n" +

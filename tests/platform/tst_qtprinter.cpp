@@ -3,6 +3,7 @@
 #include "PdfProbe.h"
 #include "platform/fake/Fakes.h"
 #include "platform/qt/QtPrinter.h"
+#include "tests/FileSizeLimit.h"
 #include "texttools/Printing.h"
 
 #include <QFile>
@@ -10,8 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <optional>
 #include <unistd.h>
 
 using namespace qel;
@@ -293,21 +293,14 @@ private slots:
             QFile::setPermissions(QFileInfo(target).path(),
                                   QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         // A disk that fills up: writes beyond a few bytes fail as they would on a full disk.
-        const bool full = where == QLatin1String("out.pdf");
-        rlimit saved{};
-        if (full) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            getrlimit(RLIMIT_FSIZE, &saved);
-            rlimit small = saved;
-            small.rlim_cur = 4096;
-            setrlimit(RLIMIT_FSIZE, &small);
-        }
+        std::optional<test::FileSizeLimit> limit;
+        if (where == QLatin1String("out.pdf"))
+            limit.emplace(4096);
         NotePad np = sheets(2);
         PrintJob job;
         job.range = PrintRange::All;
         const PrintOutcome outcome = print(np, job, target);
-        if (full)
-            setrlimit(RLIMIT_FSIZE, &saved);
+        limit.reset();
         if (!asRoot)
             QFile::setPermissions(QFileInfo(target).path(), QFileDevice::ReadOwner |
                                                                 QFileDevice::WriteOwner |

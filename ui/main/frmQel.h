@@ -89,8 +89,8 @@ public:
     // The visible editor box and its text in and out.
     EditorBox *currentBox() const override;
     void storeCurrentSheet() override; // box text and selection into the current sheet
-    void storeWindowPosition(); // the window's place and outer size, in twips, into the model
-    void applyWindowPosition(); // and back, kept on the desktop
+    void storeWindowPosition();  // the window's place and outer size, in twips, into the model
+    void applyWindowPosition();  // and back, kept on the desktop
     QRect outerGeometry() const; // the frame as the window knows it now
     void showCurrentSheetText() override; // current sheet's Text and Selection into its box
 
