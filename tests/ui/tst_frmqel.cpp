@@ -251,6 +251,30 @@ private slots:
         QVERIFY(box()->selectedText().endsWith(QStringLiteral("PM")));
     }
 
+    // The year-first date takes its separator from the locale's short date format; a format
+    // whose fields are parted by blanks only (the C locale's "d MMM yyyy") gives "/".
+    void insertDateUpsetSeparator_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("C") << QLocale::c() << "2027/01/04";
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "2027.01.04";
+        QTest::newRow("Swedish") << QLocale(QLocale::Swedish, QLocale::Sweden) << "2027-01-04";
+        QTest::newRow("English (United States)")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << "2027/01/04";
+    }
+    void insertDateUpsetSeparator()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, inserted);
+        Locale::pin(locale);
+        fakes->clock.moment = QDateTime(QDate(2027, 1, 4), QTime(8, 0));
+        box()->setText(QString());
+        w->mnuDateRevItem->trigger();
+        Locale::pin(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(box()->text(), inserted);
+    }
+
     void cutCopyPasteGoThroughTheClipboard()
     {
         box()->setSelection(0, 7); // "first\r\n"

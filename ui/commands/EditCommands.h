@@ -13,7 +13,7 @@ struct Services;
 // mnuCaseItem, mnuDateItem, mnuDateRevItem and mnuTimeItem; the main window installs them itself.
 void installEditCommands(MainView &main, Services &services);
 
-// The date separator of the user's short date format.
+// The date separator of the user's short date format, "/" when it has none.
 QString dateSeparator();
 
 } // namespace qel
