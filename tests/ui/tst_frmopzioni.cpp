@@ -538,6 +538,21 @@ private slots:
                                              << "12" << 0;
         QTest::newRow("none") << "0"
                               << "0" << 0;
+        // The leading number with its exponent.
+        QTest::newRow("a thousand as 1e3") << "1e3"
+                                           << "1000" << 0;
+        QTest::newRow("signed exponent") << "1E+4x"
+                                         << "10000" << 0;
+        QTest::newRow("decimals and exponent") << ".5e1"
+                                               << "5" << 0;
+        QTest::newRow("negative exponent") << "25e-1"
+                                           << "2" << 0;
+        QTest::newRow("exponent beyond the limit") << "7e4"
+                                                   << "65534" << 1;
+        QTest::newRow("exponent beyond a double") << "1e999"
+                                                  << "65534" << 1;
+        QTest::newRow("no digits after e") << "12e"
+                                           << "12" << 0;
     }
     void maxLength()
     {

@@ -114,15 +114,20 @@ QString rebuildEntry(int minutes)
     }
 }
 
-// The number a typed maximum length stands for: leading blanks, an optional sign, digits and an
-// optional decimal part; anything that is not a number reads as 0.
+// The number a typed maximum length stands for: leading blanks, an optional sign, digits, an
+// optional decimal part and an optional exponent ("1e3" is a thousand); what follows is ignored
+// and anything that is not a number reads as 0. An exponent too large for a double reads as
+// infinity, which the range check then brings down.
 double typedNumber(const QString &text)
 {
-    static const QRegularExpression number(QStringLiteral("^\\s*([-+]?\\d*\\.?\\d*)"));
+    static const QRegularExpression number(
+        QStringLiteral("^\\s*([-+]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][-+]?\\d+)?)"));
     const QString m = number.match(text).captured(1);
+    if (m.isEmpty())
+        return 0;
     bool ok = false;
-    const double v = m.toDouble(&ok);
-    return ok ? v : 0;
+    const double v = QLocale::c().toDouble(m, &ok);
+    return ok || std::isinf(v) ? v : 0;
 }
 
 } // namespace
