@@ -1,4 +1,5 @@
 #include "frmOpzioni.h"
+#include "ElidedComboBox.h"
 
 #include "notepad/Session.h"
 #include "notepad/Storage.h"
@@ -237,7 +238,9 @@ void frmOpzioni::buildProgramPage()
                                     fraProgram);
     chkConferma = new QCheckBox(QStringLiteral("Con&firm \"Quit Qel\"."), fraProgram);
     auto *lblStart = new QLabel(QStringLiteral("Start with the Ta&b N.:"), fraProgram);
-    cboStart = new QComboBox(fraProgram);
+    // The tab choices keep the window's width whatever the captions: a long one is cut in the
+    // box and read whole in its list.
+    cboStart = new ElidedComboBox(QStringLiteral("       [The Latest Tab]"), fraProgram);
     lblStart->setBuddy(cboStart);
     auto *lblRebuild = new QLabel(QStringLiteral("Rebuild System Tray Icon &Every:"), fraProgram);
     cboRebuild = new QComboBox(fraProgram);
@@ -351,7 +354,7 @@ void frmOpzioni::buildClipBoardPage()
     fraClipBoard = new QFrame;
     fraClipBoard->setFrameShape(QFrame::StyledPanel);
     auto *lblTab = new QLabel(QStringLiteral("Store in the &Tab:"), fraClipBoard);
-    cboACBTab = new QComboBox(fraClipBoard);
+    cboACBTab = new ElidedComboBox(QStringLiteral("       [The Latest Tab]"), fraClipBoard);
     lblTab->setBuddy(cboACBTab);
     connect(cboACBTab, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (filling_ || i < 0)
