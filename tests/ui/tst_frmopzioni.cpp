@@ -6,9 +6,9 @@
 #include "platform/fake/FakePickers.h"
 #include "scheduler/AlarmEntry.h"
 #include "tests/scheduler/EntryBuilder.h"
-#include "ui/commands/AlwaysOnTop.h"
 #include "ui/commands/ClipboardHistory.h"
 #include "ui/commands/NotePadCommands.h"
+#include "ui/main/AlwaysOnTop.h"
 #include "ui/windows/frmOpzioni.h"
 #include "ui/windows/frmTrova.h"
 

@@ -1,5 +1,6 @@
 // The tab commands: adding, removing, renaming and shifting sheets, and the sheet references that
 // have to follow them (clipboard history, starting tab, alarm entries of both lists).
+#include "scheduler/SheetRules.h"
 #include "tests/scheduler/EntryBuilder.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/commands/TabCommands.h"

@@ -1,6 +1,5 @@
 #include "ui/main/frmQel.h"
 
-#include "ui/commands/EditCommands.h"
 #include "ui/main/Curtain.h"
 #include "ui/main/ToolBarButton.h"
 #include "ui/main/frmQelActions.h"
@@ -10,8 +9,8 @@
 
 #include "platform/Locale.h"
 #include "platform/Services.h"
-#include "ui/commands/AlwaysOnTop.h"
 #include "ui/commands/NotePadCommands.h"
+#include "ui/main/AlwaysOnTop.h"
 #include "ui/main/EditorCommands.h"
 
 #include <QApplication>
@@ -121,7 +120,6 @@ void frmQel::setEnabledIfProvided(QAction *a, bool on)
 void frmQel::buildMenus()
 {
     buildMainActions(*this);
-    installEditCommands(*this, services_);
     connectMainActions(*this);
 }
 

@@ -5,7 +5,7 @@
 #include "platform/Pickers.h"
 #include "platform/Services.h"
 #include "scheduler/AlarmEntry.h"
-#include "ui/commands/TabCommands.h"
+#include "scheduler/SheetRules.h"
 #include "ui/main/Appearance.h"
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
