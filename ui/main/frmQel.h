@@ -10,6 +10,7 @@
 #include "ui/main/MainWindowLogic.h"
 #include "ui/main/TabStrip.h"
 #include "ui/main/WindowFlags.h"
+#include "ui/main/frmQelActions.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -146,34 +147,9 @@ public:
 
     QMenu *mnuFile = nullptr, *mnuNotePads = nullptr, *mnuEdit = nullptr, *mnuTools = nullptr,
           *mnuHelp = nullptr, *mnuPopUp = nullptr, *mnuPopUp2 = nullptr;
-    std::array<QAction *, 8> mnuLoadItem{};
-    QAction *mnuLoad9Item = nullptr, *mnuSeparatore000 = nullptr, *mnuNewItem = nullptr,
-            *mnuSaveAsItem = nullptr, *mnuRestoreItem = nullptr, *mnuKillItem = nullptr,
-            *mnuPassWordItem = nullptr, *mnuCancel0Item = nullptr, *mnuSaveItem = nullptr,
-            *mnuStatItem = nullptr, *mnuPrintItem = nullptr, *mnuTopItem = nullptr,
-            *mnuHideItem = nullptr, *mnuExitItem = nullptr;
-    QAction *mnuUndoItem = nullptr, *mnuCutItem = nullptr, *mnuCopyItem = nullptr,
-            *mnuPasteItem = nullptr, *mnuDeleteItem = nullptr, *mnuSelectItem = nullptr,
-            *mnuSortItem = nullptr, *mnuTrosItem = nullptr, *mnuJustifyItem = nullptr,
-            *mnuCaseItem = nullptr, *mnuFindItem = nullptr, *mnuNextItem = nullptr;
-    QAction *mnuOptionsItem = nullptr, *mnuSXItem = nullptr, *mnuDXItem = nullptr,
-            *mnuAlarmItem = nullptr, *mnuDateItem = nullptr, *mnuDateRevItem = nullptr,
-            *mnuTimeItem = nullptr, *mnuSommaItem = nullptr;
-    std::array<QAction *, 4> mnuHelpItem{};
-    QAction *mnuAboutItem = nullptr;
-    QAction *mnu2PictureItem = nullptr, *mnu2TextItem = nullptr, *mnu2BottomItem = nullptr,
-            *mnu2INIItem = nullptr, *mnu2INIBottomItem = nullptr, *mnuSeparatore4011 = nullptr,
-            *mnuCancel1Item = nullptr;
-    // The tab strip's pop-up; captions and states are computed on each right press.
-    QAction *mnuAddItem = nullptr, *mnuRemoveItem = nullptr, *mnuRenameTabItem = nullptr,
-            *mnuPSXItem = nullptr, *mnuPDXItem = nullptr, *mnuConfirmItem = nullptr,
-            *mnuStartingItem = nullptr, *mnuOnTopItem = nullptr, *mnuHScrollBarItem = nullptr,
-            *mnuCasesItem = nullptr, *mnuCBHistoryItem = nullptr, *mnuSoundItem = nullptr,
-            *mnuClearItem = nullptr, *mnuBottomItem = nullptr, *mnuCancel2Item = nullptr;
-    std::array<QAction *, 2> mnuCloseItem{};
-    std::array<QAction *, 2> mnuProgramSettingsItem{};
-    std::array<QAction *, 4> mnuNotePadPropertiesItem{};
-    std::array<QAction *, 2> mnuClipBoardHistoryItem{};
+    // The separators the window shows and hides: the one below the NotePads' items, the one above
+    // the toolbar settings' Cancel.
+    QAction *mnuSeparatore000 = nullptr, *mnuSeparatore4011 = nullptr;
     QMenu *buildTabPopUp();
 
     // Run-time flags of the window.
@@ -240,6 +216,8 @@ private:
     QSize assumedFrame_;
     Curtain *curtain_ = nullptr;
     QAction *sepCancel0_ = nullptr; // the separator above mnuCancel0Item
+    // Every item of the menus, in the order of the commands (firstAction).
+    std::array<QAction *, ActionCount> actions_{};
 
     friend void buildMainActions(frmQel &w);
     friend void buildToolBars(frmQel &w);
