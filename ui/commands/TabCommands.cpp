@@ -9,6 +9,7 @@
 #include "scheduler/SheetRules.h"
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
+#include "ui/windows/RenameTab.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -29,7 +30,6 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 const QString RemoveTitle = QStringLiteral("Qel - Remove the Selected Tab");
-const QString RenamePrompt = QStringLiteral("Insert New Caption (Max 64 Chars):");
 
 class TabCommands : public QObject {
 public:
@@ -115,21 +115,9 @@ void TabCommands::rename()
     const BusyScope busy(main_);
     NotePad &n = np();
     const int sheet = n.CurrentSheet;
-    const QPoint corner = main_.currentBox()->mapToGlobal(QPoint(2, 2));
-    const Session &ses = session_;
-    const std::optional<QString> answer =
-        services_.dialogs->input(RenamePrompt, RenameTitle(sheet), n.Sheets[sheet].Caption,
-                                 corner.x() * ses.TwipsPerPixelX, corner.y() * ses.TwipsPerPixelY);
-    if (!answer)
-        return;
-    bool tooLong = false;
-    QString leftOut;
-    const std::optional<QString> caption = RenameCaption(*answer, &tooLong, &leftOut);
-    if (tooLong)
-        services_.sound->beep();
-    if (!leftOut.isEmpty())
-        services_.dialogs->message(EditorBox::leftOutNotice(leftOut), WarningTitle,
-                                   MsgIcon::Exclamation);
+    const std::optional<QString> caption =
+        askTabCaption(services_, session_, RenameTitle(sheet), n.Sheets[sheet].Caption,
+                      main_.currentBox()->mapToGlobal(QPoint(2, 2)));
     if (!caption)
         return;
     // The sheet may have changed under the input box; the answer belongs to the one asked about.

@@ -374,16 +374,6 @@ void frmQel::showCurrentSheetText()
     switching_ = was;
 }
 
-void frmQel::applySheetLook(EditorBox *box, const Sheet &s)
-{
-    QPalette pal = box->palette();
-    const QPalette desktop = QApplication::palette();
-    pal.setColor(QPalette::Base, toQColor(s.BackColor, desktop));
-    pal.setColor(QPalette::Text, toQColor(s.FontColor, desktop));
-    box->setPalette(pal);
-    box->setFont(fontOf(s.FontName, s.FontSize, s.Effects));
-}
-
 void frmQel::tabQel_Click()
 {
     NotePad &n = np();

@@ -191,7 +191,6 @@ private:
     void setFindAvailable(bool on); // cmdFind, mnuFindItem, mnuPrintItem
     void setEnabledIfProvided(QAction *a, bool on);
     void setToolEnabled(ToolButton b, bool on);
-    void applySheetLook(EditorBox *box, const Sheet &s);
     void applyTabsFont();
     void showToolBarMenu(const QPoint &globalPos);
     bool anySheetHasText() const;
