@@ -77,15 +77,20 @@ public:
 
     // The sheet switch (Click handler of tabQel).
     void tabQel_Click() override;
+    // The sheet arrows, on where the current sheet can move.
     void Arrange() override;
+    // Movesi, "it moves": the selection commands follow the caret.
     void Movesi() override;
-    void
-    setSelectionCommands(bool on) override; // "it moves": the selection commands follow the caret
-    void Bottoni(int unit);                 // "buttons": the toolbar's pictures and captions
-    int BottoniINI();        // how many NotePad ("INI" file) buttons there are room for
-    void INIShow() override; // "INI show": the NotePad buttons and their menu items shown
-    void
-    Resize() override; // the resize handling; runs on every resize and after layout settings change
+    // The commands that work on a selection, on or off.
+    void setSelectionCommands(bool on) override;
+    // Bottoni, "buttons": the toolbar's pictures and captions.
+    void Bottoni(int unit);
+    // How many NotePad ("INI" file) buttons there are room for.
+    int BottoniINI();
+    // INIShow, "INI show": the NotePad buttons and their menu items shown.
+    void INIShow() override;
+    // The resize handling; runs on every resize and after layout settings change.
+    void Resize() override;
 
     // The visible editor box and its text in and out.
     EditorBox *currentBox() const override;
