@@ -271,7 +271,7 @@ private slots:
         Locale::pin(locale);
         fakes->clock.moment = QDateTime(QDate(2027, 1, 4), QTime(8, 0));
         box()->setText(QString());
-        w->mnuDateRevItem->trigger();
+        w->action(Cmd::mnuDateRevItem)->trigger();
         Locale::pin(QLocale(QLocale::English, QLocale::UnitedStates));
         QCOMPARE(box()->text(), inserted);
     }

@@ -324,12 +324,12 @@ private slots:
         // Backwards through the sheets: sheet 1 from its end, then sheet 2 whole from its end.
         const QList<QPair<int, int>> order{{0, 19}, {0, 11}, {1, 4}};
         for (const auto &[sheet, at] : order) {
-            w->mnuNextItem->trigger();
+            w->action(Cmd::mnuNextItem)->trigger();
             QCOMPARE(np().CurrentSheet, sheet);
             QCOMPARE(box()->selStart(), at);
         }
         QVERIFY(messages().isEmpty());
-        w->mnuNextItem->trigger(); // back at the first match
+        w->action(Cmd::mnuNextItem)->trigger(); // back at the first match
         QCOMPARE(messages().size(), 1);
         QCOMPARE(messages().last().text, QStringLiteral("Qel Has Performed the Requested Search."));
         QCOMPARE(box()->selStart(), 4);
