@@ -21,8 +21,6 @@
 
 namespace qel {
 
-namespace format {
-
 namespace {
 
 // Whether a number that a double cannot hold is beyond its range rather than too close to zero:
@@ -61,8 +59,8 @@ double decimalNumber(QByteArrayView text)
     return negative ? -magnitude : magnitude;
 }
 
-} // namespace
-
+// The lenient number reader of the format: blanks, a sign, digits, a fraction and an exponent,
+// as far as they go; 0 when there is no number.
 double lenientNumber(QByteArrayView s)
 {
     qsizetype i = 0;
@@ -107,6 +105,10 @@ double lenientNumber(QByteArrayView s)
             c = 'e';
     return decimalNumber(text);
 }
+
+} // namespace
+
+namespace format {
 
 std::pair<qint64, qint64> alarmTextLengths(const QString &line)
 {
