@@ -452,7 +452,7 @@ std::optional<QString> fileToSave(const Session &session, const QString &target,
     return std::nullopt;
 }
 
-// Backup number n of the NotePad file target.
+// Backup number n of the NotePad file target (backupFilesPattern finds them all).
 QString backupFileName(const QString &target, int n)
 {
     return target + QLatin1String(".Backup-") +
@@ -491,6 +491,12 @@ void removeStaleTemporaries(FileLayer &files, const Session &session, const QStr
 }
 
 } // namespace
+
+QString backupFilesPattern(const QString &notePadFile)
+{
+    return QString(notePadFile).replace(QLatin1Char('['), QLatin1String("[[]")) +
+           QStringLiteral(".Backup-??.log");
+}
 
 bool SaveNotePad(const StorageContext &store, StorageView &view)
 {

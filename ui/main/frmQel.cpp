@@ -11,7 +11,6 @@
 #include "platform/Locale.h"
 #include "platform/Services.h"
 #include "ui/commands/AlwaysOnTop.h"
-#include "ui/commands/NotePadCommands.h"
 #include "ui/main/EditorCommands.h"
 
 #include <QApplication>
