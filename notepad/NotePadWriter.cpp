@@ -211,33 +211,34 @@ void appendTitle(QByteArray &out, bool encrypted, const QString &programDirector
     eol(out);
 }
 
+// key, the flags as 0 and 1, CR LF.
+void appendFlagsLine(QByteArray &out, QByteArrayView key, std::initializer_list<bool> flags)
+{
+    out += key;
+    appendFlags(out, flags);
+    eol(out);
+}
+
+// key, v padded with zeros to width digits, CR LF.
+void appendPaddedLine(QByteArray &out, QByteArrayView key, qint64 v, int width)
+{
+    out += key;
+    appendPadded(out, v, width);
+    eol(out);
+}
+
 // The keys after the title, up to the empty line before the alarms.
 void appendSettings(QByteArray &out, const NotePad &np)
 {
-    out += "AlwaysOnTop=";
-    appendFlags(out, {np.AlwaysOnTop});
-    eol(out);
-    out += "AvailableNotePads=";
-    appendFlags(out, {np.ShowNotePads, np.NotePadsAtBottom});
-    eol(out);
-    out += "CloseButtons=";
-    appendFlags(out, {np.CloseHides, np.ConfirmQuit});
-    eol(out);
-    out += "LastBackup=";
-    appendPadded(out, np.LastBackup, 2);
-    eol(out);
-    out += "NumberOfBackups=";
-    appendPadded(out, np.NumberOfBackups, 2);
-    eol(out);
-    out += "NumberOfSheets=";
-    appendPadded(out, np.NumberOfSheets, 2);
-    eol(out);
-    out += "RebuildTrayIcon=";
-    appendPadded(out, np.RebuildTrayIcon, 2);
-    eol(out);
-    out += "StartingTab=";
-    appendPadded(out, np.StartingTab ? 666 + np.StartingTab : np.CurrentSheet, 3);
-    eol(out);
+    appendFlagsLine(out, "AlwaysOnTop=", {np.AlwaysOnTop});
+    appendFlagsLine(out, "AvailableNotePads=", {np.ShowNotePads, np.NotePadsAtBottom});
+    appendFlagsLine(out, "CloseButtons=", {np.CloseHides, np.ConfirmQuit});
+    appendPaddedLine(out, "LastBackup=", np.LastBackup, 2);
+    appendPaddedLine(out, "NumberOfBackups=", np.NumberOfBackups, 2);
+    appendPaddedLine(out, "NumberOfSheets=", np.NumberOfSheets, 2);
+    appendPaddedLine(out, "RebuildTrayIcon=", np.RebuildTrayIcon, 2);
+    appendPaddedLine(out, "StartingTab=", np.StartingTab ? 666 + np.StartingTab : np.CurrentSheet,
+                     3);
     out += "TabsFontEffects=";
     appendEffects(out, np.TabsFontEffects);
     eol(out);
@@ -247,9 +248,7 @@ void appendSettings(QByteArray &out, const NotePad &np)
     out += "TabsFontSize=";
     appendFontSize(out, np.TabsFontSize);
     eol(out);
-    out += "ToolBar=";
-    appendFlags(out, {np.ToolBarAtBottom, np.ToolBarPictures, np.ToolBarTexts});
-    eol(out);
+    appendFlagsLine(out, "ToolBar=", {np.ToolBarAtBottom, np.ToolBarPictures, np.ToolBarTexts});
     eol(out);
 }
 
@@ -339,15 +338,12 @@ void appendWindows(QByteArray &out, const NotePad &np)
     appendWindow(out, "Alarm", np.AlarmPos);
     appendWindow(out, "Delete", np.DeletePos);
     appendPosition(out, "Find_Left=", np.FindPos.Left);
-    out += "Find_Options=";
-    appendFlags(out, {np.FindMatchCase, np.FindBackward, np.FindAllSheets, np.FindWholeWord});
-    eol(out);
+    appendFlagsLine(out, "Find_Options=",
+                    {np.FindMatchCase, np.FindBackward, np.FindAllSheets, np.FindWholeWord});
     appendPosition(out, "Find_Top=", np.FindPos.Top);
     appendWindow(out, "Open", np.OpenPos);
     appendWindow(out, "Options", np.OptionsPos);
-    out += "Print_Flag=";
-    appendFlags(out, {np.Print_Flag});
-    eol(out);
+    appendFlagsLine(out, "Print_Flag=", {np.Print_Flag});
     appendWindow(out, "Print", np.PrintPos);
     appendWindow(out, "Restore", np.RestorePos);
     appendWindow(out, "Statistics", np.StatisticsPos);
