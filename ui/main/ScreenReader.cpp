@@ -45,8 +45,8 @@ public:
             out = withoutMnemonic(button()->text());
         if (t == QAccessible::Name && out.isEmpty())
             out = button()->toolTip().trimmed();
-        if (t == QAccessible::Description && out.isEmpty())
-            out = button()->toolTip().trimmed();
+        if (t == QAccessible::Description)
+            out = out.trimmed(); // the tool tip, without the blanks that frame it on the screen
         return out;
     }
 
@@ -94,11 +94,11 @@ public:
     }
 };
 
-QAccessibleInterface *toolBarFactory(const QString &, QObject *object)
+QAccessibleInterface *toolBarFactory(const QString &className, QObject *object)
 {
-    // ToolBarButton has no meta-object of its own: it is asked for as a QPushButton.
-    if (auto *b = dynamic_cast<ToolBarButton *>(object))
-        return new ToolBarButtonAccessible(b);
+    if (className == QLatin1String(ToolBarButton::staticMetaObject.className()))
+        if (auto *b = qobject_cast<ToolBarButton *>(object))
+            return new ToolBarButtonAccessible(b);
     return nullptr;
 }
 

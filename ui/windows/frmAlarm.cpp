@@ -252,6 +252,8 @@ void frmAlarm::build()
 
     lstAlarm = new QListView(this);
     lstAlarm->setObjectName(QStringLiteral("lstAlarm"));
+    lstAlarm->setAccessibleName(QStringLiteral("Alarms"));
+    lstAlarm->setAccessibleDescription(AlarmListHeader.simplified());
     lstAlarm->setModel(model_);
     lstAlarm->setFont(fixedPitchFont(false));
     lstAlarm->setSelectionMode(QAbstractItemView::ExtendedSelection);
