@@ -14,6 +14,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #elif defined(Q_OS_WIN)
 #include <io.h>
@@ -77,10 +78,40 @@ FileLayer::ReadOutcome FileLayer::open(const QString &path, qint64 maxSize,
         return ReadOutcome::Failed;
     }
     auto opened = std::make_unique<QFile>(path);
+#ifdef Q_OS_UNIX
+    // Without waiting: a pipe put in the file's place since the look above would block the open
+    // until a writer comes, perhaps for ever. What was opened must still be a regular file.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int code = errno;
+        if (code == ENOENT && !QFileInfo(path).isSymLink())
+            return ReadOutcome::Missing;
+        error = describeErrno(code);
+        return ReadOutcome::Failed;
+    }
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int code = errno;
+        error = S_ISDIR(st.st_mode) ? describeErrno(EISDIR)
+                : st.st_mode != 0   ? QStringLiteral("It Is Not a Regular File")
+                                    : describeErrno(code);
+        ::close(fd);
+        return ReadOutcome::Failed;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!opened->open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                      QFileDevice::AutoCloseHandle)) {
+        error = opened->errorString();
+        ::close(fd);
+        return ReadOutcome::Failed;
+    }
+#else
     if (!opened->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         error = opened->errorString();
         return ReadOutcome::Failed;
     }
+#endif
     // No NotePad comes near this size (the largest, encrypted, is under 40 MB); a bigger file is
     // not worth the wait.
     if (opened->size() > maxSize) {
@@ -328,6 +359,23 @@ FileStamp stampOnDisk(FileLayer &files, const QString &path, qint64 maxSize)
     if (hashFile(files, path, maxSize, hash, error) != FileLayer::ReadOutcome::Read)
         return {};
     return stampOf(path, hash);
+}
+
+bool readWholeFile(const QString &path, qint64 maxSize, QByteArray &content, QString &error)
+{
+    FileLayer files;
+    std::unique_ptr<QFile> file;
+    switch (files.open(path, maxSize, file, error)) {
+    case FileLayer::ReadOutcome::Read: break;
+    case FileLayer::ReadOutcome::Missing: error = describeErrno(ENOENT); return false;
+    case FileLayer::ReadOutcome::Failed: return false;
+    }
+    content = file->readAll();
+    if (file->error() != QFileDevice::NoError) {
+        error = file->errorString();
+        return false;
+    }
+    return true;
 }
 
 void FileLayer::remove(const QString &path)

@@ -50,6 +50,11 @@ public:
     virtual void remove(const QString &path);
 };
 
+// A whole file of at most maxSize bytes that is not a NotePad (the BootFile, a companion file, a
+// file shown in a window), opened as FileLayer::open does: never waiting on a named pipe, and
+// only a regular file. False with the system's reason.
+bool readWholeFile(const QString &path, qint64 maxSize, QByteArray &content, QString &error);
+
 // A fingerprint of a file's bytes, telling within one run whether they changed. Fed piece by
 // piece as a file is read, in any pieces: the result depends on the bytes only.
 class ContentHasher {
