@@ -2,6 +2,7 @@
 // the real program, from process start to the first activation of the main window, with the
 // default NotePad and with a maximal one.
 #include "app/Runtime.h"
+#include "notepad/NotePadFile.h"
 #include "notepad/Storage.h"
 #include "platform/fake/Fakes.h"
 #include "ui/main/frmQel.h"

@@ -1,6 +1,7 @@
 #include "ui/commands/NotePadCommands.h"
 
 #include "notepad/FileLayer.h"
+#include "notepad/NotePadFile.h"
 #include "notepad/NotePadName.h"
 #include "notepad/Session.h"
 #include "notepad/Storage.h"
