@@ -2,6 +2,7 @@
 // password prompt is up: nothing is written, so every file stays byte for byte as it was. After a
 // load that failed and left the NotePad before it whole, that one is what is written.
 #include "notepad/Cipher.h"
+#include "notepad/NotePadFile.h"
 #include "platform/fake/FakeTray.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/commands/NotePadCommands.h"
