@@ -40,6 +40,9 @@ struct SessionState {
     bool NotePadInMemory = false;
     // Loads under way, with their questions and password prompts (LoadUnderWay).
     int LoadsUnderWay = 0;
+    // A sheet too long to save came with the NotePad, and a copy of the whole of it is kept
+    // (".Whole-<date>-<time>.txt"): only then may a save cut it.
+    bool WholeCopyKept = false;
     bool JustLoaded = false;
     bool TickRunning = false;
     bool QuitRequested = false;

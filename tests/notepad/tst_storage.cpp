@@ -597,7 +597,9 @@ private slots:
         QCOMPARE(readNotePad(contents(notePadPath()), {}).notepad.Sheets[1].Text.size(), 65534);
     }
 
-    // No room for the copy: the user is told why, and nothing half written stays behind.
+    // No room for the copy: the user is told why, and nothing half written stays behind. While
+    // no copy of the whole is kept, a save that would cut the sheet is refused and says what to
+    // do; once there is room, the save keeps the whole NotePad first.
     void longSheetsCopyThatCannotBeWritten()
     {
         NotePad np = defaultNotePad(2);
@@ -612,10 +614,34 @@ private slots:
         limit.lift();
         QCOMPARE(outcome, LoadOutcome::Loaded);
         QCOMPARE(session.notepad.Sheets[1].Text.size(), 70000);
-        QVERIFY(fakes->dialogs.lastText().endsWith(
+        QVERIFY(fakes->dialogs.lastText().contains(
             "A Copy of the Whole File Can NOT Be Saved:\r\n\r\n" +
-            QString::fromLocal8Bit(std::strerror(EFBIG)) + "."));
+            QString::fromLocal8Bit(std::strerror(EFBIG)) + ".\r\n\r\nUntil One Is Kept"));
         QCOMPARE(QDir(dir()).entryList(QDir::Files | QDir::Hidden), QStringList{"Work.ini"});
+
+        session.notepad.UnsavedChanges = true;
+        {
+            test::FileSizeLimit still(4096);
+            QVERIFY(!SaveNotePad(store(), view));
+        }
+        QCOMPARE(contents(notePadPath()), bytes);
+        QVERIFY(session.notepad.UnsavedChanges);
+        QCOMPARE(session.notepad.Sheets[1].Text.size(), 70000);
+        const QString refusal = fakes->dialogs.lastText();
+        QVERIFY2(refusal.contains("Is Not Saved: the Text of the Sheet 2 Is Longer Than 65,534") &&
+                     refusal.contains(QString::fromLocal8Bit(std::strerror(EFBIG))) &&
+                     refusal.contains("Free Some Space on the Disk, or Shorten the Sheet"),
+                 qPrintable(refusal));
+        QCOMPARE(QDir(dir()).entryList(QDir::Files | QDir::Hidden), QStringList{"Work.ini"});
+
+        // Room again: the whole file is kept first, then the save cuts the sheet.
+        QVERIFY(SaveNotePad(store(), view));
+        const QStringList copies = QDir(dir()).entryList({"Work.ini.Whole-*.txt"});
+        QCOMPARE(copies.size(), 1);
+        const ReadResult whole = readNotePad(contents(file(copies[0])), {});
+        QVERIFY(whole.ok);
+        QCOMPARE(whole.notepad.Sheets[1].Text, QString(70000, 'b'));
+        QCOMPARE(readNotePad(contents(notePadPath()), {}).notepad.Sheets[1].Text.size(), 65534);
     }
 
     // The longest name the name rule takes leaves room for every file kept beside the NotePad.
