@@ -97,6 +97,8 @@ class TestSaveFailures : public QObject {
     NotePad notePad(const QString &text, const Scenario &s) const
     {
         NotePad np = defaultNotePad(2);
+        // Not the present minute the defaults take: every run must write the same bytes.
+        np.LastCheck = 12345678;
         np.Sheets[0].Text = text;
         np.Sheets[1].Text = QStringLiteral("second sheet\r\nof two lines");
         np.AlarmLists[0].append(alarmLine(QStringLiteral("Call home"), QString()));
