@@ -524,6 +524,70 @@ private slots:
         d->cmdCancel->click();
     }
 
+    // The repeat window of a ringing stands just below the message window, centred on it at
+    // the width its long title gives it; nearer the screen's end it ends with the message window.
+    void repeatWindowStandsBelowTheMessage()
+    {
+        const AlarmEntry e = entryWith(repeated(u'w', 24));
+        QRect message, repeat;
+        whenShown(
+            messaggio(),
+            [&] {
+                whenShown(
+                    delay(),
+                    [&] {
+                        message = messaggio()->frameGeometry();
+                        repeat = delay()->frameGeometry();
+                        delay()->cmdCancel->click();
+                    },
+                    LeaveWith::Ok);
+                messaggio()->cmdRepeat->click();
+            },
+            LeaveWith::Ok);
+        ring(e.text());
+        QVERIFY(repeat.width() >= titleWidth(delay()->windowTitle()));
+        QVERIFY(repeat.width() > 326); // wider than it was made, for its title
+        QCOMPARE(repeat.top(), message.bottom() + 1);
+        QVERIFY(qAbs(repeat.center().x() - message.center().x()) <= 1);
+    }
+
+    // Where the repeat window's outer corner goes, for a screen of 1000 x 700 from (0, 20).
+    void repeatWindowPlaces_data()
+    {
+        QTest::addColumn<QRect>("over");     // the window it opens below; empty: kept only
+        QTest::addColumn<QPoint>("corner");  // the corner asked for when kept only
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<QPoint>("placed");
+        const QSize outer(330, 110);
+        QTest::newRow("below, centred") << QRect(300, 200, 400, 200) << QPoint() << outer
+                                        << QPoint(335, 400);
+        QTest::newRow("ends with it near the bottom")
+            << QRect(300, 500, 400, 200) << QPoint() << outer << QPoint(335, 590);
+        QTest::newRow("below one at the left edge")
+            << QRect(0, 200, 200, 200) << QPoint() << outer << QPoint(0, 400);
+        QTest::newRow("settings role, on the screen")
+            << QRect() << QPoint(400, 300) << outer << QPoint(400, 300);
+        QTest::newRow("settings role, past the right edge")
+            << QRect() << QPoint(900, 300) << outer << QPoint(670, 300);
+        QTest::newRow("settings role, past the bottom right")
+            << QRect() << QPoint(990, 680) << outer << QPoint(670, 610);
+        QTest::newRow("settings role, above and left")
+            << QRect() << QPoint(-50, 0) << outer << QPoint(0, 20);
+        QTest::newRow("a screen too small: the top left shows")
+            << QRect() << QPoint(500, 500) << QSize(1200, 900) << QPoint(0, 20);
+    }
+    void repeatWindowPlaces()
+    {
+        QFETCH(QRect, over);
+        QFETCH(QPoint, corner);
+        QFETCH(QSize, outer);
+        QFETCH(QPoint, placed);
+        const QRect screen(0, 20, 1000, 700);
+        QCOMPARE(over.isEmpty() ? keptOnScreen(corner, outer, screen)
+                                : belowWindow(over, outer, screen),
+                 placed);
+    }
+
     void countAndBarMoveTogether()
     {
         frmDelay *d = delay();

@@ -163,15 +163,9 @@ void frmMessaggio::reject()
 
 void frmMessaggio::cmdRepeat_Click()
 {
-    // Just below this window and centred on it; lifted to end with it when the screen ends first.
-    const QRect me = frameGeometry();
-    const QRect area = screenArea(this);
-    const QSize outer = delay_.size() + frameExtra(&delay_);
-    const int x = me.left() + (me.width() - outer.width()) / 2;
-    int y = me.bottom() + 1;
-    if (y + outer.height() > area.bottom() + 1)
-        y = me.bottom() + 1 - outer.height();
-    delay_.move(x, y);
+    // Just below this window and centred on it, frame and all; lifted to end with it when the
+    // screen ends first.
+    delay_.placeBelow(*this);
     setStaysOnTop(&delay_, true);
     delay_.prepareForRinging();
     delay_.exec();
