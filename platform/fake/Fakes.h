@@ -110,7 +110,9 @@ public:
 class FakeSound final : public Sound {
 public:
     int beeps = 0;
+    int alarms = 0;
     void beep() override { ++beeps; }
+    void alarm() override { ++alarms; }
 };
 
 class FakeShell final : public Shell {

@@ -1,5 +1,6 @@
 #include "platform/qt/QtServices.h"
 
+#include "platform/qt/ThemeSound.h"
 #include "platform/qt/WaylandClipboard.h"
 #include "platform/qt/WindowWidth.h"
 
@@ -227,7 +228,14 @@ void QtClock::watchJumps(QObject *context, std::function<void()> jumped)
 
 void QtSound::beep()
 {
-    QApplication::beep();
+    if (!playThemeSound("bell", "A key or command refused"))
+        QApplication::beep();
+}
+
+void QtSound::alarm()
+{
+    if (!playThemeSound("alarm-clock-elapsed", "An alarm rings"))
+        QApplication::beep();
 }
 
 bool QtShell::open(const QString &fileOrProgram, const QString &arguments, QString *error)

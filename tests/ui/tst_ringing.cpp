@@ -190,7 +190,8 @@ private slots:
         QCOMPARE(e.cols(9, 44), when);
         QCOMPARE(e.text().size(), entry.size());
         QCOMPARE(e.cols(67, 81), AlarmEntry(entry).cols(67, 81));
-        QCOMPARE(fakes->sound.beeps, 1);
+        QCOMPARE(fakes->sound.alarms, 1); // the alarm sound, no warning beep
+        QCOMPARE(fakes->sound.beeps, 0);
         QVERIFY(fakes->dialogs.messages.isEmpty());
     }
 
@@ -275,7 +276,8 @@ private slots:
         QCOMPARE(np().CurrentSheet, sheet);
         QCOMPARE(w->tabQel->bar()->currentIndex(), sheet);
         QCOMPARE(fakes->shell.opened, opened.isEmpty() ? QStringList() : QStringList{opened});
-        QCOMPARE(fakes->sound.beeps, 1);
+        QCOMPARE(fakes->sound.alarms, 1); // the alarm sound, no warning beep
+        QCOMPARE(fakes->sound.beeps, 0);
         QVERIFY(fakes->dialogs.messages.isEmpty());
         QVERIFY(delayedList().isEmpty());
         QVERIFY(w->mnuSaveItem->isChecked());
@@ -293,7 +295,8 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!shown);
         QCOMPARE(fakes->shell.opened, QStringList{"backup.sh"});
-        QCOMPARE(fakes->sound.beeps, 1);
+        QCOMPARE(fakes->sound.alarms, 1); // the alarm sound, no warning beep
+        QCOMPARE(fakes->sound.beeps, 0);
         QCOMPARE(messaggio()->messageText(), QStringLiteral("earlier"));
         QVERIFY(!w->isBusy());
     }
@@ -435,7 +438,8 @@ private slots:
         }
         fakes->clock.moment = at(2026, 6, 3, 10, 0);
         tick->run();
-        QCOMPARE(fakes->sound.beeps, 1);
+        QCOMPARE(fakes->sound.alarms, 1); // the alarm sound, no warning beep
+        QCOMPARE(fakes->sound.beeps, 0);
         if (!repeat) {
             QCOMPARE(caption, RepeatedAlarmCaption);
             QCOMPARE(delayedList(), QStringList{later.text()});

@@ -191,7 +191,7 @@ void Ringing::Suona(QString &entry, int list)
     // No repeat unless asked for.
     delay_->setUnit(0);
     if (services_.sound)
-        services_.sound->beep();
+        services_.sound->alarm();
 
     // The message window, and the delayed copy that Repeat asks for.
     std::optional<AlarmEntry> copy;
