@@ -1,5 +1,6 @@
 #include "platform/qt/QtServices.h"
 
+#include "platform/qt/QtNotices.h"
 #include "platform/qt/ThemeSound.h"
 #include "platform/qt/WaylandClipboard.h"
 #include "platform/qt/WindowWidth.h"
@@ -279,6 +280,9 @@ void installQtServices(Services &s)
     }
     static QtSound sound;
     static QtShell shell;
+    // Owned by the application, so that its bus connection ends before the application does.
+    static QtNotices *notices = new QtNotices;
+    notices->setParent(qApp);
     s.clock = &clock;
     s.dialogs = &dialogs;
     s.clipboard = clipboard;
@@ -287,6 +291,7 @@ void installQtServices(Services &s)
     s.desktop.keepsOnTop = !wayland;
     s.sound = &sound;
     s.shell = &shell;
+    s.notices = notices;
 }
 
 } // namespace qel

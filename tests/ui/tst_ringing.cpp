@@ -528,6 +528,98 @@ private slots:
         d->cmdCancel->click();
     }
 
+    // A ringing that shows its window also tells the desktop's notification service: the
+    // window's caption and text, the service's own markup left to it; the notice goes when the
+    // window closes. One that shows nothing tells nothing.
+    void noticeOfTheRing_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("summary"); // empty: no notice
+        QTest::addColumn<QString>("body");
+        QTest::newRow("a message") << entryWith("Time for tea").text() << AlarmCaption
+                                   << "Time for tea";
+        QTest::newRow("markup in the message")
+            << entryWith("<b>Tom & Jerry</b>").text() << AlarmCaption << "<b>Tom & Jerry</b>";
+        AlarmEntry sheet = entryWith("");
+        sheet.setCols(47, u"02) Tab 2   ");
+        QTest::newRow("a sheet") << sheet.text() << AlarmCaption << "Show Tab: Tab 2";
+        AlarmEntry delayed = entryWith("Again");
+        delayed.setCols(1, u"Delayed");
+        QTest::newRow("a delayed copy") << delayed.text() << RepeatedAlarmCaption << "Again";
+        QTest::newRow("a message and a file")
+            << entryWith("Backup", "backup.sh").text() << AlarmCaption
+            << "Backup\nStart: backup.sh";
+        AlarmEntry nothing = entryWith("", "backup.sh");
+        nothing.setShowNothing();
+        QTest::newRow("nothing shown") << nothing.text() << QString() << QString();
+    }
+    void noticeOfTheRing()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, summary);
+        QFETCH(QString, body);
+        bool upWhileShown = false;
+        whenShown(
+            messaggio(), [&] { upWhileShown = fakes->notices.up; }, LeaveWith::Ok);
+        ring(entry);
+        QCoreApplication::processEvents();
+        if (summary.isEmpty()) {
+            QVERIFY(fakes->notices.shown.isEmpty());
+            return;
+        }
+        QCOMPARE(fakes->notices.shown.size(), 1);
+        QCOMPARE(fakes->notices.shown.first().summary, summary);
+        QCOMPARE(fakes->notices.shown.first().body, body);
+        QVERIFY(upWhileShown);
+        QVERIFY(!fakes->notices.up);
+        QCOMPARE(fakes->notices.withdrawn, 1);
+    }
+
+    // Picking the notice brings the message window forward over the main window.
+    void pickingTheNoticeBringsTheWindowForward()
+    {
+        bool active = false;
+        whenShown(
+            messaggio(),
+            [&] {
+                w->activateWindow();
+                QTRY_VERIFY(w->isActiveWindow());
+                fakes->notices.pick();
+                QTRY_VERIFY(messaggio()->isActiveWindow());
+                active = true;
+            },
+            LeaveWith::Ok);
+        ring(entryWith("Time for tea").text());
+        QVERIFY(active);
+    }
+
+    // The window appears without taking the focus, and in its first second takes no keys, not
+    // even its buttons' shortcuts or Escape: those were typed for another window.
+    void messageWindowTakesNoKeysAtFirst()
+    {
+        QVERIFY(messaggio()->testAttribute(Qt::WA_ShowWithoutActivating));
+        bool stayed = false, closedLater = false;
+        whenShown(
+            messaggio(),
+            [&] {
+                messaggio()->activateWindow(); // a desktop that gives it the focus anyway
+                QTest::keyClick(messaggio()->txtMessaggio, Qt::Key_O, Qt::AltModifier);
+                QTest::keyClick(messaggio()->txtMessaggio, Qt::Key_R, Qt::AltModifier);
+                QTest::keyClick(messaggio()->txtMessaggio, Qt::Key_Escape);
+                QTest::keyClick(messaggio()->cmdOK, Qt::Key_Space);
+                QTest::keyClick(messaggio(), Qt::Key_Return);
+                stayed = messaggio()->isVisible() && !delay()->isVisible();
+                QTest::qWait(KeysIgnoredMs + 100);
+                QTest::keyClick(messaggio()->txtMessaggio, Qt::Key_Escape);
+                closedLater = !messaggio()->isVisible();
+            },
+            LeaveWith::Ok);
+        ring(entryWith("Time for tea").text());
+        QVERIFY(stayed);
+        QVERIFY(closedLater);
+        QVERIFY(delayedList().isEmpty());
+    }
+
     // The repeat window of a ringing stands just below the message window, centred on it at
     // the width its long title gives it; nearer the screen's end it ends with the message window.
     void repeatWindowStandsBelowTheMessage()

@@ -117,6 +117,42 @@ frmMessaggio::frmMessaggio(frmDelay &delay, QWidget *parent)
     setTabOrder(txtMessaggio, cmdOK);
     setTabOrder(cmdOK, cmdRepeat);
     applyAppearance({});
+    ignoreKeysAtFirst();
+}
+
+void frmMessaggio::ignoreKeysAtFirst()
+{
+    // On top of the other windows, but the keyboard stays where the user is typing; a click or
+    // the desktop's window switch gives it the focus.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    installEventFilter(this);
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+}
+
+bool frmMessaggio::keysIgnored() const
+{
+    return shown_.isValid() && !shown_.hasExpired(KeysIgnoredMs);
+}
+
+bool frmMessaggio::eventFilter(QObject *watched, QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::ShortcutOverride:
+        // Taken, so that no button's shortcut runs; the key itself is dropped next.
+        if (keysIgnored()) {
+            e->accept();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (keysIgnored())
+            return true;
+        break;
+    default: break;
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void frmMessaggio::setMessageText(const QString &text)
@@ -145,6 +181,9 @@ void frmMessaggio::applyAppearance(const AlarmAppearanceSettings &a)
 
 bool frmMessaggio::event(QEvent *e)
 {
+    if (e->type() == QEvent::Show)
+        shown_.start();
+    // The text box is the window's focus, and has the keyboard once the user activates it.
     if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
         txtMessaggio->setFocus();
     return QDialog::event(e);

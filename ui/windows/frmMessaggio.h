@@ -4,6 +4,7 @@
 #include "notepad/NotePad.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -18,6 +19,8 @@ class frmDelay;
 
 inline const QString AlarmCaption = QStringLiteral("Qel Alarm!");
 inline const QString RepeatedAlarmCaption = QStringLiteral("Qel Repeated Alarm!");
+// How long after it appears the window takes no keys: those were typed for another window.
+inline constexpr int KeysIgnoredMs = 1000;
 
 // Sizes of the message window for a font size, in pixels: the window's outer size, the text box
 // and the two buttons (inside the window).
@@ -52,13 +55,20 @@ public slots:
 
 protected:
     bool event(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     void cmdOK_Click();
     void cmdRepeat_Click();
 
+    // Keys reach the window only after it stood for a while: it appears on top without taking the
+    // focus, but a desktop may give it the focus all the same while the user types elsewhere.
+    void ignoreKeysAtFirst();
+    bool keysIgnored() const;
+
     frmDelay &delay_;
     QString text_;
+    QElapsedTimer shown_;
 };
 
 } // namespace qel
