@@ -610,6 +610,8 @@ private slots:
                 QTest::keyClick(messaggio(), Qt::Key_Return);
                 stayed = messaggio()->isVisible() && !delay()->isVisible();
                 QTest::qWait(KeysIgnoredMs + 100);
+                // On the screen, it may take the focus when the user gives it.
+                QVERIFY(!messaggio()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
                 QTest::keyClick(messaggio()->txtMessaggio, Qt::Key_Escape);
                 closedLater = !messaggio()->isVisible();
             },

@@ -109,10 +109,7 @@ void Ringing::withdrawNotice()
 
 void Ringing::bringMessageForward()
 {
-    if (!messaggio_->isVisible())
-        return;
-    messaggio_->raise();
-    messaggio_->activateWindow();
+    messaggio_->bringForward();
 }
 
 void Ringing::Suona(QString &entry, int list)

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QTextOption>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -130,6 +131,37 @@ void frmMessaggio::ignoreKeysAtFirst()
         w->installEventFilter(this);
 }
 
+void frmMessaggio::holdFocusBack()
+{
+    QWindow *handle = windowHandle();
+    if (!handle)
+        return;
+    handle->removeEventFilter(this);
+    handle->installEventFilter(this);
+    const Qt::WindowFlags flags = windowFlags() | Qt::WindowDoesNotAcceptFocus;
+    overrideWindowFlags(flags);
+    handle->setFlags(flags);
+}
+
+void frmMessaggio::letFocusIn()
+{
+    if (!windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        return;
+    const Qt::WindowFlags flags = windowFlags() & ~Qt::WindowDoesNotAcceptFocus;
+    overrideWindowFlags(flags);
+    if (QWindow *handle = windowHandle())
+        handle->setFlags(flags);
+}
+
+void frmMessaggio::bringForward()
+{
+    if (!isVisible())
+        return;
+    letFocusIn();
+    raise();
+    activateWindow();
+}
+
 bool frmMessaggio::keysIgnored() const
 {
     return shown_.isValid() && !shown_.hasExpired(KeysIgnoredMs);
@@ -137,6 +169,10 @@ bool frmMessaggio::keysIgnored() const
 
 bool frmMessaggio::eventFilter(QObject *watched, QEvent *e)
 {
+    // On the screen now, past the moment it would have asked for the focus: a click or the
+    // desktop's window switch may give it the focus from here on.
+    if (watched == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed())
+        letFocusIn();
     switch (e->type()) {
     case QEvent::ShortcutOverride:
         // Taken, so that no button's shortcut runs; the key itself is dropped next.
@@ -181,8 +217,10 @@ void frmMessaggio::applyAppearance(const AlarmAppearanceSettings &a)
 
 bool frmMessaggio::event(QEvent *e)
 {
-    if (e->type() == QEvent::Show)
+    if (e->type() == QEvent::Show) {
         shown_.start();
+        holdFocusBack(); // before the window is mapped, which follows the show event
+    }
     // The text box is the window's focus, and has the keyboard once the user activates it.
     if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
         txtMessaggio->setFocus();

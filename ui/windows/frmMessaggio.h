@@ -45,6 +45,9 @@ public:
     // Font and colours of the text, and the sizes that follow from the font.
     void applyAppearance(const AlarmAppearanceSettings &a);
 
+    // Brings the window in front, with the keyboard (the user asked for it).
+    void bringForward();
+
     QLabel *imgFumetto;
     QTextEdit *txtMessaggio;
     QPushButton *cmdOK;
@@ -65,6 +68,10 @@ private:
     // focus, but a desktop may give it the focus all the same while the user types elsewhere.
     void ignoreKeysAtFirst();
     bool keysIgnored() const;
+    // The desktop is told that the window takes no focus until it is on the screen: shown
+    // modally, the window would otherwise ask for the focus as it appears.
+    void holdFocusBack();
+    void letFocusIn();
 
     frmDelay &delay_;
     QString text_;
