@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(fakes->sound.beeps, 0);
         QVERIFY(fakes->dialogs.messages.isEmpty());
         QVERIFY(delayedList().isEmpty());
-        QVERIFY(w->mnuSaveItem->isChecked());
+        QVERIFY(w->action(Cmd::mnuSaveItem)->isChecked());
     }
 
     void nothingOnlyStartsTheFileAndBeeps()
