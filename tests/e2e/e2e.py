@@ -606,6 +606,7 @@ def alarm_set_in_its_window_rings_at_its_minute(c):
     repeat = q.window(r"^Qel Alarm! - Repeat \[Time for tea\]$")
     c.desk.activate(repeat)
     below, ringing = c.desk.frame(repeat)[0], c.desk.frame(message)[0]
+    c.desk.screenshot(os.path.join(c.dir, "repeat.png"))  # to look at: both windows whole
     assert below[1] == ringing[1] + ringing[3], (below, ringing)
     assert abs((below[0] + below[2] / 2) - (ringing[0] + ringing[2] / 2)) <= 1, (below, ringing)
     c.desk.key("Escape")  # no repeat after all; the alarm's window goes with it
@@ -648,6 +649,7 @@ def refused_repeat_count_beeps_through_the_sound_server(c):
     repeat = wait_for("the repeat window", repeat_window, interval=0.3)
     c.desk.activate(repeat)
     placed = c.desk.frame(repeat)[0]
+    c.desk.screenshot(os.path.join(c.dir, "repeat.png"))  # to look at: the list and the window
     assert placed[0] >= 0 and placed[1] >= 0 and placed[0] + placed[2] <= 1280 and \
         placed[1] + placed[3] <= 1024, placed
     sounds = len(c.log("pactl"))
