@@ -264,7 +264,7 @@ void installWindowCommands(MainView &main, Session &s, Services &services, frmPa
     });
     main.action(Cmd::mnuTopItem)->setEnabled(true);
     main.provideCommand(Cmd::mnuPassWordItem, [&main, passWord, &host] {
-        passWord->SetPassWord(host, main.widget(), main.currentBox());
+        passWord->setPassWord(host, main.widget(), main.currentBox());
     });
     main.action(Cmd::mnuPassWordItem)->setEnabled(true);
     installStatisticsWindow(main, s, services);

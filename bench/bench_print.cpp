@@ -83,7 +83,7 @@ void BM_PrintMaximalNotePad(benchmark::State &state)
         state.ResumeTiming();
         QtPrinter printer(QtPrinter::Output::PdfFile);
         printer.setOutputFile(file);
-        if (PrintSheets(fakes, np, printer, job) != PrintOutcome::Printed)
+        if (printSheets(fakes, np, printer, job) != PrintOutcome::Printed)
             state.SkipWithError("not printed");
         state.PauseTiming();
         worst = std::max(worst, double(statusKb("VmHWM:") - before) / 1024.0);

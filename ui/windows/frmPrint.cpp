@@ -332,7 +332,7 @@ void frmPrint::cmdOK_Click()
         lblPrinterPort->setText(printer_->port());
     }
     setCursor(Qt::WaitCursor);
-    const PrintOutcome outcome = PrintSheets(services_, np, *printer_, job);
+    const PrintOutcome outcome = printSheets(services_, np, *printer_, job);
     unsetCursor();
     if (outcome != PrintOutcome::Nothing)
         done(outcome == PrintOutcome::Printed ? Accepted : Rejected);
