@@ -1,5 +1,7 @@
 // Printing a maximal NotePad (64 full sheets of words, wrapped at the page width) into a PDF file
 // through the desktop printer layer: time, and the memory it needs above the process's baseline.
+#include "bench/OffscreenMain.h"
+
 #include "notepad/Storage.h"
 #include "platform/fake/Fakes.h"
 #include "platform/qt/QtPrinter.h"
@@ -107,10 +109,5 @@ BENCHMARK(BM_PrintMaximalNotePad)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qel::bench::offscreenMain<QGuiApplication>(argc, argv);
 }
