@@ -4,6 +4,7 @@
 #include "bench/OffscreenMain.h"
 
 #include "app/Runtime.h"
+#include "notepad/NotePadFile.h"
 #include "notepad/Storage.h"
 #include "platform/fake/Fakes.h"
 #include "ui/main/frmQel.h"
