@@ -417,12 +417,6 @@ std::optional<QString> notePadFileFromAnswer(const Session &session, const Servi
     return name;
 }
 
-QString backupFilesPattern(const QString &notePadFile)
-{
-    return QString(notePadFile).replace(QLatin1Char('['), QLatin1String("[[]")) +
-           QStringLiteral(".Backup-??.log");
-}
-
 bool Esiste(const Session &session, const Services &services, const QString &fileName)
 {
     const QFileInfo info(session.ProgramDirectory + QLatin1Char('/') + fileName);

@@ -9,7 +9,6 @@
 
 #include "platform/Locale.h"
 #include "platform/Services.h"
-#include "ui/commands/NotePadCommands.h"
 #include "ui/main/AlwaysOnTop.h"
 #include "ui/main/EditorCommands.h"
 
