@@ -290,7 +290,7 @@ bool NotePadCommands::deleteFromBrowser(const QString &name)
 {
     Session &ses = session_;
     if (name.compare(ses.CurrentNotePadFile, Qt::CaseInsensitive) == 0) {
-        warn(services_, QStringLiteral("You Can NOT Delete the Current CotePad."));
+        warn(services_, QStringLiteral("You Can NOT Delete the Current NotePad."));
         return false;
     }
     if (services_.dialogs->message(
@@ -423,7 +423,7 @@ bool Esiste(const Session &session, const Services &services, const QString &fil
     if (!info.exists() || info.size() <= 0)
         return false;
     return services.dialogs->message(QStringLiteral("The NotePad ") + Quote + fileName + Quote +
-                                         QStringLiteral(" Already Esists.") + CrLf + CrLf +
+                                         QStringLiteral(" Already Exists.") + CrLf + CrLf +
                                          QStringLiteral("Do You Want to OVERWRITE It?"),
                                      WarningTitle, MsgIcon::Question, MsgButtons::YesNo,
                                      1) != MsgAnswer::Yes;

@@ -109,7 +109,9 @@ std::optional<AlarmEntry> Ringing::showMessage(const AlarmEntry &e, const RingMe
     messaggio_->setWindowTitle(e.isDelayed() ? RepeatedAlarmCaption : AlarmCaption);
     messaggio_->applyAppearance(np.AlarmAppearance);
     placeOnScreen(messaggio_);
+    announce();
     messaggio_->exec();
+    withdrawNotice();
 
     const int unit = delay_->unit();
     if (unit <= 0)
@@ -119,6 +121,28 @@ std::optional<AlarmEntry> Ringing::showMessage(const AlarmEntry &e, const RingMe
     if (!copy)
         delay_->setUnit(0);
     return copy;
+}
+
+void Ringing::announce()
+{
+    if (!services_.notices)
+        return;
+    // What the window says: its caption and its text.
+    const QString body =
+        messaggio_->messageText().replace(QLatin1String("\r\n"), QLatin1String("\n")).trimmed();
+    services_.notices->show({messaggio_->windowTitle(), body}, messaggio_,
+                            [this] { bringMessageForward(); });
+}
+
+void Ringing::withdrawNotice()
+{
+    if (services_.notices)
+        services_.notices->withdraw();
+}
+
+void Ringing::bringMessageForward()
+{
+    messaggio_->bringForward();
 }
 
 void Ringing::Suona(QString &entry, int list)
@@ -160,7 +184,7 @@ void Ringing::Suona(QString &entry, int list)
     // No repeat unless asked for.
     delay_->setUnit(0);
     if (services_.sound)
-        services_.sound->beep();
+        services_.sound->alarm();
 
     std::optional<AlarmEntry> copy;
     if (!e.showsNothing())

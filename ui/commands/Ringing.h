@@ -42,6 +42,11 @@ private:
     void showSheet(int sheet);
     // The message window shown; the delayed copy its Repeat asks for, if any.
     std::optional<AlarmEntry> showMessage(const AlarmEntry &e, const RingMessage &message);
+    // The desktop's notice of the alarm that the message window shows, and its withdrawal when
+    // the window closes; picking the notice brings the window forward.
+    void announce();
+    void withdrawNotice();
+    void bringMessageForward();
 
     MainView &main_;
     Session &session_;
