@@ -64,9 +64,12 @@ public:
 
 private:
     int next(int scale) { return static_cast<int>(static_cast<double>(random_.next()) * scale); }
+    // The password's codes over and over, for the characters of a whole chunk at any point.
+    const unsigned char *passwordRing();
 
     QString password_;
     QByteArray passwordCodes_;
+    QByteArray passwordRing_;
     float seed_;
     CipherRandom random_;
 };
