@@ -7,7 +7,8 @@
 #
 # default: Qel on its default NotePad, FeatherPad on an empty document. maximal: Qel on a maximal
 # NotePad (64 sheets of 65,534 characters, 2,001 + 2,001 alarm lines), FeatherPad on a file with
-# the text of all 64 sheets. QEL_BENCH_EXECUTABLE names another build of Qel to time instead.
+# the text of all 64 sheets. QEL_BENCH_EXECUTABLE names another build of Qel to time instead;
+# QEL_BENCH_BEFORE one to time beside it in the same alternation ("Qel before").
 # A window counts when the X server maps it as a child of the root window (not override-redirect),
 # as seen by xev watching the root window; the clock starts just before the program is started.
 set -euo pipefail
@@ -37,10 +38,10 @@ qel=${QEL_BENCH_EXECUTABLE:-$build/app/Qel}
 
 # A session bus of its own for every program alike, so none waits for one that is not there.
 dbus-run-session -- python3 - "$work" "$qel" "$build/bench/bench_minimal_window" "$runs" \
-    "$which_rows" 2> >(grep -v "Failed to set fd limit" >&2) <<'PY'
+    "$which_rows" "${QEL_BENCH_BEFORE:-}" 2> >(grep -v "Failed to set fd limit" >&2) <<'PY'
 import os, select, shutil, signal, statistics, subprocess, sys, time
 
-work, qel, minimal, runs, which = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), sys.argv[5]
+work, qel, minimal, runs, which, before = sys.argv[1:4] + [int(sys.argv[4])] + sys.argv[5:7]
 env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(work, "config"),
            XDG_CACHE_HOME=os.path.join(work, "cache"))
 env.pop("QT_QPA_PLATFORM", None)
@@ -97,13 +98,13 @@ def first_map(argv, cwd=None, extra=None):
     return mapped
 
 
-def qel_run(row):
+def qel_run(row, program=qel):
     home = os.path.join(work, row)
     shutil.copyfile(os.path.join(home, "Qel.ini.start"), os.path.join(home, "Qel.ini"))
     for name in ("Qel.lock",):
         if os.path.exists(os.path.join(home, name)):
             os.remove(os.path.join(home, name))
-    return first_map([qel], extra={"QEL_HOME": home})
+    return first_map([program], extra={"QEL_HOME": home})
 
 
 def featherpad_run(row):
@@ -117,6 +118,8 @@ def featherpad_run(row):
 rows = ["default", "maximal"] if which == "both" else [which]
 for row in rows:
     programs = [("Qel", lambda: qel_run(row)), ("FeatherPad", lambda: featherpad_run(row))]
+    if before:
+        programs.append(("Qel before", lambda: qel_run(row, before)))
     if row == "default":
         programs.append(("minimal Qt", lambda: first_map([minimal])))
     times = {name: [] for name, _ in programs}
@@ -132,5 +135,9 @@ for row in rows:
     print(f"  ratio Qel / FeatherPad: {med['Qel'] / med['FeatherPad']:.2f}")
     if "minimal Qt" in med:
         print(f"  ratio Qel / minimal Qt: {med['Qel'] / med['minimal Qt']:.2f}")
+    if before:
+        print(f"  ratio Qel before / FeatherPad: {med['Qel before'] / med['FeatherPad']:.2f}")
+        if "minimal Qt" in med:
+            print(f"  ratio Qel before / minimal Qt: {med['Qel before'] / med['minimal Qt']:.2f}")
 xev.terminate()
 PY
