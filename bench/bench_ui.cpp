@@ -3,6 +3,7 @@
 // default NotePad and with a maximal one.
 #include "StartUpFiles.h"
 #include "app/Runtime.h"
+#include "notepad/NotePadFile.h"
 #include "notepad/Storage.h"
 #include "platform/fake/Fakes.h"
 #include "ui/main/frmQel.h"

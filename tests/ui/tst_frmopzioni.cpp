@@ -2,6 +2,7 @@
 // by OK, dropped by Cancel; the tab list's buttons, page 2's selection and dialogs, page 3's
 // checks, the default settings, and the clipboard history turned on through it.
 #include "MainWindowFixture.h"
+#include "notepad/NotePadFile.h"
 #include "notepad/Storage.h"
 #include "platform/fake/FakePickers.h"
 #include "scheduler/AlarmEntry.h"

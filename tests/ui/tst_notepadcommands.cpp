@@ -1,5 +1,6 @@
 // The NotePad commands of the main window: switching to a listed NotePad, New and Save As.
 #include "notepad/Cipher.h"
+#include "notepad/NotePadFile.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/commands/NotePadCommands.h"
 #include "ui/windows/frmFiles.h"
