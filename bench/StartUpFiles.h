@@ -3,6 +3,7 @@
 // alarm lines) as Qel.ini.
 #pragma once
 
+#include "notepad/NotePadFile.h"
 #include "notepad/Storage.h"
 #include "platform/Services.h"
 
