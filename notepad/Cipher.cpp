@@ -7,10 +7,17 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace qel {
 
 namespace {
+
+// CipherRandom's step, and the characters the cipher works out at a time (see encryptField).
+constexpr std::uint64_t Gamma = 0x9E3779B97F4A7C15ull;
+constexpr int BlockChars = 15;
+constexpr int ChunkBlocks = 16;
+constexpr int ChunkChars = BlockChars * ChunkBlocks;
 
 // Scale factor k of the seed. Each term is at most 255 x e^k, and a password has at most 255
 // characters, so |seed| <= 255 x 255 x e^3 (about 1.3e6): far inside a 32-bit real, whose integer
@@ -69,6 +76,11 @@ void cutField(QString &text)
 Cipher::Cipher(const QString &password, float seed)
     : password_(password), passwordCodes_(cp1252::encode(password)), seed_(seed)
 {
+    if (const qsizetype len = passwordCodes_.size()) {
+        passwordRing_.resize(len + ChunkChars);
+        for (qsizetype k = 0; k < passwordRing_.size(); ++k)
+            passwordRing_[k] = passwordCodes_[k % len];
+    }
     reseed();
 }
 
@@ -81,15 +93,10 @@ void Cipher::reseed()
 // thrown away, b (the byte it is xored with) and two whose sum carries the 500s digit; after
 // every third and every fifth character two more: the new offset a and one thrown away. The
 // pattern repeats every 15 characters, which draw 89 numbers, and SplitMix64's n-th number
-// depends on n alone (the state only grows by a constant), so each block of 15 characters reads
-// its 52 numbers at fixed distances from its start, independently of the blocks before it: they
-// are worked out many at a time, and the thrown-away ones are never worked out at all.
+// depends on n alone (the state only grows by a constant), so each character of a chunk of 16
+// such blocks reads its numbers at fixed distances from the chunk's start, whatever came before:
+// they are worked out many at a time, and the thrown-away ones are never worked out at all.
 namespace {
-
-constexpr std::uint64_t Gamma = 0x9E3779B97F4A7C15ull;
-constexpr int BlockChars = 15;
-constexpr int ChunkBlocks = 16;
-constexpr int ChunkChars = BlockChars * ChunkBlocks;
 
 constexpr bool offsetAfter(int i) // i from 1
 {
@@ -234,27 +241,88 @@ QEL_CIPHER_CLONES bool decryptField(std::uint64_t start, int a, const unsigned c
 
 } // namespace
 
-void Cipher::encryptCodes(const unsigned char *codes, qsizetype n, QByteArray &out)
+Cipher::Pending Cipher::encryptLater(qsizetype n, QByteArray &out, qsizetype &room)
 {
     const int len = int(passwordCodes_.size());
-    if (len == 0)
-        return;
+    if (len == 0) {
+        room = out.size();
+        return {0, 0, 0};
+    }
     const int a = next(245);
     const int p = next(len);
     const int lead = next(5);
-    const qsizetype start = out.size();
-    out.resize(start + lead + 3 * n + 2);
-    char *dst = out.data() + start;
+    char digits[8] = {};
     for (int i = 0; i < lead; ++i)
-        *dst++ = char('0' + next(10));
-    const std::uint64_t state = random_.state();
-    encryptField(state, a, passwordRing(), len, p, codes, n, dst);
-    dst += 3 * n;
-    random_.setState(state + drawsOf(n) * Gamma);
+        digits[i] = char('0' + next(10));
+    out.append(digits, lead);
+    room = out.size();
+    const Pending pending{random_.state(), a, p};
+    out.resize(room + 3 * n);
+    random_.setState(pending.state + drawsOf(n) * Gamma);
     const int trail = int(double(random_.next()) + double(random_.next()) + double(random_.next()));
     for (int i = 0; i < trail; ++i)
-        *dst++ = char('0' + next(10));
-    out.resize(dst - out.constData());
+        digits[i] = char('0' + next(10));
+    out.append(digits, trail);
+    return pending;
+}
+
+void Cipher::fillDigits(const Pending &field, const unsigned char *codes, qsizetype n,
+                        char *dst) const
+{
+    const int len = int(passwordCodes_.size());
+    if (len > 0)
+        encryptField(field.state, field.a, passwordRing(), len, field.p, codes, n, dst);
+}
+
+void Cipher::encryptCodes(const unsigned char *codes, qsizetype n, QByteArray &out)
+{
+    qsizetype room = 0;
+    const Pending pending = encryptLater(n, out, room);
+    if (enabled())
+        fillDigits(pending, codes, n, out.data() + room);
+}
+
+void DeferredFields::append(QByteArray codes, QByteArray &out)
+{
+    Field f{std::move(codes), 0, {}};
+    f.pending = cipher_.encryptLater(f.codes.size(), out, f.room);
+    characters_ += f.codes.size();
+    fields_.push_back(std::move(f));
+}
+
+void DeferredFields::finish(QByteArray &out)
+{
+    char *base = out.data();
+    auto fill = [this, base](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            const Field &f = fields_[i];
+            cipher_.fillDigits(f.pending,
+                               reinterpret_cast<const unsigned char *>(f.codes.constData()),
+                               f.codes.size(), base + f.room);
+        }
+    };
+    // Starting a thread costs about as much as 50,000 characters; a few share a large file.
+    constexpr qsizetype PerThread = 500000;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const int threads =
+        int(std::min<qsizetype>({4, qsizetype(cores), 1 + characters_ / PerThread}));
+    std::vector<std::thread> helpers;
+    size_t from = 0;
+    qsizetype done = 0;
+    for (int t = 1; t < threads; ++t) {
+        // Contiguous runs of fields of about the same number of characters.
+        const qsizetype until = characters_ * t / threads;
+        size_t to = from;
+        while (to < fields_.size() && done < until)
+            done += fields_[to++].codes.size();
+        helpers.emplace_back(fill, from, to);
+        from = to;
+    }
+    fill(from, fields_.size());
+    for (std::thread &h : helpers)
+        h.join();
+    fields_.clear();
+    characters_ = 0;
 }
 
 bool Cipher::decryptDigits(const char *digits, qsizetype len, QByteArray &codes,
@@ -296,17 +364,6 @@ bool Cipher::decryptDigits(const char *digits, qsizetype len, QByteArray &codes,
     if (!ok)
         codes.clear();
     return ok;
-}
-
-const unsigned char *Cipher::passwordRing()
-{
-    if (passwordRing_.isEmpty() && !passwordCodes_.isEmpty()) {
-        const qsizetype len = passwordCodes_.size();
-        passwordRing_.resize(len + ChunkChars);
-        for (qsizetype k = 0; k < passwordRing_.size(); ++k)
-            passwordRing_[k] = passwordCodes_[k % len];
-    }
-    return reinterpret_cast<const unsigned char *>(passwordRing_.constData());
 }
 
 QString Cipher::EncryptText(QString &text)

@@ -254,18 +254,19 @@ QByteArray writeNotePad(const NotePad &source, float seed, const QString &progra
 
     // Every save starts the sequence at the same point, so unchanged fields keep their digits.
     std::optional<Cipher> cipher;
-    if (encrypted)
+    std::optional<DeferredFields> deferred; // their digits are written at the end, all at once
+    if (encrypted) {
         cipher.emplace(np.NotePadPassword, seed);
-    QByteArray codes;
+        deferred.emplace(*cipher);
+    }
     auto appendField = [&](const QString &text) {
         if (!cipher) {
             cp1252::appendEncoded(out, text);
             return;
         }
-        codes.clear();
+        QByteArray codes;
         cp1252::appendEncoded(codes, text);
-        cipher->encryptCodes(reinterpret_cast<const unsigned char *>(codes.constData()),
-                             codes.size(), out);
+        deferred->append(std::move(codes), out);
     };
 
     out += TitleStart;
@@ -416,6 +417,8 @@ QByteArray writeNotePad(const NotePad &source, float seed, const QString &progra
     appendPosition(out, "Restore_Top=", np.RestorePos.Top);
     appendPosition(out, "Statistics_Left=", np.StatisticsPos.Left);
     appendPosition(out, "Statistics_Top=", np.StatisticsPos.Top);
+    if (deferred)
+        deferred->finish(out);
     return out;
 }
 

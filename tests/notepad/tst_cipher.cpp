@@ -141,6 +141,40 @@ private slots:
         }
     }
 
+    // A save works out the digits of its fields at the end, on several threads for a large
+    // file; the bytes must be those of encrypting the fields one after the other.
+    void deferredFieldsAreTheSameBytes_data()
+    {
+        QTest::addColumn<int>("fields");
+        QTest::addColumn<int>("longest");
+        QTest::newRow("small file, one thread") << 40 << 300;
+        QTest::newRow("maximal file, several threads") << 64 + 400 << MaxSheetText;
+    }
+    void deferredFieldsAreTheSameBytes()
+    {
+        QFETCH(int, fields);
+        QFETCH(int, longest);
+        const QString pw = QStringLiteral("benchmark password");
+        Cipher one(pw, PasswordSeed(pw)), all(pw, PasswordSeed(pw));
+        DeferredFields deferred(all);
+        QByteArray expected = "head\r\n", out = expected;
+        std::uint32_t noise = 7;
+        for (int f = 0; f < fields; ++f) {
+            QByteArray codes(f < 64 ? longest : int(noise % 90), 0);
+            for (char &c : codes)
+                c = char((noise = noise * 1103515245u + 12345u) >> 23);
+            one.encryptCodes(reinterpret_cast<const unsigned char *>(codes.constData()),
+                             codes.size(), expected);
+            expected += "\r\n";
+            deferred.append(codes, out);
+            out += "\r\n";
+        }
+        deferred.finish(out);
+        QCOMPARE(out.size(), expected.size());
+        QVERIFY(out == expected);
+        QCOMPARE(all.random().state(), one.random().state());
+    }
+
     void withoutPasswordFieldsPassThrough()
     {
         Cipher c(QString(), 0);
