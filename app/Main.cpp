@@ -7,14 +7,15 @@
 #include "platform/qt/QtPickers.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtServices.h"
-#include "ui/commands/AlwaysOnTop.h"
 #include "ui/commands/ClipboardHistory.h"
+#include "ui/commands/EditCommands.h"
 #include "ui/commands/NotePadCommands.h"
 #include "ui/commands/Ringing.h"
 #include "ui/commands/SessionEnd.h"
 #include "ui/commands/TabCommands.h"
 #include "ui/commands/TextToolCommands.h"
 #include "ui/commands/TrayController.h"
+#include "ui/main/AlwaysOnTop.h"
 #include "ui/main/CaretRest.h"
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
@@ -354,6 +355,7 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
             secondStart(main, controller, s, services, openNotePad, line);
         };
     }
+    installEditCommands(main, services);
     installTabCommands(main, s, services, rt.search);
     installTextToolCommands(main, s, services);
     installFindWindow(main, s, services, rt.search);

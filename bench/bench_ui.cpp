@@ -6,6 +6,7 @@
 #include "notepad/NotePadFile.h"
 #include "notepad/Storage.h"
 #include "platform/fake/Fakes.h"
+#include "ui/commands/EditCommands.h"
 #include "ui/main/frmQel.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ void BM_SwitchToFullSheet(benchmark::State &state)
     s.notepad.Sheets[1].FontName = QStringLiteral("Times New Roman");
     s.notepad.Sheets[1].FontSize = 12;
     frmQel w(rt.store(), rt.search);
+    installEditCommands(w, rt.services); // as start-up does: the switch sets their states
     w.refreshFromModel();
     w.show();
     w.Activate();

@@ -4,7 +4,7 @@
 #include "notepad/Storage.h"
 #include "platform/fake/Fakes.h"
 #include "platform/qt/WindowWidth.h"
-#include "ui/commands/TrayController.h"
+#include "ui/main/MainWindowHost.h"
 #include "ui/windows/frmPassWord.h"
 
 #include <QGroupBox>

@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(fakes->sound.beeps, 1);
         QVERIFY(fakes->dialogs.messages.isEmpty());
         QVERIFY(delayedList().isEmpty());
-        QVERIFY(w->mnuSaveItem->isChecked());
+        QVERIFY(w->action(Cmd::mnuSaveItem)->isChecked());
     }
 
     void nothingOnlyStartsTheFileAndBeeps()

@@ -5,8 +5,8 @@
 #include "notepad/Win1252.h"
 #include "platform/Services.h"
 #include "platform/qt/WindowWidth.h"
-#include "ui/commands/AlwaysOnTop.h"
-#include "ui/commands/TrayController.h"
+#include "ui/main/AlwaysOnTop.h"
+#include "ui/main/MainWindowHost.h"
 #include "ui/main/MainWindowLogic.h"
 
 #include <QApplication>
