@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 namespace qel {
@@ -315,7 +316,11 @@ void DeferredFields::finish(QByteArray &out)
         size_t to = from;
         while (to < fields_.size() && done < until)
             done += fields_[to++].codes.size();
-        helpers.emplace_back(fill, from, to);
+        try {
+            helpers.emplace_back(fill, from, to);
+        } catch (const std::system_error &) {
+            break; // no thread to be had: this one does the rest
+        }
         from = to;
     }
     fill(from, fields_.size());
