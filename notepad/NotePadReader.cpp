@@ -10,6 +10,7 @@
 #include <QFileDevice>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -20,8 +21,46 @@
 
 namespace qel {
 
-namespace format {
+namespace {
 
+// Whether a number that a double cannot hold is beyond its range rather than too close to zero:
+// the place of its first digit that is not 0 (1 for the units, 0 for the tenths) and its
+// exponent tell, as such a number lies hundreds of places from the units.
+bool beyondRange(QByteArrayView text)
+{
+    const qsizetype e = text.indexOf('e') >= 0 ? text.indexOf('e') : text.size();
+    const qsizetype dot = text.first(e).indexOf('.');
+    const qsizetype point = dot >= 0 ? dot : e;
+    qsizetype first = 0;
+    while (first < e && (text[first] < '1' || text[first] > '9'))
+        ++first;
+    const qsizetype place = first < point ? point - first : point - first + 1;
+    qint64 exponent = 0;
+    qsizetype i = e + 1;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    for (; i < text.size(); ++i)
+        exponent = std::min<qint64>(exponent * 10 + (text[i] - '0'), 1000000);
+    return place + (negative ? -exponent : exponent) > 0;
+}
+
+// A number as [sign] digits [. digits] [e [sign] digits], read by the C rules whatever the
+// locale says ("12.75" stays 12.75 where the decimal separator is a comma). One beyond the range
+// of a double is infinite, one too close to zero is zero, each with its sign.
+double decimalNumber(QByteArrayView text)
+{
+    const bool negative = text.startsWith('-');
+    const char *first = text.data() + (text.startsWith('+') ? 1 : 0);
+    double v = 0;
+    if (std::from_chars(first, text.data() + text.size(), v).ec != std::errc::result_out_of_range)
+        return v;
+    const double magnitude = beyondRange(text) ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -magnitude : magnitude;
+}
+
+// The lenient number reader of the format: blanks, a sign, digits, a fraction and an exponent,
+// as far as they go; 0 when there is no number.
 double lenientNumber(QByteArrayView s)
 {
     qsizetype i = 0;
@@ -62,10 +101,14 @@ double lenientNumber(QByteArrayView s)
     }
     QByteArray text = s.sliced(start, end - start).toByteArray();
     for (char &c : text)
-        if (c == 'd' || c == 'D')
+        if (c == 'd' || c == 'D' || c == 'E')
             c = 'e';
-    return std::strtod(text.constData(), nullptr);
+    return decimalNumber(text);
 }
+
+} // namespace
+
+namespace format {
 
 std::pair<qint64, qint64> alarmTextLengths(const QString &line)
 {
@@ -494,9 +537,10 @@ private:
         return true;
     }
 
-    // A field as stored: plain bytes, or digits to decrypt. Nothing when it does not decrypt
-    // (the caller judges what an empty result means).
-    QString field(QByteArrayView v, bool fine = false)
+    // A field as stored: plain bytes, or digits to decrypt. Nothing when the digits do not
+    // decrypt (a wrong password, a damaged digit): the whole file then fails to read, as a wrong
+    // password does, never with an empty field in place of what was there.
+    std::optional<QString> field(QByteArrayView v, bool fine = false)
     {
         if (!cipher_)
             return cp1252::decode(v.constData(), v.size());
@@ -507,7 +551,7 @@ private:
                 progress_(loading_ + d, true);
             };
         if (!cipher_->decryptDigits(v.constData(), v.size(), codes_, step))
-            return QString();
+            return std::nullopt;
         return cp1252::decode(codes_);
     }
 
@@ -629,10 +673,10 @@ private:
                 QByteArrayView l;
                 if (!next(l))
                     return false;
-                const QString entry = field(l);
-                if (!validAlarmLine(entry, list))
+                const std::optional<QString> entry = field(l);
+                if (!entry || !validAlarmLine(*entry, list))
                     return false;
-                lines.append(entry);
+                lines.append(*entry);
                 coarseProgress();
             }
             lines.squeeze();
@@ -682,9 +726,10 @@ private:
         if (!expect(QByteArray("[Tab" + twoDigits(i) + "]")) ||
             !colourLine("BackColor=", s.BackColor) || !keyed("Caption=", 9, v, true))
             return false;
-        s.Caption = field(v);
-        if (s.Caption.isEmpty())
+        std::optional<QString> caption = field(v);
+        if (!caption || caption->isEmpty())
             return false;
+        s.Caption = std::move(*caption);
         if (!colourLine("FontColor=", s.FontColor) || !effectsLine("FontEffects=", s.Effects) ||
             !nameLine("FontName=", s.FontName) || !fontSizeLine("FontSize=", s.FontSize))
             return false;
@@ -744,7 +789,10 @@ private:
             progress_(loading_, false);
         if (!src_.fetch(from, to, from))
             return false;
-        s.Text = field(QByteArrayView(src_.at(from), to - from), true);
+        std::optional<QString> text = field(QByteArrayView(src_.at(from), to - from), true);
+        if (!text)
+            return false;
+        s.Text = std::move(*text);
         if (!expect(""))
             return false;
         if (i + 1 < np_.NumberOfSheets)

@@ -1,5 +1,6 @@
 #include "ui/commands/NotePadCommands.h"
 
+#include "notepad/FileLayer.h"
 #include "notepad/NotePadFile.h"
 #include "notepad/NotePadName.h"
 #include "notepad/Session.h"
@@ -164,9 +165,12 @@ void NotePadCommands::loadFailed(LoadOutcome outcome, const QString &name, const
     // The prompt's outcome alone misses a wrong password; the file's title line tells it.
     bool encrypted = outcome == LoadOutcome::Cancelled;
     if (!encrypted) {
-        QFile f(ses.ProgramDirectory + QLatin1Char('/') + name);
-        if (f.open(QIODevice::ReadOnly))
-            encrypted = readNotePad(f.read(64 * 1024), [] { return std::nullopt; }).encrypted;
+        // The file the load refused may be a pipe: opened without waiting, as the loader does.
+        std::unique_ptr<QFile> f;
+        QString error;
+        if (FileLayer().open(ses.ProgramDirectory + QLatin1Char('/') + name, 64LL * 1024 * 1024, f,
+                             error) == FileLayer::ReadOutcome::Read)
+            encrypted = readNotePad(f->read(64 * 1024), [] { return std::nullopt; }).encrypted;
     }
     warn(services_, encrypted
                         ? QStringLiteral("The PassWord Is INCORRECT Or The Selected NotePad Is "
@@ -290,7 +294,7 @@ bool NotePadCommands::deleteFromBrowser(const QString &name)
 {
     Session &ses = session_;
     if (name.compare(ses.CurrentNotePadFile, Qt::CaseInsensitive) == 0) {
-        warn(services_, QStringLiteral("You Can NOT Delete the Current CotePad."));
+        warn(services_, QStringLiteral("You Can NOT Delete the Current NotePad."));
         return false;
     }
     if (services_.dialogs->message(
@@ -417,19 +421,13 @@ std::optional<QString> NotePadFileFromAnswer(const Session &session, const Servi
     return name;
 }
 
-QString backupFilesPattern(const QString &notePadFile)
-{
-    return QString(notePadFile).replace(QLatin1Char('['), QLatin1String("[[]")) +
-           QStringLiteral(".Backup-??.log");
-}
-
 bool Esiste(const Session &session, const Services &services, const QString &fileName)
 {
     const QFileInfo info(session.ProgramDirectory + QLatin1Char('/') + fileName);
     if (!info.exists() || info.size() <= 0)
         return false;
     return services.dialogs->message(QStringLiteral("The NotePad ") + Quote + fileName + Quote +
-                                         QStringLiteral(" Already Esists.") + CrLf + CrLf +
+                                         QStringLiteral(" Already Exists.") + CrLf + CrLf +
                                          QStringLiteral("Do You Want to OVERWRITE It?"),
                                      WarningTitle, MsgIcon::Question, MsgButtons::YesNo,
                                      1) != MsgAnswer::Yes;

@@ -39,6 +39,11 @@ public:
 
 private:
     void bringMainToFront();
+    // The desktop's notice of the alarm that the message window shows, and its withdrawal when
+    // the window closes; picking the notice brings the window forward.
+    void announce();
+    void withdrawNotice();
+    void bringMessageForward();
 
     MainView &main_;
     Session &session_;

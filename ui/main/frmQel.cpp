@@ -9,7 +9,6 @@
 
 #include "platform/Locale.h"
 #include "platform/Services.h"
-#include "ui/commands/NotePadCommands.h"
 #include "ui/main/AlwaysOnTop.h"
 #include "ui/main/EditorCommands.h"
 
@@ -235,7 +234,17 @@ void frmQel::loadFinished()
 
 LoadOutcome frmQel::loadNotePad(const QString &path)
 {
-    return LoadNotePad(store(), path, *this);
+    LoadOutcome outcome;
+    {
+        // Its questions and its password prompt included: a session that ends meanwhile writes
+        // nothing.
+        const LoadUnderWay loading(session_);
+        outcome = LoadNotePad(store(), path, *this);
+    }
+    // Any other outcome left the NotePad in memory as it was (or ends the program).
+    if (outcome == LoadOutcome::Loaded)
+        session_.NotePadInMemory = true;
+    return outcome;
 }
 
 QTabBar *frmQel::tabBar() const
@@ -310,6 +319,10 @@ EditorBox *frmQel::currentBox() const
 
 void frmQel::storeCurrentSheet()
 {
+    // Until the next activation the box still shows a sheet of the NotePad before (or nothing, at
+    // start-up): its text is not this sheet's.
+    if (flags_.SheetDisplayPending)
+        return;
     Sheet &s = np().Sheets[np().CurrentSheet];
     const EditorBox *box = currentBox();
     s.Text = box->text();
@@ -629,8 +642,16 @@ int frmQel::BottoniINI()
 void frmQel::INIShow()
 {
     const QStringList names = flsINI();
-    const int n = BottoniINI();
     const bool S = np().ShowNotePads;
+    // NotePad files added or removed from outside change how many buttons the row holds, and
+    // with it their widths: the window is laid out again, which comes back here (and shows the
+    // warning about a ninth file over the new row).
+    const int buttons = S ? std::min<int>(int(names.size()), 8) : 0;
+    if (!inResize_ && surface && tabQel && buttons != notePadButtonsLaidOut_) {
+        Resize();
+        return;
+    }
+    const int n = BottoniINI();
     for (int i = 0; i < 8; ++i) {
         if (i >= n) {
             optINI[i]->hide();
@@ -678,6 +699,7 @@ void frmQel::Resize()
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     in.screen = screen ? screen->virtualSize() : QSize(1920, 1080);
     in.notePadButtons = n.ShowNotePads ? BottoniINI() : 0;
+    notePadButtonsLaidOut_ = in.notePadButtons;
     const LayoutResult r = computeLayout(in);
 
     flags_.MinTrackSize = r.MinTrackSize;

@@ -228,7 +228,11 @@ std::optional<QString> frmPassWord::askPassword(const QString &caption)
         move(area.left() + (area.width() - frameGeometry().width()) / 2,
              area.top() + area.height() / 3);
     }
-    exec();
+    {
+        // Asked only by a load (the loader's, or a save's reload of a changed file).
+        const LoadUnderWay loading(session_);
+        exec();
+    }
     std::optional<QString> answer;
     answer.swap(typed_);
     if (answer && answer->isEmpty())
@@ -262,7 +266,7 @@ void frmPassWord::cmdOK_Click()
     NotePad &np = session_.notepad;
     // Exact comparisons: upper and lower case differ.
     if (!required && txtPassWord->text() != np.NotePadPassword) {
-        warn(services_, QStringLiteral("The OLD PassWord in INCORRECT!"));
+        warn(services_, QStringLiteral("The OLD PassWord is INCORRECT!"));
         txtPassWord->setFocus();
         return;
     }
@@ -272,7 +276,7 @@ void frmPassWord::cmdOK_Click()
     if (txtReNewPassWord->text() != fresh ||
         (!fresh.isEmpty() && fresh.size() < MinPassWordLength) ||
         !cp1252::unstorable(fresh).isEmpty()) {
-        warn(services_, QStringLiteral("The NEW PassWord in INCORRECT!"));
+        warn(services_, QStringLiteral("The NEW PassWord is INCORRECT!"));
         txtNewPassWord->setFocus();
         return;
     }
