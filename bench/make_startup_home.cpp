@@ -3,7 +3,7 @@
 //     bench_startup_home DIRECTORY default|maximal SOURCE_DIR
 // DIRECTORY/Qel.ini is the NotePad, DIRECTORY/Qel.ini.start a copy to put back before each start,
 // DIRECTORY/sheets.txt the text of all its sheets, one after the other.
-#include "StartUpFiles.h"
+#include "bench/StartUpFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
