@@ -235,7 +235,8 @@ QString usageText()
         "\nA request (--append, --add-alarm, --show) starts Qel hidden first when none\n"
         "runs on the NotePads' folder. The toolkit's own options (-platform, -session,\n"
         "...) are accepted.\n"
-        "Exit status: 0 done, 1 the running Qel refused the request, 2 a wrong command line.\n");
+        "Exit status: 0 done, 1 Qel refused the request or was not reached, 2 a wrong\n"
+        "command line.\n");
     return t;
 }
 
