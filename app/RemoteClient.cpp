@@ -92,7 +92,15 @@ int runRemoteRequest(const CommandLine &request)
             return 0;
         }
         const QStringList startArguments = request.toolkitArguments + QStringList{QStringLiteral("/M")};
-        if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), startArguments)) {
+        // Apart from this request's own channels, which a pipe may hold that closes when the
+        // request ends.
+        QProcess program;
+        program.setProgram(QCoreApplication::applicationFilePath());
+        program.setArguments(startArguments);
+        program.setStandardInputFile(QProcess::nullDevice());
+        program.setStandardOutputFile(QProcess::nullDevice());
+        program.setStandardErrorFile(QProcess::nullDevice());
+        if (!program.startDetached()) {
             say(stderr, QStringLiteral("Qel cannot be started."));
             return 1;
         }
