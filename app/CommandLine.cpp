@@ -52,9 +52,24 @@ const QList<OptionInfo> &programOptions()
          {}},
         {QStringLiteral("show"), {}, QStringLiteral("Bring the running Qel's window forward."), {}},
         {QStringLiteral("quit"), {},
-         QStringLiteral("Save and end the running Qel; does nothing when none runs."), {}},
+         QStringLiteral("Save and end the running Qel; does nothing when none runs, and is "
+                        "refused while Qel is set to ask before it quits."),
+         {}},
     };
     return options;
+}
+
+const QList<OptionInfo> &programSwitches()
+{
+    static const QList<OptionInfo> switches{
+        {QStringLiteral("/OPEN:"), QStringLiteral("NAME"),
+         QStringLiteral("Open the NotePad NAME of the NotePads' folder (made when missing)."),
+         {}},
+        {QStringLiteral("/M"), {}, QStringLiteral("Start hidden in the system tray."), {}},
+        {QStringLiteral("/?"), {}, QStringLiteral("Show the informations about Qel and end."),
+         QStringLiteral("/H")},
+    };
+    return switches;
 }
 
 bool isToolkitOption(const QString &argument, bool *takesValue)
@@ -217,10 +232,10 @@ QString usageText()
         }
         return out + QLatin1Char('\n');
     };
-    t += line(QStringLiteral("/OPEN:NAME"),
-              QStringLiteral("Open the NotePad NAME of the NotePads' folder (made when missing)."));
-    t += line(QStringLiteral("/M"), QStringLiteral("Start hidden in the system tray."));
-    t += line(QStringLiteral("/?, /H"), QStringLiteral("Show the informations about Qel and end."));
+    for (const OptionInfo &o : programSwitches())
+        t += line(o.name + o.valueName +
+                      (o.shortName.isEmpty() ? QString() : QStringLiteral(", ") + o.shortName),
+                  o.description);
     t += QStringLiteral("\nOptions:\n");
     for (const OptionInfo &o : programOptions()) {
         QString left = o.shortName.isEmpty() ? QStringLiteral("    ")

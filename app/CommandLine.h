@@ -19,6 +19,8 @@ struct OptionInfo {
     QString shortName;   // one letter, or empty
 };
 const QList<OptionInfo> &programOptions();
+// The switches of old, with "/" (valueName for "/OPEN:" is its NotePad's name).
+const QList<OptionInfo> &programSwitches();
 
 struct CommandLine {
     enum class Action {

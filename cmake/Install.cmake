@@ -14,6 +14,25 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/ReadMe.txt ${CMAKE_SOURCE_DIR}/resou
 # Debian wants the terms beside every package's documentation, under the package's own name.
 install(FILES ${CMAKE_SOURCE_DIR}/resources/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/qel)
 
+# The manual page (compressed, as Debian keeps them; "man Qel" finds it through a link page), the
+# bash completion under the command's name, and the session bus interface's description.
+find_program(QEL_GZIP gzip)
+if(QEL_GZIP)
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/qel.1.gz
+                       COMMAND ${QEL_GZIP} -9nc ${QEL_MANPAGE} > ${CMAKE_BINARY_DIR}/qel.1.gz
+                       DEPENDS ${QEL_MANPAGE})
+    add_custom_target(qel_manpage_gz ALL DEPENDS ${CMAKE_BINARY_DIR}/qel.1.gz)
+    install(FILES ${CMAKE_BINARY_DIR}/qel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+else()
+    install(FILES ${QEL_MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+file(WRITE ${CMAKE_BINARY_DIR}/Qel.1 ".so man1/qel.1\n")
+install(FILES ${CMAKE_BINARY_DIR}/Qel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${QEL_COMPLETION} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME Qel)
+install(FILES ${CMAKE_SOURCE_DIR}/resources/dbus/org.example.qel.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/dbus-1/interfaces)
+
 install(FILES ${QEL_DESKTOP_DIR}/qel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QEL_DESKTOP_DIR}/${QEL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
