@@ -10,6 +10,7 @@ int main()
 #include "app/RemoteControl.h"
 #include "app/Runtime.h"
 #include "app/Startup.h"
+#include "notepad/Cipher.h"
 #include "notepad/NotePadFile.h"
 #include "notepad/Session.h"
 #include "notepad/Storage.h"
@@ -394,6 +395,32 @@ private slots:
         QCOMPARE(call(QStringLiteral("OpenNotePad"), {QStringLiteral("other")}).type(),
                  QDBusMessage::ReplyMessage);
         QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Other.ini"));
+    }
+
+    // A NotePad with a password would ask for it: the call says so and the open one stays.
+    void openingAnEncryptedNotePadNeedsAnAnswer()
+    {
+        prepareHome();
+        Session secret;
+        ApplyDefaultSettings(secret, *fakes, true);
+        secret.notepad.NotePadPassword = QStringLiteral("pw");
+        secret.notepad.Sheets[0].Text = QStringLiteral("hidden");
+        write(QStringLiteral("Secret.ini"),
+              writeNotePad(secret.notepad, PasswordSeed(QStringLiteral("pw")), home->path()));
+        window = dynamic_cast<frmQel *>(StartQel(*rt, QString()));
+        QVERIFY(window);
+        window->Activate();
+        window->currentBox()->setText(QStringLiteral("mine"));
+        QTRY_VERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(service));
+        const qsizetype boxes = fakes->dialogs.messages.size();
+        const QDBusMessage reply = call(QStringLiteral("OpenNotePad"), {QStringLiteral("Secret")});
+        QCOMPARE(reply.errorName(), NeedsAnswerError);
+        QVERIFY2(reply.errorMessage().contains(QStringLiteral("Password")),
+                 qPrintable(reply.errorMessage()));
+        QCOMPARE(fakes->dialogs.messages.size(), boxes);
+        QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Work.ini"));
+        QCOMPARE(window->currentBox()->text(), QStringLiteral("mine"));
+        QVERIFY(!window->isBusy());
     }
 
     // What the bus tells of the object is what the interface's file in the tree says.
