@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include <optional>
 #include <unistd.h>
 
@@ -64,7 +67,7 @@ class TestQtPrinter : public QObject {
     {
         QtPrinter printer(QtPrinter::Output::PdfFile);
         printer.setOutputFile(to);
-        return PrintSheets(*fakes, np, printer, job);
+        return printSheets(*fakes, np, printer, job);
     }
 
 private slots:
@@ -310,6 +313,11 @@ private slots:
         const QString text = fakes->dialogs.lastText();
         QVERIFY2(text.startsWith(QLatin1String("Qel Can NOT Print:\n\n")), qPrintable(text));
         QVERIFY2(text.size() > 22 && text.endsWith(u'.'), qPrintable(text));
+        // The system's own reason, as a save gives it, never Qt's "Unknown error".
+        QVERIFY2(!text.contains(QLatin1String("Unknown error")), qPrintable(text));
+        if (where == QLatin1String("out.pdf"))
+            QCOMPARE(text, QStringLiteral("Qel Can NOT Print:\n\n") +
+                               QString::fromLocal8Bit(std::strerror(EFBIG)) + u'.');
         QCOMPARE(fakes->dialogs.messages[0].title, WarningTitle);
         if (asRoot) {
             QVERIFY(!QFile::exists(target));
@@ -331,9 +339,9 @@ private slots:
         NotePad np = sheets(2);
         PrintJob job;
         job.range = PrintRange::All;
-        QCOMPARE(PrintSheets(*fakes, np, printer, job), PrintOutcome::Failed);
+        QCOMPARE(printSheets(*fakes, np, printer, job), PrintOutcome::Failed);
         printer.setOutputFile(file());
-        QCOMPARE(PrintSheets(*fakes, np, printer, job), PrintOutcome::Printed);
+        QCOMPARE(printSheets(*fakes, np, printer, job), PrintOutcome::Printed);
         QCOMPARE(pdf::linesAmong(file(), captions(np)), (Pages{{"Memo"}, {"S2"}}));
     }
 

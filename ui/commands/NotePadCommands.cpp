@@ -1,5 +1,6 @@
 #include "ui/commands/NotePadCommands.h"
 
+#include "notepad/FileLayer.h"
 #include "notepad/NotePadFile.h"
 #include "notepad/NotePadName.h"
 #include "notepad/Session.h"
@@ -85,7 +86,7 @@ std::optional<QString> NotePadCommands::askName(const QString &title, const QStr
         prompt, title, QString(), corner.x() * ses.TwipsPerPixelX, corner.y() * ses.TwipsPerPixelY);
     if (!answer)
         return std::nullopt;
-    return NotePadFileFromAnswer(session_, services_, *answer);
+    return notePadFileFromAnswer(session_, services_, *answer);
 }
 
 void NotePadCommands::curtainDown()
@@ -164,9 +165,12 @@ void NotePadCommands::loadFailed(LoadOutcome outcome, const QString &name, const
     // The prompt's outcome alone misses a wrong password; the file's title line tells it.
     bool encrypted = outcome == LoadOutcome::Cancelled;
     if (!encrypted) {
-        QFile f(ses.ProgramDirectory + QLatin1Char('/') + name);
-        if (f.open(QIODevice::ReadOnly))
-            encrypted = readNotePad(f.read(64 * 1024), [] { return std::nullopt; }).encrypted;
+        // The file the load refused may be a pipe: opened without waiting, as the loader does.
+        std::unique_ptr<QFile> f;
+        QString error;
+        if (FileLayer().open(ses.ProgramDirectory + QLatin1Char('/') + name, 64LL * 1024 * 1024, f,
+                             error) == FileLayer::ReadOutcome::Read)
+            encrypted = readNotePad(f->read(64 * 1024), [] { return std::nullopt; }).encrypted;
     }
     warn(services_, encrypted
                         ? QStringLiteral("The PassWord Is INCORRECT Or The Selected NotePad Is "
@@ -381,7 +385,7 @@ void NotePadCommands::saveAs()
 
 } // namespace
 
-std::optional<QString> NotePadFileFromAnswer(const Session &session, const Services &services,
+std::optional<QString> notePadFileFromAnswer(const Session &session, const Services &services,
                                              const QString &answer)
 {
     QString name = answer;
