@@ -126,7 +126,10 @@ int runRemoteRequest(const CommandLine &request)
         QThread::msleep(200);
     }
     if (reply.type() == QDBusMessage::ErrorMessage) {
-        say(stderr, reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
+        QString text = reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
+        if (reply.errorName() == NeedsAnswerError)
+            text += QStringLiteral("\n(Qel would ask this in its window, so nothing was done.)");
+        say(stderr, text);
         return 1;
     }
     if (!reply.arguments().isEmpty()) {
