@@ -16,16 +16,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/copyright DESTINATION ${CMAKE_INSTAL
 
 # The manual page (compressed, as Debian keeps them; "man Qel" finds it through a link page), the
 # bash completion under the command's name, and the session bus interface's description.
-find_program(QEL_GZIP gzip)
-if(QEL_GZIP)
-    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/qel.1.gz
-                       COMMAND ${QEL_GZIP} -9nc ${QEL_MANPAGE} > ${CMAKE_BINARY_DIR}/qel.1.gz
-                       DEPENDS ${QEL_MANPAGE})
-    add_custom_target(qel_manpage_gz ALL DEPENDS ${CMAKE_BINARY_DIR}/qel.1.gz)
-    install(FILES ${CMAKE_BINARY_DIR}/qel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-else()
-    install(FILES ${QEL_MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endif()
+install(FILES ${QEL_MANPAGE_INSTALLED} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 file(WRITE ${CMAKE_BINARY_DIR}/Qel.1 ".so man1/qel.1\n")
 install(FILES ${CMAKE_BINARY_DIR}/Qel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${QEL_COMPLETION} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
