@@ -458,7 +458,7 @@ QString startupReadMeText(bool *isWarning)
     return readMeBoxText;
 }
 
-MainView *StartQel(Runtime &rt, const QString &commandLine)
+MainView *startQel(Runtime &rt, const QString &commandLine)
 {
     Session &s = rt.session;
     Services &services = rt.services;
@@ -533,7 +533,7 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
 int Main(const QString &commandLine)
 {
     Runtime rt;
-    MainView *main = StartQel(rt, commandLine);
+    MainView *main = startQel(rt, commandLine);
     if (!main)
         return 0;
     const QPointer<QWidget> window = main->widget();

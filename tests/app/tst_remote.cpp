@@ -298,7 +298,7 @@ private slots:
         QFETCH(QString, sheet2);
         QFETCH(int, alarms);
         prepareHome();
-        window = dynamic_cast<frmQel *>(StartQel(*rt, QString()));
+        window = dynamic_cast<frmQel *>(startQel(*rt, QString()));
         QVERIFY(window);
         window->Activate();
         NotePad &np = session().notepad;
@@ -363,7 +363,7 @@ private slots:
     void appendToTheCurrentSheetReachesItsBox()
     {
         prepareHome();
-        window = dynamic_cast<frmQel *>(StartQel(*rt, QString()));
+        window = dynamic_cast<frmQel *>(startQel(*rt, QString()));
         QVERIFY(window);
         window->Activate();
         EditorBox *box = window->currentBox();
@@ -384,7 +384,7 @@ private slots:
         Session other;
         ApplyDefaultSettings(other, *fakes, true);
         write(QStringLiteral("Other.ini"), writeNotePad(other.notepad, 0, home->path()));
-        window = dynamic_cast<frmQel *>(StartQel(*rt, QString()));
+        window = dynamic_cast<frmQel *>(startQel(*rt, QString()));
         QVERIFY(window);
         window->Activate();
         QTRY_VERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(service));
@@ -407,7 +407,7 @@ private slots:
         secret.notepad.Sheets[0].Text = QStringLiteral("hidden");
         write(QStringLiteral("Secret.ini"),
               writeNotePad(secret.notepad, PasswordSeed(QStringLiteral("pw")), home->path()));
-        window = dynamic_cast<frmQel *>(StartQel(*rt, QString()));
+        window = dynamic_cast<frmQel *>(startQel(*rt, QString()));
         QVERIFY(window);
         window->Activate();
         window->currentBox()->setText(QStringLiteral("mine"));
@@ -465,7 +465,7 @@ private slots:
         QCOMPARE(documented.size(), 7);
 
         prepareHome();
-        window = dynamic_cast<frmQel *>(StartQel(*rt, QString()));
+        window = dynamic_cast<frmQel *>(startQel(*rt, QString()));
         QVERIFY(window);
         QTRY_VERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(service));
         QDBusMessage m = QDBusMessage::createMethodCall(
