@@ -1,4 +1,7 @@
 // Main: the start-up sequence in its order, and the one place where the pieces are wired together.
+#ifdef QEL_REMOTE
+#include "app/RemoteControl.h"
+#endif
 #include "app/Runtime.h"
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
@@ -82,7 +85,13 @@ public:
     void closeWindow() override { w_.widget()->close(); }
     void closeHelpViewer() override {}
     // Ends at once, also from a modal window shown before the event loop started.
-    void endProgram() override { std::exit(0); }
+    void endProgram() override
+    {
+        if (beforeEnd)
+            beforeEnd();
+        std::exit(0);
+    }
+    std::function<void()> beforeEnd;
 
 private:
     MainView &w_;
@@ -492,6 +501,13 @@ MainView *startQel(Runtime &rt, const QString &commandLine)
             secondStart(main, controller, s, services, openNotePad, line);
         };
     }
+#ifdef QEL_REMOTE
+    // The session bus interface; its name is claimed once the event loop runs, off the way to
+    // the first window.
+    auto *remote = new RemoteControl(main, s, services, controller, openNotePad, window);
+    parts->host.beforeEnd = [remote] { remote->programEnding(); };
+    QTimer::singleShot(0, remote, [remote] { remote->registerOnSessionBus(); });
+#endif
     installToolCommands(rt, main);
     wireTick(rt, main, *parts);
     setDialogOwner(window);

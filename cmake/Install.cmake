@@ -14,6 +14,16 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/ReadMe.txt ${CMAKE_SOURCE_DIR}/resou
 # Debian wants the terms beside every package's documentation, under the package's own name.
 install(FILES ${CMAKE_SOURCE_DIR}/resources/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/qel)
 
+# The manual page (compressed, as Debian keeps them; "man Qel" finds it through a link page), the
+# bash completion under the command's name, and the session bus interface's description.
+install(FILES ${QEL_MANPAGE_INSTALLED} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+file(WRITE ${CMAKE_BINARY_DIR}/Qel.1 ".so man1/qel.1\n")
+install(FILES ${CMAKE_BINARY_DIR}/Qel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${QEL_COMPLETION} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME Qel)
+install(FILES ${CMAKE_SOURCE_DIR}/resources/dbus/org.example.qel.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/dbus-1/interfaces)
+
 install(FILES ${QEL_DESKTOP_DIR}/qel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QEL_DESKTOP_DIR}/${QEL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
