@@ -17,6 +17,7 @@ import signal
 import stat
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 import traceback
@@ -44,6 +45,7 @@ class Case:
         os.makedirs(self.dir)
         self.runs = []
         self.procs = []
+        self.scratch = []  # folders outside the case's own, removed at its end
 
     def home(self):
         return new_home(self.dir, os.path.join(self.opts.source_dir, "resources"))
@@ -87,8 +89,10 @@ class Case:
         """A sound server of this case's own: PulseAudio as root on a null sink, reached only
         through a Unix socket in a private runtime folder, and `pactl subscribe` noting its
         events. The environment that points a program at it."""
-        runtime = os.path.join(self.dir, "pulse")
-        os.makedirs(runtime, mode=0o700)
+        # A socket's path holds at most 108 bytes, which a case folder deep in a checkout can
+        # pass: the runtime folder is a short one of its own under /tmp.
+        runtime = tempfile.mkdtemp(prefix="qel-pa-", dir="/tmp")
+        self.scratch.append(runtime)
         self.spawn("pulseaudio", ["pulseaudio", "-n", "-v", "--daemonize=no",
                                   "--exit-idle-time=-1", "--use-pid-file=no",
                                   "-L", "module-null-sink", "-L", "module-native-protocol-unix"],
@@ -149,6 +153,8 @@ class Case:
                 p.wait(timeout=5)
             except subprocess.TimeoutExpired:
                 p.kill()
+        for d in self.scratch:
+            shutil.rmtree(d, ignore_errors=True)
 
 
 NOTIFICATIONS = "org.freedesktop.Notifications"
