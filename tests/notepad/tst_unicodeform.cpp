@@ -298,6 +298,19 @@ private slots:
             QCOMPARE(back, plain);
     }
 
+    // A new NotePad starts in the code-page form; the default settings of a NotePad leave its
+    // form, which is that of its texts, as it is.
+    void newNotePadIsInTheCodePageForm()
+    {
+        Session session;
+        const Services none;
+        session.notepad.Form = FileForm::Unicode;
+        ApplyDefaultSettings(session, none, false);
+        QCOMPARE(session.notepad.Form, FileForm::Unicode);
+        ApplyDefaultSettings(session, none, true);
+        QCOMPARE(session.notepad.Form, FileForm::Windows1252);
+    }
+
     // The seed is computed over the password's codes in the form: the same for ASCII, apart
     // where the code page and UTF-8 differ.
     void passwordSeedFollowsTheForm()
