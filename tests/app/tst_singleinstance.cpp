@@ -1,5 +1,7 @@
 // One program per NotePads' directory: a second start hands over to the first and ends; a
 // program that was killed does not keep the next one out.
+#include "tests/app/StartFixture.h"
+
 #include "app/Runtime.h"
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
@@ -16,32 +18,13 @@
 
 using namespace qel;
 
-class TestSingleInstance : public QObject {
+class TestSingleInstance : public QObject, StartFixture {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<fake::FakeServices> fakes;
-    std::unique_ptr<Runtime> rt;
-    QPointer<frmQel> window;
 
-    Session &session() { return rt->session; }
-    frmQel *startQel(const QString &commandLine)
-    {
-        return dynamic_cast<frmQel *>(StartQel(*rt, commandLine));
-    }
-
-    QString file(const QString &name) const { return home->filePath(name); }
-    void write(const QString &name, const QByteArray &bytes)
-    {
-        QFile f(file(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
     // A directory where the program starts without a question.
     void prepareHome()
     {
-        for (const char *name : {"ReadMe.txt", "Qel.hlp", "FILE_ID.DIZ"})
-            QVERIFY(QFile::copy(QStringLiteral(QEL_SOURCE_DIR "/resources/") + QLatin1String(name),
-                                file(QLatin1String(name))));
+        withCompanionFiles();
         write(QStringLiteral("Qel.boot"), "Work.ini\r\n");
     }
     // The real program on the same directory; returns its exit code, -1 when it did not end.
@@ -65,24 +48,8 @@ class TestSingleInstance : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        home = std::make_unique<QTemporaryDir>();
-        qputenv("QEL_HOME", home->path().toLocal8Bit());
-        fakes = std::make_unique<fake::FakeServices>();
-        rt = std::make_unique<Runtime>();
-        rt->services = *fakes;
-    }
-    void cleanup()
-    {
-        if (window) {
-            window->hooks().closeHandler = [](QCloseEvent *e) { e->accept(); };
-            delete window.data();
-        }
-        rt.reset();
-        fakes.reset();
-        home.reset();
-    }
+    void init() { freshStart(); }
+    void cleanup() { endStart(); }
 
     void secondStartHandsOverToTheFirst_data()
     {

@@ -143,7 +143,7 @@ private slots:
         if (required) {
             QVERIFY(!w.askPassword(Required));
         } else {
-            w.SetPassWord(host, &main, &editor);
+            w.setPassWord(host, &main, &editor);
             QCOMPARE(w.windowTitle(), SetPassWordCaption);
             QVERIFY(host.hideOn);
         }
@@ -253,7 +253,7 @@ private slots:
             at = w.frameGeometry().topLeft();
             editorAt = editor.mapToGlobal(QPoint());
         });
-        w.SetPassWord(host, &main, &editor);
+        w.setPassWord(host, &main, &editor);
         // The window's corner two pixels inside the editor box's corner.
         QCOMPARE(at, editorAt + QPoint(2, 2));
     }
@@ -364,7 +364,7 @@ private slots:
                     focused = f->objectName();
             },
             &leftOpen);
-        w.SetPassWord(host, &main, &editor);
+        w.setPassWord(host, &main, &editor);
 
         const bool accepted = message.isEmpty();
         QCOMPARE(leftOpen, !accepted);
@@ -406,7 +406,7 @@ private slots:
             type(w.txtReNewPassWord, QStringLiteral("abcde"));
             QTest::keyClick(w.txtReNewPassWord, Qt::Key_Escape);
         });
-        w.SetPassWord(host, &main, &editor);
+        w.setPassWord(host, &main, &editor);
         QCOMPARE(host.saves, 0);
         QVERIFY(s.notepad.NotePadPassword.isEmpty());
         QVERIFY(!s.notepad.UnsavedChanges);
@@ -423,7 +423,7 @@ private slots:
             w.cmdCancel->click();
         });
         guard.start(0);
-        w.SetPassWord(host, &main, &editor);
+        w.setPassWord(host, &main, &editor);
         QVERIFY(!w.isVisible());
         QCOMPARE(host.stores, 0);
         QCoreApplication::processEvents();
@@ -472,7 +472,7 @@ private slots:
                 type(w.txtReNewPassWord, QStringLiteral("Secret1"));
                 w.cmdOK->click();
             });
-            w.SetPassWord(host, &main, &editor);
+            w.setPassWord(host, &main, &editor);
             QCOMPARE(host.saves, 1);
         }
         QFile file(s.currentNotePadPath());
