@@ -164,9 +164,13 @@ public:
     FieldWriter(QByteArray &out, const QString &password, float seed, FileForm form)
         : out_(out), form_(form)
     {
-        if (!password.isEmpty())
+        if (!password.isEmpty()) {
             cipher_.emplace(password, seed, form);
+            deferred_.emplace(*cipher_);
+        }
     }
+    FieldWriter(const FieldWriter &) = delete;
+    FieldWriter &operator=(const FieldWriter &) = delete;
 
     FileForm form() const { return form_; }
 
@@ -176,17 +180,23 @@ public:
             filetext::appendEncoded(out_, text, form_);
             return;
         }
-        codes_.clear();
-        filetext::appendEncoded(codes_, text, form_);
-        cipher_->encryptCodes(reinterpret_cast<const unsigned char *>(codes_.constData()),
-                              codes_.size(), out_);
+        QByteArray codes;
+        filetext::appendEncoded(codes, text, form_);
+        deferred_->append(std::move(codes), out_);
+    }
+
+    // The digits of the encrypted fields are written here, all at once, after the last field.
+    void finish()
+    {
+        if (deferred_)
+            deferred_->finish(out_);
     }
 
 private:
     QByteArray &out_;
     FileForm form_;
     std::optional<Cipher> cipher_;
-    QByteArray codes_;
+    std::optional<DeferredFields> deferred_;
 };
 
 // The banner and the title line.
@@ -472,6 +482,7 @@ QByteArray writeNotePad(const NotePad &source, float seed, const QString &progra
             progress(i + 2);
     }
     appendWindows(out, np);
+    field.finish();
     return out;
 }
 
