@@ -1,6 +1,8 @@
-// Feeds arbitrary bytes to the NotePad reader. Whatever it accepts, the writer must write in a
-// form the reader accepts again, with every sheet and alarm entry; read from a file piece by
-// piece, the same bytes read the same.
+// Feeds arbitrary bytes to the NotePad reader, in either form of the file. Whatever it accepts,
+// the writer must write in the same form, which the reader accepts again, with every sheet and
+// alarm entry; read from a file piece by piece, the same bytes read the same. A reader of the
+// code-page form alone refuses every file of the Unicode form and reads every other file as the
+// reader does.
 #include "notepad/FileLayer.h"
 #include "notepad/NotePadFile.h"
 
@@ -31,11 +33,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         (first.ok && !(fromFile.notepad == first.notepad)))
         std::abort();
 
+    const ReadResult codePageOnly = readCodePageFormOnly(bytes, password);
+    // The title line, the twelfth, tells the forms apart.
+    if (first.notepad.Form == FileForm::Unicode
+            ? codePageOnly.ok || codePageOnly.errorLine != 12
+            : codePageOnly.ok != first.ok || codePageOnly.errorLine != first.errorLine ||
+                  (first.ok && !(codePageOnly.notepad == first.notepad)))
+        std::abort();
+
     if (!first.ok)
         return 0;
     const ReadResult again =
         readNotePad(writeNotePad(first.notepad, first.seed, QStringLiteral("/fuzz")), password);
-    if (!again.ok || again.notepad.NumberOfSheets != first.notepad.NumberOfSheets)
+    if (!again.ok || again.notepad.NumberOfSheets != first.notepad.NumberOfSheets ||
+        again.notepad.Form != first.notepad.Form)
         std::abort();
     // No alarm entry that was read is left out by the writer.
     for (size_t list = 0; list < 2; ++list)

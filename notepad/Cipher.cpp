@@ -1,5 +1,6 @@
 #include "notepad/Cipher.h"
 
+#include "notepad/FileText.h"
 #include "notepad/NotePad.h"
 #include "notepad/Win1252.h"
 
@@ -21,7 +22,8 @@ constexpr int ChunkBlocks = 16;
 constexpr int ChunkChars = BlockChars * ChunkBlocks;
 
 // Scale factor k of the seed. Each term is at most 255 x e^k, and a password has at most 255
-// characters, so |seed| <= 255 x 255 x e^3 (about 1.3e6): far inside a 32-bit real, whose integer
+// characters, so |seed| <= 255 x 255 x e^3 (about 1.3e6; 5.2e6 for the 1020 UTF-8 bytes of 255
+// characters in the Unicode form): far inside a 32-bit real, whose integer
 // steps stay below 1 up to 2^24, so the terms of different characters still tell apart.
 constexpr double SeedScale = 3.0;
 
@@ -51,9 +53,9 @@ void CipherRandom::reseed(float seed)
     next();
 }
 
-float PasswordSeed(const QString &password)
+float PasswordSeed(const QString &password, FileForm form)
 {
-    const QByteArray codes = cp1252::encode(password);
+    const QByteArray codes = filetext::encode(password, form);
     const qsizetype len = codes.size();
     float seed = 0.0f;
     for (qsizetype i = 1; i <= len; ++i) {
@@ -74,8 +76,9 @@ void cutField(QString &text)
         text.chop(1);
 }
 
-Cipher::Cipher(const QString &password, float seed)
-    : password_(password), passwordCodes_(cp1252::encode(password)), seed_(seed)
+Cipher::Cipher(const QString &password, float seed, FileForm form)
+    : password_(password), passwordCodes_(filetext::encode(password, form)),
+      maxCodes_(filetext::maxFieldBytes(form)), seed_(seed)
 {
     if (const qsizetype len = passwordCodes_.size()) {
         passwordRing_.resize(len + ChunkChars);
@@ -355,7 +358,7 @@ bool Cipher::decryptDigits(const char *digits, qsizetype len, QByteArray &codes,
         }
     }
     const qsizetype n = len / 3;
-    if (n > MaxSheetText)
+    if (n > maxCodes_)
         ok = false;
     const std::uint64_t state = random_.state();
     if (ok) {

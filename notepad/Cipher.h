@@ -1,6 +1,8 @@
 // The text cipher of encrypted NotePads and the generator that drives it.
 #pragma once
 
+#include "notepad/NotePad.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -36,13 +38,16 @@ private:
     std::uint64_t state_ = 0;
 };
 
-// Seed of a password, never positive; 0 for an empty password.
-float PasswordSeed(const QString &password);
+// Seed of a password, never positive; 0 for an empty password. It is computed over the
+// password's codes in the file's form: its code-page bytes, or its UTF-8 bytes.
+float PasswordSeed(const QString &password, FileForm form = FileForm::Windows1252);
 
 // One running cipher over the fields of a file, in file order.
 class Cipher {
 public:
-    Cipher(const QString &password, float seed);
+    // The password's codes and its length are its bytes in the file's form, and a field holds
+    // at most as many codes as a field of that form may take.
+    Cipher(const QString &password, float seed, FileForm form = FileForm::Windows1252);
     // Back to the start of the sequence (once per file, before the first field).
     void reseed();
 
@@ -86,6 +91,7 @@ private:
     QString password_;
     QByteArray passwordCodes_;
     QByteArray passwordRing_;
+    qsizetype maxCodes_;
     float seed_;
     CipherRandom random_;
 };

@@ -18,6 +18,11 @@ inline constexpr int MaxAlarms = 2001;
 inline constexpr int ProgramFileVersion = 410;
 inline const QString ProgramVersion = QStringLiteral("4.10");
 
+// The two forms of a NotePad file: the code page's, which every version of Qel reads and every
+// new NotePad starts in, and UTF-8, which holds any character; its title line is marked so that
+// a reader of the code-page form refuses it instead of reading it wrongly.
+enum class FileForm : quint8 { Windows1252, Unicode };
+
 // Told when a ChangeFlag it watches flips.
 class FlagWatcher {
 public:
@@ -151,6 +156,7 @@ struct NotePad {
 
     QString NotePadPassword; // empty = not encrypted
     qint16 FileVersion = ProgramFileVersion;
+    FileForm Form = FileForm::Windows1252; // as read from the title line; the form written
 
     // State that belongs to the open document rather than to the file.
     int CurrentSheet = 0;              // 0-based

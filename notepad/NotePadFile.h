@@ -38,6 +38,9 @@ using PasswordSource = std::function<std::optional<QString>()>;
 
 ReadResult readNotePad(const QByteArray &fileBytes, const PasswordSource &password,
                        const ReadProgress &progress = {});
+// The same as a reader that knows only the code-page form (every version of Qel before the
+// Unicode form) reads it: what tells that the Unicode form is refused by such a reader.
+ReadResult readCodePageFormOnly(const QByteArray &fileBytes, const PasswordSource &password);
 // The same from an open file, read piece by piece as the reader goes, so that the whole file is
 // never held beside the texts decoded from it. An encrypted file is read whole and closed before
 // the password is asked.
@@ -45,11 +48,11 @@ ReadResult readNotePad(QFileDevice &file, const PasswordSource &password,
                        const ReadProgress &progress = {});
 
 // Brings the fields into the shape the file keeps, as a save does in memory (texts cut to 65534
-// characters and one trailing CR dropped).
+// characters and one trailing CR dropped), in the form np.Form.
 void prepareForSave(NotePad &np);
 
-// The file's bytes. programDirectory is the one shown in a plain title line; seed is the
-// PasswordSeed of np.NotePadPassword (unused when it is empty). progress gets 1 after the alarm
+// The file's bytes, in the form np.Form. programDirectory is the one shown in a plain title line; seed is the
+// PasswordSeed of np.NotePadPassword in that form (unused when it is empty). progress gets 1 after the alarm
 // lists and i + 2 after sheet i.
 QByteArray writeNotePad(const NotePad &np, float seed, const QString &programDirectory,
                         const std::function<void(int)> &progress = {});

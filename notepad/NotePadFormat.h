@@ -27,6 +27,9 @@ inline constexpr QByteArrayView BannerLines[] = {
     BannerStars,
 };
 inline constexpr QByteArrayView TitleStart = "[Qel v";
+// The Unicode form's title begins with this in place of TitleStart: a reader of the code-page
+// form, which takes no title without TitleStart, refuses the file at its title line.
+inline constexpr QByteArrayView UnicodeTitleStart = "[Qel UTF-8 v";
 inline constexpr QByteArrayView TitleBy = " by Brenhold - ";
 inline constexpr QByteArrayView TitleEncrypted = "ENCRYPTED FILE!]";
 inline constexpr QByteArrayView EndOfTab = "_____EndOfTab";

@@ -2,6 +2,7 @@
 // read piece by piece.
 #include "notepad/Cipher.h"
 #include "notepad/FileLayer.h"
+#include "notepad/FileText.h"
 #include "notepad/NotePadFile.h"
 #include "notepad/NotePadFormat.h"
 #include "notepad/Win1252.h"
@@ -338,8 +339,9 @@ private:
 class Reader {
 public:
     Reader(Source &source, const PasswordSource &password, const ReadProgress &progress,
-           ReadResult &result)
-        : src_(source), password_(password), progress_(progress), res_(result), np_(result.notepad)
+           ReadResult &result, bool unicodeForm)
+        : src_(source), password_(password), progress_(progress), res_(result), np_(result.notepad),
+          unicodeForm_(unicodeForm)
     {
     }
 
@@ -488,7 +490,10 @@ private:
         QByteArrayView v;
         if (!keyed(key, key.size() + 1, v, true))
             return false;
-        out = cp1252::decode(v.constData(), v.size());
+        std::optional<QString> name = filetext::decode(v, np_.Form);
+        if (!name)
+            return false;
+        out = std::move(*name);
         return true;
     }
 
@@ -540,10 +545,11 @@ private:
     // A field as stored: plain bytes, or digits to decrypt. Nothing when the digits do not
     // decrypt (a wrong password, a damaged digit): the whole file then fails to read, as a wrong
     // password does, never with an empty field in place of what was there.
+    // In the Unicode form bytes that are not well-formed UTF-8 fail the same way.
     std::optional<QString> field(QByteArrayView v, bool fine = false)
     {
         if (!cipher_)
-            return cp1252::decode(v.constData(), v.size());
+            return filetext::decode(v, np_.Form);
         std::function<void(qint64)> step;
         if (fine && progress_)
             step = [this](qint64 d) {
@@ -552,7 +558,7 @@ private:
             };
         if (!cipher_->decryptDigits(v.constData(), v.size(), codes_, step))
             return std::nullopt;
-        return cp1252::decode(codes_);
+        return filetext::decode(codes_, np_.Form);
     }
 
     // Told once per 128 bytes rather than for every short line: the bar shows nothing finer.
@@ -577,6 +583,15 @@ private:
                 return false;
         if (!expect("") || !next(l))
             return false;
+        // The Unicode form's mark stands in the title's first word; without it the title reads
+        // as in the code-page form.
+        QByteArray unmarked;
+        np_.Form = FileForm::Windows1252;
+        if (unicodeForm_ && l.startsWith(UnicodeTitleStart)) {
+            np_.Form = FileForm::Unicode;
+            unmarked = TitleStart.toByteArray().append(l.sliced(UnicodeTitleStart.size()));
+            l = unmarked;
+        }
         // The title: "[Qel v" + version + " by Brenhold - " + directory or the encrypted mark.
         if (l.size() < TitleStart.size() + 4 + TitleBy.size() + 3 + 1 ||
             !l.startsWith(TitleStart) || !l.endsWith("]") || !l.contains(TitleBy))
@@ -594,8 +609,8 @@ private:
                 return false;
             }
             np_.NotePadPassword = *pw;
-            res_.seed = PasswordSeed(*pw);
-            cipher_.emplace(*pw, res_.seed);
+            res_.seed = PasswordSeed(*pw, np_.Form);
+            cipher_.emplace(*pw, res_.seed, np_.Form);
         }
         const int version = np_.FileVersion;
         if (!flagLine("AlwaysOnTop=", {&np_.AlwaysOnTop}))
@@ -709,7 +724,10 @@ private:
         QByteArray codes(*count, Qt::Uninitialized);
         for (qint64 i = 0; i < *count; ++i)
             codes[i] = char(hexColour(v.sliced(4 + 2 * i, 2)));
-        np_.Separator = cp1252::decode(codes);
+        std::optional<QString> separator = filetext::decode(codes, np_.Form);
+        if (!separator)
+            return false;
+        np_.Separator = std::move(*separator);
         if (!flagLine("Sound=", {&np_.Sound}) ||
             !intLine("Tab=", 6, np_.Tab, 0, np_.NumberOfSheets) || !expect(""))
             return false;
@@ -855,12 +873,14 @@ private:
     QByteArray codes_;
     std::set<std::tuple<int, qsizetype, std::uint64_t>> failed_;
     bool wholeFile_ = true;
+    bool unicodeForm_; // whether the Unicode form's mark is known
 };
 
-ReadResult readFrom(Source &source, const PasswordSource &password, const ReadProgress &progress)
+ReadResult readFrom(Source &source, const PasswordSource &password, const ReadProgress &progress,
+                    bool unicodeForm = true)
 {
     ReadResult result;
-    Reader reader(source, password, progress, result);
+    Reader reader(source, password, progress, result, unicodeForm);
     result.ok = reader.run();
     if (!source.finish()) {
         result.ok = false;
@@ -878,6 +898,12 @@ ReadResult readNotePad(const QByteArray &fileBytes, const PasswordSource &passwo
 {
     Source source(fileBytes);
     return readFrom(source, password, progress);
+}
+
+ReadResult readCodePageFormOnly(const QByteArray &fileBytes, const PasswordSource &password)
+{
+    Source source(fileBytes);
+    return readFrom(source, password, {}, false);
 }
 
 ReadResult readNotePad(QFileDevice &file, const PasswordSource &password,

@@ -1,6 +1,7 @@
 // The NotePad file's writer: the fields brought into the shape the file keeps, then the line
 // layout in file order.
 #include "notepad/Cipher.h"
+#include "notepad/FileText.h"
 #include "notepad/NotePadFile.h"
 #include "notepad/NotePadFormat.h"
 #include "notepad/Win1252.h"
@@ -24,18 +25,22 @@ const QString DefaultFontName = QStringLiteral("Courier New");
 const QString DefaultTabsFontName = QStringLiteral("Times New Roman");
 
 // An entry as the file can hold it. A character beyond the code page (a surrogate pair) becomes
-// one '?', and a trailing CR is dropped as from every field, so the lengths of the file and the
-// message are counted again; else the entry would no longer read and would be left out.
-QString storableAlarmLine(const QString &line)
+// one '?' (in the Unicode form only a lone surrogate half does), and a trailing CR is dropped as
+// from every field, so the lengths of the file and the message are counted again; else the
+// entry would no longer read and would be left out.
+QString storableAlarmLine(const QString &line, FileForm form)
 {
+    const auto representable = [form](QStringView text) {
+        return filetext::representable(text, form);
+    };
     if (line.size() < 81)
-        return cp1252::representable(line);
+        return representable(line);
     const auto [a, b] = alarmTextLengths(line);
-    QString fixed = cp1252::representable(QStringView(line).first(81));
+    QString fixed = representable(QStringView(line).first(81));
     if (a < 0 || b < 0 || line.size() != 81 + a + b || fixed.size() != 81)
-        return cp1252::representable(line);
-    QString file = cp1252::representable(QStringView(line).sliced(81, a));
-    QString message = cp1252::representable(QStringView(line).sliced(81 + a));
+        return representable(line);
+    QString file = representable(QStringView(line).sliced(81, a));
+    QString message = representable(QStringView(line).sliced(81 + a));
     if (QString &last = message.isEmpty() ? file : message; last.endsWith(u'\r'))
         last.chop(1);
     fixed.replace(70, 3, QStringLiteral("%1").arg(file.size(), 3, 10, QLatin1Char('0')));
@@ -97,7 +102,7 @@ void eol(QByteArray &out)
 template <typename BetweenColours>
 void appendAppearance(QByteArray &out, Colour backColor, Colour fontColor,
                       const FontEffects &effects, const QString &fontName, double fontSize,
-                      BetweenColours betweenColours)
+                      FileForm form, BetweenColours betweenColours)
 {
     out += "BackColor=";
     appendHex(out, quint32(backColor), 8);
@@ -107,7 +112,7 @@ void appendAppearance(QByteArray &out, Colour backColor, Colour fontColor,
     out += "\r\nFontEffects=";
     appendEffects(out, effects);
     out += "\r\nFontName=";
-    cp1252::appendEncoded(out, fontName);
+    filetext::appendEncoded(out, fontName, form);
     out += "\r\nFontSize=";
     appendFontSize(out, fontSize);
 }
@@ -156,24 +161,27 @@ qsizetype sizeEstimate(const NotePad &np, bool encrypted)
 // Every save starts the sequence at the same point, so unchanged fields keep their digits.
 class FieldWriter {
 public:
-    FieldWriter(QByteArray &out, const QString &password, float seed) : out_(out)
+    FieldWriter(QByteArray &out, const QString &password, float seed, FileForm form)
+        : out_(out), form_(form)
     {
         if (!password.isEmpty()) {
-            cipher_.emplace(password, seed);
+            cipher_.emplace(password, seed, form);
             deferred_.emplace(*cipher_);
         }
     }
     FieldWriter(const FieldWriter &) = delete;
     FieldWriter &operator=(const FieldWriter &) = delete;
 
+    FileForm form() const { return form_; }
+
     void operator()(const QString &text)
     {
         if (!cipher_) {
-            cp1252::appendEncoded(out_, text);
+            filetext::appendEncoded(out_, text, form_);
             return;
         }
         QByteArray codes;
-        cp1252::appendEncoded(codes, text);
+        filetext::appendEncoded(codes, text, form_);
         deferred_->append(std::move(codes), out_);
     }
 
@@ -186,12 +194,13 @@ public:
 
 private:
     QByteArray &out_;
+    FileForm form_;
     std::optional<Cipher> cipher_;
     std::optional<DeferredFields> deferred_;
 };
 
 // The banner and the title line.
-void appendTitle(QByteArray &out, bool encrypted, const QString &programDirectory)
+void appendTitle(QByteArray &out, bool encrypted, const QString &programDirectory, FileForm form)
 {
     eol(out);
     for (QByteArrayView b : BannerLines) {
@@ -200,7 +209,7 @@ void appendTitle(QByteArray &out, bool encrypted, const QString &programDirector
     }
     eol(out);
 
-    out += TitleStart;
+    out += form == FileForm::Unicode ? UnicodeTitleStart : TitleStart;
     out += ProgramVersion.toLatin1();
     out += TitleBy;
     if (encrypted) {
@@ -212,7 +221,7 @@ void appendTitle(QByteArray &out, bool encrypted, const QString &programDirector
         flattenAll(dir);
         if (dir.endsWith(QLatin1String("ENCRYPTED FILE!")))
             dir += QDir::separator();
-        QByteArray d = cp1252::encode(dir);
+        QByteArray d = filetext::encode(dir, form);
         while (d.size() < 3)
             d += ' ';
         out += d;
@@ -253,7 +262,7 @@ void appendSettings(QByteArray &out, const NotePad &np)
     appendEffects(out, np.TabsFontEffects);
     eol(out);
     out += "TabsFontName=";
-    cp1252::appendEncoded(out, np.TabsFontName);
+    filetext::appendEncoded(out, np.TabsFontName, np.Form);
     eol(out);
     out += "TabsFontSize=";
     appendFontSize(out, np.TabsFontSize);
@@ -267,7 +276,8 @@ void appendAlarms(QByteArray &out, const NotePad &np, FieldWriter &field)
 {
     const auto &a = np.AlarmAppearance;
     out += "[Alarm/Scheduler]\r\n";
-    appendAppearance(out, a.BackColor, a.FontColor, a.Effects, a.FontName, a.FontSize, [] {});
+    appendAppearance(out, a.BackColor, a.FontColor, a.Effects, a.FontName, a.FontSize,
+                     field.form(), [] {});
     out += "\r\nLastCheck=";
     appendPadded(out, np.LastCheck, 11);
     out += "\r\nNumberOfAlarms=";
@@ -293,7 +303,7 @@ void appendClipboard(QByteArray &out, const NotePad &np)
     out += "\r\nMaxLength=";
     appendPadded(out, np.MaxLength, 10);
     out += "\r\nSeparator=";
-    const QByteArray sep = cp1252::encode(np.Separator);
+    const QByteArray sep = filetext::encode(np.Separator, np.Form);
     appendPadded(out, sep.size(), 4);
     for (char c : sep)
         appendHex(out, quint8(c), 2);
@@ -309,7 +319,8 @@ void appendSheet(QByteArray &out, const Sheet &s, int i, FieldWriter &field)
 {
     const QByteArray nn = twoDigits(i);
     out += "[Tab" + nn + "]\r\n";
-    appendAppearance(out, s.BackColor, s.FontColor, s.Effects, s.FontName, s.FontSize, [&] {
+    appendAppearance(out, s.BackColor, s.FontColor, s.Effects, s.FontName, s.FontSize,
+                     field.form(), [&] {
         out += "\r\nCaption=";
         field(s.Caption);
     });
@@ -364,6 +375,7 @@ void appendWindows(QByteArray &out, const NotePad &np)
 void prepareForSave(NotePad &np)
 {
     const bool plain = np.NotePadPassword.isEmpty();
+    const FileForm form = np.Form;
     np.NumberOfSheets = qint16(std::clamp<int>(np.NumberOfSheets, 1, MaxSheets));
     np.CurrentSheet = qBound(0, np.CurrentSheet, np.NumberOfSheets - 1);
     np.NumberOfBackups = qint16(std::clamp<int>(np.NumberOfBackups, 0, 100));
@@ -377,8 +389,8 @@ void prepareForSave(NotePad &np)
         np.Tab = 0;
     np.MaxLength = qBound(0, np.MaxLength, MaxSheetText);
     np.LastCheck = qBound<qint64>(0, np.LastCheck, MaxLastCheck);
-    if (np.Separator.size() > 9999)
-        np.Separator.truncate(9999);
+    // Its length is written in four digits: 9999 bytes at most.
+    filetext::truncateToBytes(np.Separator, 9999, form);
 
     flattenAll(np.TabsFontName);
     if (np.TabsFontName.isEmpty())
@@ -394,15 +406,15 @@ void prepareForSave(NotePad &np)
     for (int list = 0; list < 2; ++list) {
         AlarmLines &lines = np.AlarmLists[size_t(list)];
         lines.truncate(MaxAlarms);
-        lines.editEach([plain](QString &line) {
+        lines.editEach([plain, form](QString &line) {
             bool changed = false;
             // Its columns count characters as the file holds them.
-            if (!cp1252::survives(line) || line.endsWith(u'\r')) {
-                line = storableAlarmLine(line);
+            if (!filetext::survives(line, form) || line.endsWith(u'\r')) {
+                line = storableAlarmLine(line, form);
                 changed = true;
             }
             const qsizetype size = line.size();
-            cutField(line);
+            filetext::cutField(line, form);
             changed = changed || line.size() != size;
             if (plain && line.contains(u'\r')) {
                 flattenLineBreaks(line);
@@ -420,12 +432,12 @@ void prepareForSave(NotePad &np)
 
     for (int i = 0; i < np.NumberOfSheets; ++i) {
         Sheet &s = np.Sheets[size_t(i)];
-        cutField(s.Caption);
+        filetext::cutField(s.Caption, form);
         if (plain)
             flattenLineBreaks(s.Caption);
         if (s.Caption.isEmpty())
             s.Caption = QStringLiteral("-");
-        cutField(s.Text);
+        filetext::cutField(s.Text, form);
         flattenAll(s.FontName);
         if (s.FontName.isEmpty())
             s.FontName = DefaultFontName;
@@ -456,9 +468,9 @@ QByteArray writeNotePad(const NotePad &source, float seed, const QString &progra
     const bool encrypted = !np.NotePadPassword.isEmpty();
     QByteArray out;
     out.reserve(sizeEstimate(np, encrypted));
-    FieldWriter field(out, np.NotePadPassword, seed);
+    FieldWriter field(out, np.NotePadPassword, seed, np.Form);
 
-    appendTitle(out, encrypted, programDirectory);
+    appendTitle(out, encrypted, programDirectory, np.Form);
     appendSettings(out, np);
     appendAlarms(out, np, field);
     if (progress)

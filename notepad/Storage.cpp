@@ -771,6 +771,8 @@ void ApplyDefaultSettings(Session &session, const Services &services, bool full)
         }
         for (int i = 0; i < 7; ++i)
             np.Sheets[size_t(i)].Caption = QStringLiteral("-");
+        // A new NotePad is in the form that every version reads.
+        np.Form = FileForm::Windows1252;
     }
     np.FileVersion =
         qint16(ProgramVersion.at(0).digitValue() * 100 + ProgramVersion.mid(2, 2).toInt());

@@ -2,6 +2,7 @@
 // a recording view.
 #pragma once
 
+#include "notepad/FileText.h"
 #include "notepad/NotePadFile.h"
 #include "notepad/Storage.h"
 #include "notepad/Win1252.h"
@@ -36,13 +37,13 @@ inline NotePad defaultNotePad(int sheets = 7)
     return np;
 }
 
-// What a NotePad reads back as after a write: the save's normalisation, the code page, and the
-// slots beyond the sheets in use left at their defaults.
+// What a NotePad reads back as after a write: the save's normalisation, the characters of its
+// form, and the slots beyond the sheets in use left at their defaults.
 inline NotePad expectedAfterTrip(NotePad np)
 {
     prepareForSave(np);
-    auto cp = [](QString &s) {
-        s = cp1252::representable(s);
+    auto cp = [form = np.Form](QString &s) {
+        s = filetext::representable(s, form);
         return true;
     };
     cp(np.TabsFontName);

@@ -143,20 +143,27 @@ private slots:
         QTest::addColumn<bool>("encrypted");
         QTest::addColumn<int>("maxText");
         QTest::addColumn<int>("count");
-        QTest::newRow("plain") << false << 400 << 300;
-        QTest::newRow("encrypted") << true << 400 << 150;
-        QTest::newRow("plain, texts beyond the limit") << false << 70000 << 3;
-        QTest::newRow("encrypted, texts beyond the limit") << true << 70000 << 2;
+        QTest::addColumn<FileForm>("form");
+        for (FileForm form : {FileForm::Windows1252, FileForm::Unicode}) {
+            const char *tag = form == FileForm::Unicode ? "Unicode form, " : "";
+            QTest::addRow("%splain", tag) << false << 400 << 300 << form;
+            QTest::addRow("%sencrypted", tag) << true << 400 << 150 << form;
+            QTest::addRow("%splain, texts beyond the limit", tag) << false << 70000 << 3 << form;
+            QTest::addRow("%sencrypted, texts beyond the limit", tag)
+                << true << 70000 << 2 << form;
+        }
     }
     void randomNotePadsReadBackEqual()
     {
         QFETCH(bool, encrypted);
         QFETCH(int, maxText);
         QFETCH(int, count);
+        QFETCH(FileForm, form);
         for (int seed = 1; seed <= count; ++seed) {
             RandomNotePads gen(quint32(seed * 7919 + encrypted));
-            const NotePad np = gen.notePad(encrypted, maxText);
-            const float pwSeed = PasswordSeed(np.NotePadPassword);
+            NotePad np = gen.notePad(encrypted, maxText);
+            np.Form = form;
+            const float pwSeed = PasswordSeed(np.NotePadPassword, form);
             const QString dir = gen.coin() ? gen.oneLine(20) : QStringLiteral("/");
             const QByteArray file = writeNotePad(np, pwSeed, dir);
             const ReadResult r = readWith(file, np.NotePadPassword);

@@ -284,7 +284,7 @@ void frmPassWord::cmdOK_Click()
         typed_ = txtPassWord->text();
     } else {
         np.NotePadPassword = fresh;
-        session_.PasswordSeed = PasswordSeed(fresh);
+        session_.PasswordSeed = PasswordSeed(fresh, np.Form);
         // Until the file is rewritten the protection on disk is the old one; a failed save
         // leaves the change pending for the next one.
         np.UnsavedChanges = true;
