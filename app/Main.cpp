@@ -86,8 +86,8 @@ private:
 // A later start on the same directory: the window comes forward (out of the tray too) and the
 // NotePad named by "/OPEN:" is opened.
 void secondStart(MainView &main, TrayController &controller, const Session &s,
-                 const Services &services, const std::function<void(const QString &)> &openNotePad,
-                 const QString &line)
+                 SingleInstance &instance,
+                 const std::function<void(const QString &)> &openNotePad, const QString &line)
 {
     if (!main.windowFlags().MainWindowShown && !main.isBusy())
         controller.SystemTray();
@@ -96,18 +96,17 @@ void secondStart(MainView &main, TrayController &controller, const Session &s,
     w->raise();
     w->activateWindow();
     const OpenSwitch open = parseCommandLine(line, s.ProgramDirectory).open;
-    if (!open.present || main.isBusy())
+    if (!open.present)
         return;
     if (!open.refused) {
         openNotePad(open.file); // made when it is not there, as at a first start
         return;
     }
-    services.dialogs->message(QStringLiteral("Qel Can NOT Open the NotePad ") + Quote + open.name +
-                                  Quote + QStringLiteral(":") + CrLf + CrLf +
-                                  QStringLiteral("NotePads Are Opened Only from the Directory ") +
-                                  Quote + QDir::toNativeSeparators(s.ProgramDirectory) + Quote +
-                                  QStringLiteral(", by Name, without a Path."),
-                              WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
+    instance.warn(QStringLiteral("Qel Can NOT Open the NotePad ") + Quote +
+                  SingleInstance::elided(open.name) + Quote + QStringLiteral(":") + CrLf + CrLf +
+                  QStringLiteral("NotePads Are Opened Only from the Directory ") + Quote +
+                  SingleInstance::elided(QDir::toNativeSeparators(s.ProgramDirectory), 80) +
+                  Quote + QStringLiteral(", by Name, without a Path."));
 }
 
 // What lives as long as the main window besides it: the tray and its host, the ringing and the
@@ -274,9 +273,13 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
     const auto openNotePad = installNotePadCommands(main, s, services, writeBootFile);
     if (instance) {
         instance->setParent(window);
-        instance.release()->onRequest = [&main, &controller, &s, &services,
-                                         openNotePad](const QString &line) {
-            secondStart(main, controller, s, services, openNotePad, line);
+        SingleInstance *one = instance.release();
+        one->busy = [&main] { return main.isBusy(); };
+        one->onWarning = [&services](const QString &text) {
+            services.dialogs->message(text, WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
+        };
+        one->onRequest = [&main, &controller, &s, one, openNotePad](const QString &line) {
+            secondStart(main, controller, s, *one, openNotePad, line);
         };
     }
     installTabCommands(main, s, services, rt.search);
