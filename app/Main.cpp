@@ -10,6 +10,7 @@
 #include "ui/commands/AlwaysOnTop.h"
 #include "ui/commands/ClipboardHistory.h"
 #include "ui/commands/NotePadCommands.h"
+#include "ui/commands/ProgramQuestion.h"
 #include "ui/commands/Ringing.h"
 #include "ui/commands/SessionEnd.h"
 #include "ui/commands/TabCommands.h"
@@ -86,8 +87,8 @@ private:
 // A later start on the same directory: the window comes forward (out of the tray too) and the
 // NotePad named by "/OPEN:" is opened.
 void secondStart(MainView &main, TrayController &controller, const Session &s,
-                 SingleInstance &instance,
-                 const std::function<void(const QString &)> &openNotePad, const QString &line)
+                 SingleInstance &instance, const std::function<void(const QString &)> &openNotePad,
+                 const QString &line)
 {
     if (!main.windowFlags().MainWindowShown && !main.isBusy())
         controller.SystemTray();
@@ -105,8 +106,8 @@ void secondStart(MainView &main, TrayController &controller, const Session &s,
     instance.warn(QStringLiteral("Qel Can NOT Open the NotePad ") + Quote +
                   SingleInstance::elided(open.name) + Quote + QStringLiteral(":") + CrLf + CrLf +
                   QStringLiteral("NotePads Are Opened Only from the Directory ") + Quote +
-                  SingleInstance::elided(QDir::toNativeSeparators(s.ProgramDirectory), 80) +
-                  Quote + QStringLiteral(", by Name, without a Path."));
+                  SingleInstance::elided(QDir::toNativeSeparators(s.ProgramDirectory), 80) + Quote +
+                  QStringLiteral(", by Name, without a Path."));
 }
 
 // What lives as long as the main window besides it: the tray and its host, the ringing and the
@@ -286,6 +287,7 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
     installTextToolCommands(main, s, services);
     installFindWindow(main, s, services, rt.search);
     installAlarmWindow(main, s, services);
+    installProgramQuestion(main, s, services);
     static QtPickers pickers;
     installOptionsWindow(main, s, services, pickers, demoText());
     installPrintWindow(main, s, services, std::make_unique<QtPrinter>());

@@ -150,11 +150,11 @@ QString legacySocket(const QString &directory)
 #else
     user = qEnvironmentVariable("USERNAME");
 #endif
-    const QByteArray hash =
-        QCryptographicHash::hash((user + QLatin1Char('\n') + canonicalDirectory(directory)).toUtf8(),
-                                 QCryptographicHash::Sha1)
-            .toHex()
-            .left(20);
+    const QByteArray hash = QCryptographicHash::hash(
+                                (user + QLatin1Char('\n') + canonicalDirectory(directory)).toUtf8(),
+                                QCryptographicHash::Sha1)
+                                .toHex()
+                                .left(20);
     return QStringLiteral("Qel-") + user + QLatin1Char('-') + QString::fromLatin1(hash);
 }
 
@@ -413,7 +413,8 @@ void SingleInstance::accept()
             socket->flush();
             socket->disconnectFromServer();
             // Taken up from the event loop: opening a NotePad may ask questions.
-            QMetaObject::invokeMethod(this, [this, line] { take(line); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, line] { take(line); }, Qt::QueuedConnection);
         });
     }
 }

@@ -5,6 +5,7 @@
 
 #include "notepad/FileLayer.h"
 #include "notepad/NotePad.h"
+#include "notepad/ProgramAllowances.h"
 
 #include <QObject>
 #include <QString>
@@ -54,6 +55,9 @@ struct SessionState {
     qint64 LastTrayMinute = 0; // same scale as NotePad::LastCheck
     int TrayRebuildCounter = 0;
     QString LastClipboardText;
+
+    // The programs the user allowed the NotePads' alarms to start.
+    ProgramAllowances allowances;
 
     // Full path of the current NotePad file.
     QString currentNotePadPath() const

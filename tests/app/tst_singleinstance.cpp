@@ -17,11 +17,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
-#include <poll.h>
 #include <unistd.h>
 
 using namespace qel;
@@ -228,13 +228,20 @@ private slots:
         QTest::addColumn<QString>("own");        // "", "open": 0777, "other": another user's
         QTest::addColumn<bool>("started");
         QTest::addColumn<bool>("inOwn");
-        QTest::newRow("runtime directory") << "set" << "" << true << false;
-        QTest::newRow("unset: own, made") << "" << "" << true << true;
-        QTest::newRow("too long for a socket") << "long" << "" << true << true;
-        QTest::newRow("group-writable") << "open" << "" << true << true;
-        QTest::newRow("own writable by others") << "" << "open" << false << false;
-        QTest::newRow("own of another user") << "" << "other" << false << false;
-        QTest::newRow("own is a link") << "" << "link" << false << false;
+        QTest::newRow("runtime directory") << "set"
+                                           << "" << true << false;
+        QTest::newRow("unset: own, made") << ""
+                                          << "" << true << true;
+        QTest::newRow("too long for a socket") << "long"
+                                               << "" << true << true;
+        QTest::newRow("group-writable") << "open"
+                                        << "" << true << true;
+        QTest::newRow("own writable by others") << ""
+                                                << "open" << false << false;
+        QTest::newRow("own of another user") << ""
+                                             << "other" << false << false;
+        QTest::newRow("own is a link") << ""
+                                       << "link" << false << false;
     }
     void runtimeDirectoryIsTrustworthy()
     {
@@ -300,12 +307,12 @@ private slots:
         const QByteArray gone = QByteArray::number(endedPid) + "\nQel\n" + host + "\n";
         QTest::newRow("stale") << gone << MsgAnswer::No << true << false << false;
         QTest::newRow("running") << QByteArray("live") << MsgAnswer::No << false << false << true;
-        const QByteArray away = QByteArray::number(QCoreApplication::applicationPid()) +
-                                "\nQel\nanother-computer\n";
+        const QByteArray away =
+            QByteArray::number(QCoreApplication::applicationPid()) + "\nQel\nanother-computer\n";
         QTest::newRow("another computer, taken") << away << MsgAnswer::Yes << true << true << false;
         QTest::newRow("another computer, left") << away << MsgAnswer::No << false << true << true;
-        QTest::newRow("not a lock") << QByteArray("\xff\x01") << MsgAnswer::Yes << true << true
-                                    << false;
+        QTest::newRow("not a lock")
+            << QByteArray("\xff\x01") << MsgAnswer::Yes << true << true << false;
         QTest::newRow("unreadable") << QByteArray("dir") << MsgAnswer::No << false << true << true;
     }
     void lockOfAnEarlierVersion()

@@ -8,6 +8,7 @@
 #include "notepad/Session.h"
 #include "platform/Services.h"
 #include "scheduler/AlarmEntry.h"
+#include "scheduler/AlarmPrograms.h"
 #include "scheduler/PeriodicTick.h"
 #include "scheduler/Schedule.h"
 
@@ -90,6 +91,21 @@ void Ringing::bringMainToFront()
     w->activateWindow();
 }
 
+// A program that the user allowed this NotePad to start (a NotePad can come from elsewhere).
+bool Ringing::mayStart(const QString &file) const
+{
+    return session_.allowances.isAllowed(session_.currentNotePadPath(), file);
+}
+
+// The message window says which program it did not start, why, and how to allow it.
+void Ringing::tellNotStarted(const QString &note)
+{
+    if (note.isEmpty())
+        return;
+    const QString shown = messaggio_->messageText();
+    messaggio_->setMessageText(shown.isEmpty() ? note : shown + CrLf + CrLf + note);
+}
+
 void Ringing::Suona(QString &entry, int list)
 {
     Q_UNUSED(list); // a delayed copy is told by its text, and looked up in its list below
@@ -131,6 +147,7 @@ void Ringing::Suona(QString &entry, int list)
 
     // Its file.
     QString summary;
+    QString notStarted; // why a program was not started
     const QString file = e.file();
     const FileCommand command = splitFileCommand(file);
     if (!file.isEmpty()) {
@@ -149,7 +166,9 @@ void Ringing::Suona(QString &entry, int list)
             }
         }
         QString error;
-        if (!services_.shell || !services_.shell->open(program, command.parameters, &error))
+        if (!mayStart(file))
+            notStarted = notStartedText(file);
+        else if (!services_.shell || !services_.shell->open(program, command.parameters, &error))
             warn(services_, CanNotStartFileText + command.program);
     }
 
@@ -188,6 +207,9 @@ void Ringing::Suona(QString &entry, int list)
         messaggio_->setMessageText(m);
     }
 
+    if (e.showsNothing() && !notStarted.isEmpty())
+        warn(services_, notStarted); // no message window to say it in
+
     // No repeat unless asked for.
     delay_->setUnit(0);
     if (services_.sound)
@@ -196,7 +218,9 @@ void Ringing::Suona(QString &entry, int list)
     // The message window, and the delayed copy that Repeat asks for.
     std::optional<AlarmEntry> copy;
     if (!e.showsNothing()) {
-        if (!file.isEmpty()) {
+        if (!notStarted.isEmpty()) {
+            tellNotStarted(notStarted);
+        } else if (!file.isEmpty()) {
             const QString shown = messaggio_->messageText();
             if (!shown.isEmpty())
                 messaggio_->setMessageText(shown + CrLf + QStringLiteral("Start: ") +

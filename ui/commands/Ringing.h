@@ -39,6 +39,8 @@ public:
 
 private:
     void bringMainToFront();
+    bool mayStart(const QString &file) const;
+    void tellNotStarted(const QString &note);
 
     MainView &main_;
     Session &session_;

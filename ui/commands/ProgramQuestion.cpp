@@ -1,0 +1,86 @@
+#include "ui/commands/ProgramQuestion.h"
+
+#include "notepad/Session.h"
+#include "platform/Services.h"
+#include "scheduler/AlarmPrograms.h"
+#include "ui/main/MainView.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QTimer>
+#include <QWidget>
+
+namespace qel {
+
+namespace {
+
+class ProgramQuestion final : public QObject {
+public:
+    ProgramQuestion(MainView &main, Session &session, Services &services)
+        : QObject(main.widget()), main_(main), session_(session), services_(services),
+          retry_(new QTimer(this))
+    {
+        retry_->setSingleShot(true);
+        retry_->setInterval(250);
+        connect(retry_, &QTimer::timeout, this, &ProgramQuestion::ask);
+        main.widget()->installEventFilter(this);
+        main.hooks().notePadLoaded = [this] {
+            pending_ = true;
+            // Asked from the event loop, once the command that loaded has ended.
+            retry_->start(0);
+        };
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (pending_ && watched == main_.widget() &&
+            (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate))
+            retry_->start(0);
+        return false;
+    }
+
+private:
+    void ask()
+    {
+        if (!pending_)
+            return;
+        const QWidget *w = main_.widget();
+        // Nobody to answer: the window's next showing asks.
+        if (!w->isVisible() || w->isMinimized())
+            return;
+        if (main_.isBusy() || QApplication::activeModalWidget()) {
+            retry_->start();
+            return;
+        }
+        pending_ = false;
+        const QString path = session_.currentNotePadPath();
+        const QStringList programs =
+            session_.allowances.notAllowed(path, alarmPrograms(session_.notepad));
+        if (programs.isEmpty() || !services_.dialogs)
+            return;
+        if (services_.dialogs->message(
+                allowQuestion(QFileInfo(path).completeBaseName(), programs, false), WarningTitle,
+                MsgIcon::Question, MsgButtons::YesNo, 1) != MsgAnswer::Yes)
+            return;
+        QString error;
+        if (!session_.allowances.allow(path, programs, &error))
+            services_.dialogs->message(error, WarningTitle, MsgIcon::Exclamation);
+    }
+
+    MainView &main_;
+    Session &session_;
+    Services &services_;
+    QTimer *retry_;
+    bool pending_ = false;
+};
+
+} // namespace
+
+void installProgramQuestion(MainView &main, Session &session, Services &services)
+{
+    new ProgramQuestion(main, session, services);
+}
+
+} // namespace qel
