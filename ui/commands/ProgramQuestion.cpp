@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 
@@ -60,13 +61,25 @@ private:
             session_.allowances.notAllowed(path, alarmPrograms(session_.notepad));
         if (programs.isEmpty() || !services_.dialogs)
             return;
-        if (services_.dialogs->message(
-                allowQuestion(QFileInfo(path).completeBaseName(), programs, false), WarningTitle,
-                MsgIcon::Question, MsgButtons::YesNo, 1) != MsgAnswer::Yes)
-            return;
-        QString error;
-        if (!session_.allowances.allow(path, programs, &error))
-            services_.dialogs->message(error, WarningTitle, MsgIcon::Exclamation);
+        if (askAllowed(path, programs)) {
+            QString error;
+            if (!session_.allowances.allow(path, programs, &error))
+                services_.dialogs->message(error, WarningTitle, MsgIcon::Exclamation);
+        }
+        // The activation held back while the question was open runs now.
+        if (main_.widget()->isActiveWindow())
+            main_.Activate();
+    }
+
+    // No alarm rings while the question is open (it would ring before the answer), so the
+    // window is busy meanwhile, its activation held back as ringing holds it.
+    bool askAllowed(const QString &path, const QStringList &programs)
+    {
+        const BusyScope busy(main_);
+        const QScopedValueRollback<bool> suppressed(main_.windowFlags().SuppressActivation, true);
+        return services_.dialogs->message(
+                   allowQuestion(QFileInfo(path).completeBaseName(), programs, false), WarningTitle,
+                   MsgIcon::Question, MsgButtons::YesNo, 1) == MsgAnswer::Yes;
     }
 
     MainView &main_;
