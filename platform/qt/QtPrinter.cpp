@@ -235,6 +235,9 @@ bool QtPrinter::begin()
             return fail(QStringLiteral("No file was named for the PDF"));
         if (!d.file->open(QIODevice::WriteOnly))
             return fail(d.file->errorString());
+        // Set on the file being written, before any text goes into it; it keeps them in place.
+        if (ownerOnly_ && !d.file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return fail(d.file->errorString());
     } else if (d.printerName.isEmpty() || QPrinterInfo::printerInfo(d.printerName).isNull()) {
         return fail(QStringLiteral("The printer \"%1\" is no longer installed").arg(d.printerName));
     }

@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 #include "platform/qt/WindowWidth.h"
 #include "ui/commands/AlwaysOnTop.h"
+#include "ui/commands/BackupProtection.h"
 #include "ui/commands/TrayController.h"
 #include "ui/main/MainWindowLogic.h"
 
@@ -276,6 +277,8 @@ void frmPassWord::cmdOK_Click()
         txtNewPassWord->setFocus();
         return;
     }
+    const QString old = np.NotePadPassword;
+    bool saved = false;
     if (required) {
         typed_ = txtPassWord->text();
     } else {
@@ -287,11 +290,14 @@ void frmPassWord::cmdOK_Click()
         setCursor(Qt::WaitCursor);
         if (host_) {
             host_->storeEditorText();
-            host_->saveNotePad();
+            saved = host_->saveNotePad();
         }
         unsetCursor();
     }
     cmdCancel_Click();
+    // The file is under the new password now; its earlier backups are not.
+    if (saved)
+        offerToProtectBackups(session_, services_, old);
 }
 
 void frmPassWord::cmdCancel_Click()
