@@ -7,8 +7,9 @@
 #include "platform/qt/QtPickers.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtServices.h"
-#include "ui/commands/AlwaysOnTop.h"
+#include "ui/commands/BackupProtection.h"
 #include "ui/commands/ClipboardHistory.h"
+#include "ui/commands/EditCommands.h"
 #include "ui/commands/NotePadCommands.h"
 #include "ui/commands/ProgramQuestion.h"
 #include "ui/commands/Ringing.h"
@@ -16,6 +17,7 @@
 #include "ui/commands/TabCommands.h"
 #include "ui/commands/TextToolCommands.h"
 #include "ui/commands/TrayController.h"
+#include "ui/main/AlwaysOnTop.h"
 #include "ui/main/CaretRest.h"
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
@@ -259,6 +261,10 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
         main.action(Cmd::mnuTopItem)->setChecked(alwaysOnTopCommand(s, main.windowFlags()));
     });
     main.action(Cmd::mnuTopItem)->setEnabled(true);
+    // The earlier backups do not hold the new password: the user chooses what becomes of them.
+    passWord->passWordChanged = [&s, &services](const QString &oldPassword) {
+        offerToProtectBackups(s, services, oldPassword);
+    };
     main.provideCommand(Cmd::mnuPassWordItem, [&main, passWord, &host] {
         passWord->SetPassWord(host, main.widget(), main.currentBox());
     });
@@ -283,6 +289,7 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
             secondStart(main, controller, s, *one, openNotePad, line);
         };
     }
+    installEditCommands(main, services);
     installTabCommands(main, s, services, rt.search);
     installTextToolCommands(main, s, services);
     installFindWindow(main, s, services, rt.search);

@@ -2,6 +2,7 @@
 // memory a load needs above the process's baseline.
 #include "notepad/Cipher.h"
 #include "notepad/FileLayer.h"
+#include "notepad/NotePadFile.h"
 #include "notepad/Storage.h"
 #include "platform/fake/Fakes.h"
 

@@ -2,8 +2,8 @@
 // that show sheets, so that every command renumbers 4,002 entries and moves whole sheets.
 #include "notepad/NotePad.h"
 #include "scheduler/AlarmEntry.h"
+#include "scheduler/SheetRules.h"
 #include "tests/scheduler/EntryBuilder.h"
-#include "ui/commands/TabCommands.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,10 @@
 // the real program, from process start to the first activation of the main window, with the
 // default NotePad and with a maximal one.
 #include "app/Runtime.h"
+#include "notepad/NotePadFile.h"
 #include "notepad/Storage.h"
 #include "platform/fake/Fakes.h"
+#include "ui/commands/EditCommands.h"
 #include "ui/main/frmQel.h"
 
 #include <QApplication>
@@ -53,6 +55,7 @@ void BM_SwitchToFullSheet(benchmark::State &state)
     s.notepad.Sheets[1].FontName = QStringLiteral("Times New Roman");
     s.notepad.Sheets[1].FontSize = 12;
     frmQel w(rt.store(), rt.search);
+    installEditCommands(w, rt.services); // as start-up does: the switch sets their states
     w.refreshFromModel();
     w.show();
     w.Activate();

@@ -3,6 +3,7 @@
 // an entry that can no longer ring, and the settings window's validation of the list.
 //
 // Input: eight bytes that choose the present moment and the last check, then the lines.
+#include "notepad/NotePadFile.h"
 #include "notepad/Storage.h"
 #include "notepad/Win1252.h"
 #include "platform/fake/Fakes.h"

@@ -2,7 +2,7 @@
 // form the reader accepts again, with every sheet and alarm entry; read from a file piece by
 // piece, the same bytes read the same.
 #include "notepad/FileLayer.h"
-#include "notepad/Storage.h"
+#include "notepad/NotePadFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,7 @@
 #include "notepad/BackupRekey.h"
 
 #include "notepad/Cipher.h"
+#include "notepad/NotePadFile.h"
 #include "notepad/Storage.h"
 
 #include <QDateTime>

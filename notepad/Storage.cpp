@@ -3,6 +3,7 @@
 
 #include "notepad/Cipher.h"
 #include "notepad/FileLayer.h"
+#include "notepad/NotePadFile.h"
 
 #include "platform/Services.h"
 

@@ -1,16 +1,11 @@
-// Loading and saving the NotePad: the file reader and writer, the load and save routines with
-// their messages, and the default settings.
+// Loading and saving the NotePad: the load and save routines with their messages, and the default
+// settings. The file format itself is in notepad/NotePadFile.h.
 #pragma once
 
 #include "notepad/NotePad.h"
 #include "notepad/Session.h"
 
-#include <QByteArray>
-#include <QFileDevice>
 #include <QString>
-
-#include <functional>
-#include <optional>
 
 namespace qel {
 
@@ -92,45 +87,6 @@ bool SaveNotePad(const StorageContext &store, StorageView &view);
 // of seven sheets. The secondary windows lose their places and open over the middle of the main
 // window; the main window's left edge is left to the windows, which know the screen.
 void ApplyDefaultSettings(Session &session, const Services &services, bool full);
-
-// The pure reader and writer, without files or windows.
-struct ReadResult {
-    bool ok = false;
-    bool encrypted = false;         // the title line said so
-    bool passwordCancelled = false; // encrypted, and the prompt gave nothing
-    float seed = 1.0f;              // PasswordSeed of the password given
-    int errorLine = 0;              // 1-based line where the file was found corrupted
-    NotePad notepad;                // CurrentSheet set from StartingTab
-    // Read from a file: why it could not be read to its end (the system's reason), or else the
-    // contentHash of its bytes.
-    QString readError;
-    QByteArray fileHash;
-};
-
-// Called as reading proceeds: fine false with the new LoadingProgress (the file position rounded
-// down to 128 bytes, plus 5 before a text is decrypted), fine true with a bar value only, during
-// the decryption of long texts. May be empty.
-using ReadProgress = std::function<void(qint64 value, bool fine)>;
-// Asked once for an encrypted file; nothing means cancelled.
-using PasswordSource = std::function<std::optional<QString>()>;
-
-ReadResult readNotePad(const QByteArray &fileBytes, const PasswordSource &password,
-                       const ReadProgress &progress = {});
-// The same from an open file, read piece by piece as the reader goes, so that the whole file is
-// never held beside the texts decoded from it. An encrypted file is read whole and closed before
-// the password is asked.
-ReadResult readNotePad(QFileDevice &file, const PasswordSource &password,
-                       const ReadProgress &progress = {});
-
-// Brings the fields into the shape the file keeps, as a save does in memory (texts cut to 65534
-// characters and one trailing CR dropped).
-void prepareForSave(NotePad &np);
-
-// The file's bytes. programDirectory is the one shown in a plain title line; seed is the
-// PasswordSeed of np.NotePadPassword (unused when it is empty). progress gets 1 after the alarm
-// lists and i + 2 after sheet i.
-QByteArray writeNotePad(const NotePad &np, float seed, const QString &programDirectory,
-                        const std::function<void(int)> &progress = {});
 
 // Display name of a NotePad file: path without a leading ProgramDirectory and without ".ini".
 QString NotePadDisplayName(const Session &session, const QString &path);

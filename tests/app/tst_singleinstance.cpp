@@ -5,6 +5,7 @@
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
 #include "notepad/Session.h"
+#include "notepad/NotePadFile.h"
 #include "notepad/Storage.h"
 #include "platform/fake/Fakes.h"
 #include "ui/main/frmQel.h"

@@ -2,6 +2,7 @@
 // a recording view.
 #pragma once
 
+#include "notepad/NotePadFile.h"
 #include "notepad/Storage.h"
 #include "notepad/Win1252.h"
 #include "platform/Services.h"

@@ -2,6 +2,7 @@
 // first sheet says which save it was; "ready" is printed after the first one.
 #include "notepad/Cipher.h"
 #include "notepad/FileLayer.h"
+#include "notepad/NotePadFile.h"
 #include "notepad/Storage.h"
 #include "platform/Services.h"
 #include "platform/fake/Fakes.h"

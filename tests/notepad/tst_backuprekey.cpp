@@ -3,6 +3,7 @@
 // anything, is left byte for byte.
 #include "notepad/BackupRekey.h"
 #include "notepad/Cipher.h"
+#include "notepad/NotePadFile.h"
 #include "notepad/Session.h"
 #include "notepad/Storage.h"
 #include "platform/fake/Fakes.h"

@@ -1,5 +1,5 @@
 // A save killed at any moment leaves a NotePad that loads, old or new, and whole backups.
-#include "notepad/Storage.h"
+#include "notepad/NotePadFile.h"
 
 #include <QtTest>
 

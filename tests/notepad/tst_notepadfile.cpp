@@ -4,6 +4,7 @@
 
 #include "notepad/Cipher.h"
 #include "notepad/FileLayer.h"
+#include "notepad/NotePadFile.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

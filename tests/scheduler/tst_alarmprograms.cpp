@@ -3,6 +3,7 @@
 // Alarm/Scheduler window asks.
 #include "tests/scheduler/EntryBuilder.h"
 
+#include "notepad/NotePadFile.h"
 #include "notepad/ProgramAllowances.h"
 #include "notepad/Session.h"
 #include "notepad/Storage.h"

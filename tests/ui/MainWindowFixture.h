@@ -5,6 +5,7 @@
 #include "app/Runtime.h"
 #include "platform/Locale.h"
 #include "platform/fake/Fakes.h"
+#include "ui/commands/EditCommands.h"
 #include "ui/main/frmQel.h"
 
 #include <QDialog>
@@ -110,8 +111,12 @@ struct MainWindowFixture {
         s.CurrentNotePadFile = file;
         return s;
     }
-    // The main window over the test's state.
-    void makeMainWindow() { w = std::make_unique<frmQel>(store(), rt->search); }
+    // The main window over the test's state, with the editing commands that start-up installs.
+    void makeMainWindow()
+    {
+        w = std::make_unique<frmQel>(store(), rt->search);
+        installEditCommands(*w, services());
+    }
     // The window as start-up shows it: loaded, filled from the model, shown and activated.
     void showMainWindow()
     {

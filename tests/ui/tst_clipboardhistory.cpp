@@ -55,7 +55,7 @@ private slots:
         clickTab(1);
         box()->setSelection(0, 0);
         QTest::keyClick(box(), Qt::Key_Z); // typed just before: part of the history now
-        QVERIFY(w->mnuUndoItem->isEnabled());
+        QVERIFY(w->action(Cmd::mnuUndoItem)->isEnabled());
         session().notepad.UnsavedChanges = false;
 
         fakes->clipboard.content = QStringLiteral("abc");
@@ -65,9 +65,9 @@ private slots:
         QCOMPARE(np().Sheets[1].Text, expected);
         QCOMPARE(box()->selStart(), expected.size() - 3);
         QCOMPARE(box()->selectedText(), QStringLiteral("abc"));
-        QVERIFY(w->mnuSaveItem->isChecked());
-        QVERIFY(!w->mnuUndoItem->isEnabled()); // the box's undo went with the old text
-        QVERIFY(w->mnuCopyItem->isEnabled());  // the menus follow the new selection
+        QVERIFY(w->action(Cmd::mnuSaveItem)->isChecked());
+        QVERIFY(!w->action(Cmd::mnuUndoItem)->isEnabled()); // the box's undo went with the old text
+        QVERIFY(w->action(Cmd::mnuCopyItem)->isEnabled());  // the menus follow the new selection
         QCOMPARE(fakes->sound.beeps, 1);
     }
 
@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(box()->selLength(), 3);
         QCOMPARE(np().Sheets[0].Text, QStringLiteral("xfirst sheet"));
         QCOMPARE(np().Sheets[1].Text, QStringLiteral("one\r\nline two\r\nthree\r\nabc"));
-        QVERIFY(w->mnuSaveItem->isChecked());
+        QVERIFY(w->action(Cmd::mnuSaveItem)->isChecked());
 
         clickTab(1); // the entry is selected when the history comes on screen
         QCOMPARE(box()->selectedText(), QStringLiteral("abc"));
@@ -103,8 +103,8 @@ private slots:
         QCOMPARE(np().Sheets[1].Text, QStringLiteral("abc"));
         QCOMPARE(box()->text(), QString()); // sheet 1 stays on screen
         QVERIFY(w->toolButtons[cmdFind]->isEnabled());
-        QVERIFY(w->mnuFindItem->isEnabled());
-        QVERIFY(w->mnuPrintItem->isEnabled());
+        QVERIFY(w->action(Cmd::mnuFindItem)->isEnabled());
+        QVERIFY(w->action(Cmd::mnuPrintItem)->isEnabled());
     }
 
     void copyOutOfTheHistoryAddsNothing()
@@ -114,12 +114,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         box()->setFocus();
         box()->setSelection(5, 8);
-        w->mnuCopyItem->trigger();
+        w->action(Cmd::mnuCopyItem)->trigger();
         QCOMPARE(fakes->clipboard.content, QStringLiteral("line two"));
         captureClipboardInto(*w, session(), rt->capture);
         QCOMPARE(np().Sheets[1].Text, QStringLiteral("one\r\nline two\r\nthree"));
         QCOMPARE(box()->selectedText(), QStringLiteral("line two"));
-        QVERIFY(!w->mnuSaveItem->isChecked());
+        QVERIFY(!w->action(Cmd::mnuSaveItem)->isChecked());
         QCOMPARE(fakes->sound.beeps, 0);
     }
 
@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(np().Tab, 0);
         QVERIFY(!w->isBusy());
         QCOMPARE(np().Sheets[1].Text, QStringLiteral("one\r\nline two\r\nthree"));
-        QVERIFY(!w->mnuSaveItem->isChecked());
+        QVERIFY(!w->action(Cmd::mnuSaveItem)->isChecked());
 
         tick->run(); // the history is off: no second question
         QCOMPARE(fakes->dialogs.messages.size(), 1);

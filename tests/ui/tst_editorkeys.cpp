@@ -71,8 +71,10 @@ private slots:
         EditorBox *box = showBox(sheet);
         const QList<QAction *> commands = menuKeyCommands(*w);
         QVERIFY(commands.size() >= 45);
-        for (QAction *a : {w->mnuNewItem, w->mnuRestoreItem, w->mnuKillItem, w->mnuAlarmItem,
-                           w->mnuUndoItem, w->mnuDeleteItem, w->mnuLoad9Item})
+        for (QAction *a : {w->action(Cmd::mnuNewItem), w->action(Cmd::mnuRestoreItem),
+                           w->action(Cmd::mnuKillItem), w->action(Cmd::mnuAlarmItem),
+                           w->action(Cmd::mnuUndoItem), w->action(Cmd::mnuDeleteItem),
+                           w->action(Cmd::mnuLoad9Item)})
             QVERIFY(commands.contains(a));
         for (QAction *a : commands) {
             w->provideCommand(a, [] {}); // what the command does is not this test's matter

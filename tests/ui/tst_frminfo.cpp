@@ -62,7 +62,7 @@ class TestFrmInfo : public QObject, MainWindowFixture {
                 about()->cmdOK->click();
             }
         });
-        w->mnuAboutItem->trigger();
+        w->action(Cmd::mnuAboutItem)->trigger();
         QVERIFY(ran);
         QVERIFY(!about()->isVisible());
         QVERIFY(!w->isBusy());
@@ -119,7 +119,7 @@ private slots:
     void aboutHighlightsContentsOnlyTheFirstTime()
     {
         create();
-        QVERIFY(w->mnuAboutItem->isEnabled());
+        QVERIFY(w->action(Cmd::mnuAboutItem)->isEnabled());
         openAbout([&](frmInfo *a) {
             QVERIFY(w->isBusy());
             QCOMPARE(a->windowTitle(), QStringLiteral("Qel - Informations About Qel"));
@@ -133,7 +133,8 @@ private slots:
         });
         openAbout([&](frmInfo *a) { QCOMPARE(selected(a), QStringLiteral("Qel")); });
         w->setBusy(true);
-        w->mnuAboutItem->trigger(); // returns at once: nothing waits for a window to close
+        w->action(Cmd::mnuAboutItem)
+            ->trigger(); // returns at once: nothing waits for a window to close
         QVERIFY(!about()->isVisible());
     }
 
@@ -201,8 +202,8 @@ private slots:
         QFETCH(bool, onTop);
         QFETCH(QString, shown);
         create();
-        w->mnuTopItem->setChecked(onTop);
-        w->mnuHelpItem[size_t(item)]->trigger();
+        w->action(Cmd::mnuTopItem)->setChecked(onTop);
+        w->action(Cmd::mnuHelpItem, item)->trigger();
         QVERIFY(w->windowFlags().SkipNextActivation);
         QVERIFY(viewer()->isVisible());
         QCOMPARE(viewer()->txtTopic->toPlainText(), shown);

@@ -2,13 +2,14 @@
 // by OK, dropped by Cancel; the tab list's buttons, page 2's selection and dialogs, page 3's
 // checks, the default settings, and the clipboard history turned on through it.
 #include "MainWindowFixture.h"
+#include "notepad/NotePadFile.h"
 #include "notepad/Storage.h"
 #include "platform/fake/FakePickers.h"
 #include "scheduler/AlarmEntry.h"
 #include "tests/scheduler/EntryBuilder.h"
-#include "ui/commands/AlwaysOnTop.h"
 #include "ui/commands/ClipboardHistory.h"
 #include "ui/commands/NotePadCommands.h"
+#include "ui/main/AlwaysOnTop.h"
 #include "ui/windows/frmOpzioni.h"
 #include "ui/windows/frmTrova.h"
 
@@ -122,10 +123,10 @@ private slots:
         Session &s = newSession();
         s.notepad = notePadOf(1, 0);
         makeMainWindow();
-        w->provideCommand(w->mnuTopItem, [this] {
-            w->mnuTopItem->setChecked(alwaysOnTopCommand(session(), w->windowFlags()));
+        w->provideCommand(w->action(Cmd::mnuTopItem), [this] {
+            w->action(Cmd::mnuTopItem)->setChecked(alwaysOnTopCommand(session(), w->windowFlags()));
         });
-        w->mnuTopItem->setEnabled(true);
+        w->action(Cmd::mnuTopItem)->setEnabled(true);
         o = installOptionsWindow(*w, session(), services(), pickers, QStringLiteral("demo\r\n"));
         installNotePadCommands(*w, session(), services());
         installFindWindow(*w, session(), services(), rt->search);
@@ -149,7 +150,7 @@ private slots:
         n.MaxLength = 12345;
         show(n);
         QVERIFY(w->toolButtons[cmdOptions]->isEnabled());
-        QVERIFY(w->mnuOptionsItem->isEnabled());
+        QVERIFY(w->action(Cmd::mnuOptionsItem)->isEnabled());
         o->Opening(0);
         QCOMPARE(o->windowTitle(),
                  QStringLiteral("Qel - Customize Options of the Current NotePad"));
@@ -201,7 +202,7 @@ private slots:
             QTimer::singleShot(0, o, [this] { o->cmdOK_Click(); });
         };
         w->buildTabPopUp();
-        w->mnuNotePadPropertiesItem[2]->trigger();
+        w->action(Cmd::mnuNotePadPropertiesItem, 2)->trigger();
         QVERIFY(busy && buttonDown);
         QVERIFY(!w->toolButtons[cmdOptions]->isChecked());
         QCOMPARE(pageShown, 1);
@@ -276,8 +277,9 @@ private slots:
         QCOMPARE(d.NumberOfBackups, 3);
         QCOMPARE(d.LastBackup, 0); // lowered to 2 to fit, then moved on by the save
         QVERIFY(!d.ToolBarPictures && !d.ToolBarTexts && d.ShowNotePads);
-        QVERIFY(w->mnu2INIItem->isChecked() && w->mnu2INIBottomItem->isEnabled());
-        QVERIFY(!w->mnu2BottomItem->isEnabled());
+        QVERIFY(w->action(Cmd::mnu2INIItem)->isChecked() &&
+                w->action(Cmd::mnu2INIBottomItem)->isEnabled());
+        QVERIFY(!w->action(Cmd::mnu2BottomItem)->isEnabled());
         QCOMPARE(d.StartingTab, 2);
         QCOMPARE(d.TabsFontName, QStringLiteral("Arial"));
         QCOMPARE(w->tabQel->bar()->font().pointSizeF(), 14.5);
@@ -605,7 +607,7 @@ private slots:
         QCOMPARE(np().Sheets[7].Text, QStringLiteral("text 8"));
         QCOMPARE(np().Sheets[19].FontName, QStringLiteral("Courier New"));
         QCOMPARE(np().NumberOfBackups, 6);
-        QVERIFY(!np().AlwaysOnTop && !w->mnuTopItem->isChecked());
+        QVERIFY(!np().AlwaysOnTop && !w->action(Cmd::mnuTopItem)->isChecked());
         QVERIFY(!onTop(w.get()));
         QCOMPARE(w->currentBox()->text(), QStringLiteral("text 5"));
         QCOMPARE(w->currentBox()->font().pointSizeF(), 9.0);
@@ -620,7 +622,7 @@ private slots:
         o->Opening(0);
         o->chkOnTop->setChecked(true);
         o->cmdOK_Click();
-        QVERIFY(np().AlwaysOnTop && w->mnuTopItem->isChecked());
+        QVERIFY(np().AlwaysOnTop && w->action(Cmd::mnuTopItem)->isChecked());
         QVERIFY(onTop(w.get()));
         QVERIFY(onTop(o));
         QVERIFY(reload().AlwaysOnTop);
@@ -659,12 +661,12 @@ private slots:
         find->txtTrova->setText(QStringLiteral("needle"));
         find->txtSostituisci->setText(QStringLiteral("pin"));
         fakes->dialogs.inputs.enqueue(QStringLiteral("Fresh"));
-        w->mnuNewItem->trigger();
+        w->action(Cmd::mnuNewItem)->trigger();
         QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Fresh.ini"));
         QCOMPARE(np().NumberOfSheets, 7);
         QVERIFY(find->txtTrova->text().isEmpty());
         QVERIFY(find->txtSostituisci->text().isEmpty());
-        QVERIFY(!w->mnuTopItem->isChecked());
+        QVERIFY(!w->action(Cmd::mnuTopItem)->isChecked());
         QVERIFY(!onTop(w.get()));
     }
 

@@ -40,7 +40,7 @@ class TestFrmPrint : public QObject, MainWindowFixture {
                     p->cmdCancel->click();
             }
         });
-        w->mnuPrintItem->trigger();
+        w->action(Cmd::mnuPrintItem)->trigger();
         QVERIFY(ran);
         QVERIFY(!window()->isVisible());
         QVERIFY(!w->isBusy());
@@ -85,13 +85,13 @@ private slots:
     // Ctrl+P is there while any sheet has text, typed or stored.
     void commandFollowsTheText()
     {
-        QCOMPARE(w->mnuPrintItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-        QVERIFY(w->mnuPrintItem->isEnabled());
+        QCOMPARE(w->action(Cmd::mnuPrintItem)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        QVERIFY(w->action(Cmd::mnuPrintItem)->isEnabled());
         session().notepad.Sheets[1].Text.clear();
         w->currentBox()->setText(QString());
-        QVERIFY(!w->mnuPrintItem->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuPrintItem)->isEnabled());
         w->currentBox()->setText(QStringLiteral("x"));
-        QVERIFY(w->mnuPrintItem->isEnabled());
+        QVERIFY(w->action(Cmd::mnuPrintItem)->isEnabled());
     }
 
     void opening_data()

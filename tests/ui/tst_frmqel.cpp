@@ -62,11 +62,11 @@ private slots:
         QVERIFY(!w->txtQel[1]->isVisible());
         QCOMPARE(box()->text(), QStringLiteral("first\r\nsheet"));
         QVERIFY(!w->isBusy());
-        QVERIFY(!w->mnuUndoItem->isEnabled());
-        QVERIFY(w->mnuSelectItem->isEnabled());
-        QVERIFY(!w->mnuCutItem->isEnabled());
-        QVERIFY(!w->mnuCaseItem->isEnabled());
-        QVERIFY(!w->mnuSaveItem->isChecked());
+        QVERIFY(!w->action(Cmd::mnuUndoItem)->isEnabled());
+        QVERIFY(w->action(Cmd::mnuSelectItem)->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuCutItem)->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuCaseItem)->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuSaveItem)->isChecked());
         QCOMPARE(w->tabQel->bar()->count(), 3);
         QCOMPARE(w->tabQel->bar()->tabText(2), QStringLiteral("Tab 3"));
         // sheet 1 of 3: shifting left is impossible, right is possible once provided
@@ -79,13 +79,13 @@ private slots:
     {
         NotePad &n = session().notepad;
         n.UnsavedChanges = true; // as the tick does when an alarm rings
-        QVERIFY(w->mnuSaveItem->isChecked());
+        QVERIFY(w->action(Cmd::mnuSaveItem)->isChecked());
         n = NotePad(); // a NotePad loaded in place
-        QVERIFY(!w->mnuSaveItem->isChecked());
+        QVERIFY(!w->action(Cmd::mnuSaveItem)->isChecked());
         NotePad changed;
         changed.UnsavedChanges = true;
         n = changed;
-        QVERIFY(w->mnuSaveItem->isChecked());
+        QVERIFY(w->action(Cmd::mnuSaveItem)->isChecked());
     }
 
     // A sheet of one long word (a pasted key) and a sheet of words share the wrapping box: each
@@ -101,7 +101,7 @@ private slots:
             QCOMPARE(box()->text(), QStringLiteral("first\r\nsheet"));
         }
         QVERIFY(!session().notepad.UnsavedChanges);
-        QVERIFY(!w->mnuUndoItem->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuUndoItem)->isEnabled());
         QCOMPARE(session().notepad.Sheets[2].Text, word);
     }
 
@@ -110,63 +110,64 @@ private slots:
         box()->moveCursor(QTextCursor::End);
         QTest::keyClick(box(), Qt::Key_X);
         QVERIFY(session().notepad.UnsavedChanges);
-        QVERIFY(w->mnuSaveItem->isChecked());
-        QVERIFY(w->mnuUndoItem->isEnabled());
-        QVERIFY(!w->mnuCopyItem->isEnabled());
+        QVERIFY(w->action(Cmd::mnuSaveItem)->isChecked());
+        QVERIFY(w->action(Cmd::mnuUndoItem)->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuCopyItem)->isEnabled());
         QTest::keyClick(box(), Qt::Key_Left, Qt::ShiftModifier);
-        for (QAction *a : {w->mnuCutItem, w->mnuCopyItem, w->mnuDeleteItem, w->mnuCaseItem})
+        for (QAction *a : {w->action(Cmd::mnuCutItem), w->action(Cmd::mnuCopyItem),
+                           w->action(Cmd::mnuDeleteItem), w->action(Cmd::mnuCaseItem)})
             QVERIFY(a->isEnabled());
-        QVERIFY(w->mnuSelectItem->isEnabled());
-        w->mnuSelectItem->trigger();
-        QVERIFY(!w->mnuSelectItem->isEnabled());
+        QVERIFY(w->action(Cmd::mnuSelectItem)->isEnabled());
+        w->action(Cmd::mnuSelectItem)->trigger();
+        QVERIFY(!w->action(Cmd::mnuSelectItem)->isEnabled());
         QCOMPARE(box()->selLength(), box()->textLength());
         QTest::keyClick(box(), Qt::Key_Right);
-        QVERIFY(!w->mnuCutItem->isEnabled());
-        QVERIFY(w->mnuSelectItem->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuCutItem)->isEnabled());
+        QVERIFY(w->action(Cmd::mnuSelectItem)->isEnabled());
     }
 
     void findAndPrintFollowTheTextOfAllSheets()
     {
         // Commands whose windows come later follow their state once provided.
         int closes = 0;
-        w->provideCommand(w->mnuFindItem, [] {});
-        w->provideCommand(w->mnuPrintItem, [] {});
+        w->provideCommand(w->action(Cmd::mnuFindItem), [] {});
+        w->provideCommand(w->action(Cmd::mnuPrintItem), [] {});
         w->hooks().findWindowClose = [&closes] { ++closes; };
         session().notepad.Sheets[1].Text.clear();
         w->Activate();
-        QVERIFY(w->mnuFindItem->isEnabled());
-        QVERIFY(w->mnuPrintItem->isEnabled());
+        QVERIFY(w->action(Cmd::mnuFindItem)->isEnabled());
+        QVERIFY(w->action(Cmd::mnuPrintItem)->isEnabled());
         box()->setText(QString()); // the last sheet with text is emptied
-        QVERIFY(!w->mnuFindItem->isEnabled());
-        QVERIFY(!w->mnuPrintItem->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuFindItem)->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuPrintItem)->isEnabled());
         QCOMPARE(closes, 1);
         clickTab(2);
         QTest::keyClick(box(), Qt::Key_A);
-        QVERIFY(w->mnuFindItem->isEnabled());
-        QVERIFY(w->mnuPrintItem->isEnabled());
+        QVERIFY(w->action(Cmd::mnuFindItem)->isEnabled());
+        QVERIFY(w->action(Cmd::mnuPrintItem)->isEnabled());
         // The activation after a modal box (Rename, a message) goes by the text in the box,
         // not by what was last stored of it.
         clickTab(0);
         box()->setText(QString());
         clickTab(2);
         QTest::keyClick(box(), Qt::Key_Backspace);
-        QVERIFY(!w->mnuFindItem->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuFindItem)->isEnabled());
         w->Activate();
-        QVERIFY(!w->mnuFindItem->isEnabled());
-        QVERIFY(!w->mnuPrintItem->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuFindItem)->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuPrintItem)->isEnabled());
         clickTab(0);
         QTest::keyClick(box(), Qt::Key_B);
         w->Activate();
-        QVERIFY(w->mnuFindItem->isEnabled());
-        QVERIFY(w->mnuPrintItem->isEnabled());
+        QVERIFY(w->action(Cmd::mnuFindItem)->isEnabled());
+        QVERIFY(w->action(Cmd::mnuPrintItem)->isEnabled());
     }
 
     void emptySheetHasNothingToSelect()
     {
         clickTab(2);
-        QVERIFY(!w->mnuSelectItem->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuSelectItem)->isEnabled());
         QTest::keyClick(box(), Qt::Key_A);
-        QVERIFY(w->mnuSelectItem->isEnabled());
+        QVERIFY(w->action(Cmd::mnuSelectItem)->isEnabled());
     }
 
     void sheetSwitchMovesTextBetweenModelAndBoxes()
@@ -191,8 +192,8 @@ private slots:
         QCOMPARE(box()->palette().color(QPalette::Base), QColor(255, 0, 0));
         // the edits made before the switch stay unsaved; the new sheet has nothing to undo
         QVERIFY(np.UnsavedChanges);
-        QVERIFY(!w->mnuUndoItem->isEnabled());
-        QVERIFY(w->toolButtons[cmdSX]->isEnabled() == w->mnuSXItem->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuUndoItem)->isEnabled());
+        QVERIFY(w->toolButtons[cmdSX]->isEnabled() == w->action(Cmd::mnuSXItem)->isEnabled());
 
         clickTab(0);
         QCOMPARE(box()->text(), QStringLiteral("first\r\nsheet!!"));
@@ -205,7 +206,7 @@ private slots:
         clickTab(2);
         clickTab(0);
         QVERIFY(!session().notepad.UnsavedChanges);
-        QVERIFY(!w->mnuSaveItem->isChecked());
+        QVERIFY(!w->action(Cmd::mnuSaveItem)->isChecked());
         // the selected tab again: stored and shown unchanged
         QVERIFY(box()->setSelection(3, 2));
         w->tabQel_Click();
@@ -222,15 +223,15 @@ private slots:
         const QStringList expected = {QStringLiteral("HELLO WORLD"), QStringLiteral("hello world"),
                                       QStringLiteral("Hello World"), QStringLiteral("HELLO WORLD")};
         for (const QString &e : expected) {
-            w->mnuCaseItem->trigger();
+            w->action(Cmd::mnuCaseItem)->trigger();
             QCOMPARE(box()->text(), e);
             QCOMPARE(box()->selLength(), 11);
         }
-        QVERIFY(w->mnuUndoItem->isEnabled());
+        QVERIFY(w->action(Cmd::mnuUndoItem)->isEnabled());
         // the cycle belongs to the run, not to the selection or the sheet
         clickTab(1);
         box()->setSelection(0, 6);
-        w->mnuCaseItem->trigger();
+        w->action(Cmd::mnuCaseItem)->trigger();
         QCOMPARE(box()->text(), QStringLiteral("second"));
     }
 
@@ -239,13 +240,13 @@ private slots:
         fakes->clock.moment = QDateTime(QDate(2000, 5, 27), QTime(14, 5, 9));
         box()->setText(QStringLiteral("ab"));
         box()->setSelection(1, 0);
-        w->mnuDateRevItem->trigger();
+        w->action(Cmd::mnuDateRevItem)->trigger();
         QCOMPARE(box()->text(), QStringLiteral("a2000/05/27b"));
         QCOMPARE(box()->selectedText(), QStringLiteral("2000/05/27"));
-        QVERIFY(!w->mnuUndoItem->isEnabled());
-        w->mnuDateItem->trigger();
+        QVERIFY(!w->action(Cmd::mnuUndoItem)->isEnabled());
+        w->action(Cmd::mnuDateItem)->trigger();
         QCOMPARE(box()->selectedText(), QStringLiteral("5/27/00"));
-        w->mnuTimeItem->trigger();
+        w->action(Cmd::mnuTimeItem)->trigger();
         // the user's time format, with seconds
         QVERIFY(box()->selectedText().startsWith(QStringLiteral("2:05:09")));
         QVERIFY(box()->selectedText().endsWith(QStringLiteral("PM")));
@@ -254,18 +255,18 @@ private slots:
     void cutCopyPasteGoThroughTheClipboard()
     {
         box()->setSelection(0, 7); // "first\r\n"
-        w->mnuCopyItem->trigger();
+        w->action(Cmd::mnuCopyItem)->trigger();
         QCOMPARE(fakes->clipboard.content, QStringLiteral("first\r\n"));
-        QVERIFY(w->mnuPasteItem->isEnabled());
-        w->mnuCutItem->trigger();
+        QVERIFY(w->action(Cmd::mnuPasteItem)->isEnabled());
+        w->action(Cmd::mnuCutItem)->trigger();
         QCOMPARE(box()->text(), QStringLiteral("sheet"));
         box()->moveCursor(QTextCursor::End);
-        w->mnuPasteItem->trigger();
+        w->action(Cmd::mnuPasteItem)->trigger();
         QCOMPARE(box()->text(), QStringLiteral("sheetfirst\r\n"));
         box()->setSelection(0, 5);
-        w->mnuDeleteItem->trigger();
+        w->action(Cmd::mnuDeleteItem)->trigger();
         QCOMPARE(box()->text(), QStringLiteral("first\r\n"));
-        w->mnuUndoItem->trigger();
+        w->action(Cmd::mnuUndoItem)->trigger();
         QCOMPARE(box()->text(), QStringLiteral("sheetfirst\r\n"));
     }
 
@@ -325,25 +326,25 @@ private slots:
     void saveAsksWhenNothingChanged()
     {
         fakes->dialogs.answers.enqueue(MsgAnswer::No);
-        w->mnuSaveItem->trigger();
+        w->action(Cmd::mnuSaveItem)->trigger();
         QCOMPARE(files.saves, 0);
         QCOMPARE(fakes->dialogs.messages.size(), 1);
         QCOMPARE(fakes->dialogs.messages[0].icon, MsgIcon::Question);
         QCOMPARE(fakes->dialogs.messages[0].defaultButton, 1);
-        QVERIFY(!w->mnuSaveItem->isChecked());
+        QVERIFY(!w->action(Cmd::mnuSaveItem)->isChecked());
 
         fakes->dialogs.answers.enqueue(MsgAnswer::Yes);
-        w->mnuSaveItem->trigger();
+        w->action(Cmd::mnuSaveItem)->trigger();
         QCOMPARE(files.saves, 1);
 
         QTest::keyClick(box(), Qt::Key_Z);
-        QVERIFY(w->mnuSaveItem->isChecked());
+        QVERIFY(w->action(Cmd::mnuSaveItem)->isChecked());
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         QTest::keyClick(box(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(files.saves, 2);
         QCOMPARE(fakes->dialogs.messages.size(), 2);
-        QVERIFY(!w->mnuSaveItem->isChecked());
+        QVERIFY(!w->action(Cmd::mnuSaveItem)->isChecked());
         QVERIFY(session().notepad.Sheets[0].Text.contains(QLatin1Char('z')));
     }
 
@@ -351,7 +352,7 @@ private slots:
     {
         box()->setSelection(2, 6);
         w->buildTabPopUp();
-        w->mnuHScrollBarItem->trigger();
+        w->action(Cmd::mnuHScrollBarItem)->trigger();
         QCOMPARE(session().notepad.Sheets[0].ScrollBarX, 1);
         QVERIFY(w->txtQel[1]->isVisible());
         QVERIFY(!w->txtQel[0]->isVisible());
@@ -372,43 +373,44 @@ private slots:
         np.NumberOfBackups = 6;
         np.Tab = 0;
         w->buildTabPopUp();
-        QCOMPARE(w->mnuNotePadPropertiesItem[0]->text(),
+        QCOMPARE(w->action(Cmd::mnuNotePadPropertiesItem, 0)->text(),
                  QStringLiteral("Set Bac&k Color (Col.5)..."));
-        QCOMPARE(w->mnuNotePadPropertiesItem[1]->text(),
+        QCOMPARE(w->action(Cmd::mnuNotePadPropertiesItem, 1)->text(),
                  QStringLiteral("Set &Font (Courier New 9.75 BU)..."));
-        QCOMPARE(w->mnuNotePadPropertiesItem[2]->text(),
+        QCOMPARE(w->action(Cmd::mnuNotePadPropertiesItem, 2)->text(),
                  QStringLiteral("Set Fon&t Color (R0-G128-B255)..."));
-        QCOMPARE(w->mnuNotePadPropertiesItem[3]->text(),
+        QCOMPARE(w->action(Cmd::mnuNotePadPropertiesItem, 3)->text(),
                  QStringLiteral("Set Ta&bs Font (Times New Roman 12)..."));
-        QCOMPARE(w->mnuProgramSettingsItem[1]->text(),
+        QCOMPARE(w->action(Cmd::mnuProgramSettingsItem, 1)->text(),
                  QStringLiteral("Set Number of Bac&kups (6)..."));
-        QCOMPARE(w->mnuClipBoardHistoryItem[1]->text(),
+        QCOMPARE(w->action(Cmd::mnuClipBoardHistoryItem, 1)->text(),
                  QStringLiteral("Set Ma&x Length (12,345 Strokes)..."));
         // history off: only its switch is enabled
-        QVERIFY(w->mnuCBHistoryItem->isEnabled());
-        for (QAction *a : {w->mnuSoundItem, w->mnuClearItem, w->mnuBottomItem})
+        QVERIFY(w->action(Cmd::mnuCBHistoryItem)->isEnabled());
+        for (QAction *a : {w->action(Cmd::mnuSoundItem), w->action(Cmd::mnuClearItem),
+                           w->action(Cmd::mnuBottomItem)})
             QVERIFY(!a->isEnabled());
 
-        w->mnuCBHistoryItem->trigger();
+        w->action(Cmd::mnuCBHistoryItem)->trigger();
         QCOMPARE(np.Tab, 1);
         QVERIFY(np.UnsavedChanges);
         w->buildTabPopUp();
-        QVERIFY(w->mnuCBHistoryItem->isChecked());
-        QVERIFY(w->mnuSoundItem->isEnabled());
+        QVERIFY(w->action(Cmd::mnuCBHistoryItem)->isChecked());
+        QVERIFY(w->action(Cmd::mnuSoundItem)->isEnabled());
         const bool sound = np.Sound;
-        w->mnuSoundItem->trigger();
+        w->action(Cmd::mnuSoundItem)->trigger();
         QCOMPARE(np.Sound, !sound);
 
         np.CloseHides = false;
         w->buildTabPopUp();
-        QVERIFY(w->mnuCloseItem[0]->isEnabled());
-        QVERIFY(!w->mnuCloseItem[1]->isEnabled());
-        w->mnuCloseItem[0]->trigger();
+        QVERIFY(w->action(Cmd::mnuCloseItem, 0)->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuCloseItem, 1)->isEnabled());
+        w->action(Cmd::mnuCloseItem, 0)->trigger();
         QVERIFY(np.CloseHides);
-        w->mnuStartingItem->trigger();
+        w->action(Cmd::mnuStartingItem)->trigger();
         QCOMPARE(np.StartingTab, 1);
         w->buildTabPopUp();
-        w->mnuStartingItem->trigger();
+        w->action(Cmd::mnuStartingItem)->trigger();
         QCOMPARE(np.StartingTab, 0);
     }
 
@@ -418,16 +420,16 @@ private slots:
         np.ToolBarPictures = np.ToolBarTexts = true;
         np.ToolBarAtBottom = false;
         w->refreshFromModel();
-        w->mnu2PictureItem->trigger();
+        w->action(Cmd::mnu2PictureItem)->trigger();
         QVERIFY(!np.ToolBarPictures);
-        QVERIFY(!w->mnu2PictureItem->isChecked());
+        QVERIFY(!w->action(Cmd::mnu2PictureItem)->isChecked());
         QCOMPARE(w->toolButtons[cmdSort]->height(), 23);
-        w->mnu2TextItem->trigger();
+        w->action(Cmd::mnu2TextItem)->trigger();
         QVERIFY(!w->toolButtons[cmdSort]->isVisible());
-        QVERIFY(!w->mnu2BottomItem->isEnabled());
+        QVERIFY(!w->action(Cmd::mnu2BottomItem)->isEnabled());
         QCOMPARE(w->tabQel->y(), 6);
-        w->mnu2TextItem->trigger();
-        QVERIFY(w->mnu2BottomItem->isEnabled());
+        w->action(Cmd::mnu2TextItem)->trigger();
+        QVERIFY(w->action(Cmd::mnu2BottomItem)->isEnabled());
         QCOMPARE(w->toolButtons[cmdSort]->text(), QStringLiteral("S&ort"));
         QVERIFY(w->toolButtons[cmdSort]->icon().isNull());
         const int W = w->surface->width();
@@ -450,11 +452,11 @@ private slots:
         QCOMPARE(w->optINI[0]->toolTip(), QStringLiteral(" Open the NotePad \"Tom & Jerry\" "));
         QVERIFY(w->optINI[1]->isChecked());
         QVERIFY(!w->optINI[0]->isChecked());
-        QVERIFY(!w->mnuLoadItem[1]->isEnabled()); // the open NotePad
-        QCOMPARE(w->mnuLoadItem[0]->text(),
+        QVERIFY(!w->action(Cmd::mnuLoadItem, 1)->isEnabled()); // the open NotePad
+        QCOMPARE(w->action(Cmd::mnuLoadItem, 0)->text(),
                  QStringLiteral("&1) Open the NotePad \"Tom && Jerry\""));
         QVERIFY(w->mnuSeparatore000->isVisible());
-        QVERIFY(!w->mnuLoad9Item->isVisible());
+        QVERIFY(!w->action(Cmd::mnuLoad9Item)->isVisible());
 
         for (int i = 0; i < 7; ++i)
             touch(home->path(), QStringLiteral("n%1.ini").arg(i));
@@ -464,13 +466,13 @@ private slots:
         QCOMPARE(fakes->dialogs.messages.size(), 1);
         QVERIFY(fakes->dialogs.messages[0].text.startsWith(QStringLiteral("There Are 9 NotePads")));
         QCOMPARE(fakes->dialogs.messages[0].title, WarningTitle);
-        QVERIFY(w->mnuLoad9Item->isVisible());
+        QVERIFY(w->action(Cmd::mnuLoad9Item)->isVisible());
         QVERIFY(w->optINI[7]->isVisible());
         QVERIFY(!w->optINI[7]->text().isEmpty());
         // down to eight, then nine again: warned again
         QVERIFY(QFile::remove(home->path() + QStringLiteral("/n0.ini")));
         w->INIShow();
-        QVERIFY(!w->mnuLoad9Item->isVisible());
+        QVERIFY(!w->action(Cmd::mnuLoad9Item)->isVisible());
         touch(home->path(), QStringLiteral("n0.ini"));
         w->INIShow();
         QCOMPARE(fakes->dialogs.messages.size(), 2);
@@ -486,7 +488,7 @@ private slots:
         w->Resize();
         QCOMPARE(fakes->dialogs.messages.size(), 0);
         QTRY_COMPARE(fakes->dialogs.messages.size(), 1);
-        QVERIFY(w->mnuLoad9Item->isVisible());
+        QVERIFY(w->action(Cmd::mnuLoad9Item)->isVisible());
     }
 
     // A desktop that ignores the limits may make the window smaller than they allow: the limits

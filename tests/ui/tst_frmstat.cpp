@@ -38,7 +38,7 @@ class TestFrmStat : public QObject, MainWindowFixture {
                 s->cmdOK->click();
             }
         });
-        w->mnuStatItem->trigger();
+        w->action(Cmd::mnuStatItem)->trigger();
         QVERIFY(ran);
         QVERIFY(!stat()->isVisible());
     }
@@ -76,8 +76,8 @@ private slots:
 
     void showsTableAndFileFacts()
     {
-        QVERIFY(w->mnuStatItem->isEnabled());
-        QCOMPARE(w->mnuStatItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+        QVERIFY(w->action(Cmd::mnuStatItem)->isEnabled());
+        QCOMPARE(w->action(Cmd::mnuStatItem)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
         runCommand([&](frmStat *s) {
             QVERIFY(w->isBusy());
             QCOMPARE(s->windowTitle(), QStringLiteral("Qel - Show Current NotePad Statistics"));
@@ -129,7 +129,7 @@ private slots:
             if (shown)
                 stat()->cmdOK->click();
         });
-        w->mnuStatItem->trigger();
+        w->action(Cmd::mnuStatItem)->trigger();
         QCoreApplication::processEvents();
         QVERIFY(!shown);
         QVERIFY(w->isBusy());

@@ -65,8 +65,8 @@ class TestFrmTrova : public QObject, MainWindowFixture {
     }
     void showFind()
     {
-        QVERIFY(w->mnuFindItem->isEnabled());
-        w->mnuFindItem->trigger();
+        QVERIFY(w->action(Cmd::mnuFindItem)->isEnabled());
+        w->action(Cmd::mnuFindItem)->trigger();
         QVERIFY(t->isVisible());
     }
     void setFind(const QString &find, const QString &replacement = {})
@@ -87,31 +87,31 @@ private slots:
     void toggleFollowsMenuButtonAndCancel()
     {
         QPushButton *cmdFindButton = w->toolButtons[cmdFind];
-        QVERIFY(w->mnuFindItem->isEnabled());
-        QVERIFY(!w->mnuNextItem->isEnabled());
+        QVERIFY(w->action(Cmd::mnuFindItem)->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuNextItem)->isEnabled());
         QVERIFY(!t->isVisible());
 
         QTest::mouseClick(cmdFindButton, Qt::LeftButton);
         QVERIFY(t->isVisible());
-        QVERIFY(w->mnuFindItem->isChecked());
+        QVERIFY(w->action(Cmd::mnuFindItem)->isChecked());
         QVERIFY(cmdFindButton->isChecked());
         QCOMPARE(t->windowTitle(), QStringLiteral("Qel - Find & Replace a Text in the Sheets"));
 
         QTest::mouseClick(cmdFindButton, Qt::LeftButton);
         QVERIFY(!t->isVisible());
-        QVERIFY(!w->mnuFindItem->isChecked());
+        QVERIFY(!w->action(Cmd::mnuFindItem)->isChecked());
         QVERIFY(!cmdFindButton->isChecked());
 
-        w->mnuFindItem->trigger();
+        w->action(Cmd::mnuFindItem)->trigger();
         QVERIFY(t->isVisible());
         QVERIFY(cmdFindButton->isChecked());
         QTest::mouseClick(t->cmdAnnulla, Qt::LeftButton);
         QVERIFY(!t->isVisible());
-        QVERIFY(!w->mnuFindItem->isChecked());
+        QVERIFY(!w->action(Cmd::mnuFindItem)->isChecked());
         QVERIFY(!cmdFindButton->isChecked());
 
         // Esc is Cancel.
-        w->mnuFindItem->trigger();
+        w->action(Cmd::mnuFindItem)->trigger();
         QTest::keyClick(t, Qt::Key_Escape);
         QVERIFY(!t->isVisible());
         QVERIFY(!cmdFindButton->isChecked());
@@ -122,13 +122,13 @@ private slots:
         showFind();
         w->hide();
         QVERIFY(!t->isVisible());
-        QVERIFY(w->mnuFindItem->isChecked());
+        QVERIFY(w->action(Cmd::mnuFindItem)->isChecked());
         w->show();
         QVERIFY(t->isVisible());
 
         w->hooks().findWindowClose(); // as a load does
         QVERIFY(!t->isVisible());
-        QVERIFY(!w->mnuFindItem->isChecked());
+        QVERIFY(!w->action(Cmd::mnuFindItem)->isChecked());
         QVERIFY(!w->toolButtons[cmdFind]->isChecked());
         w->hide();
         w->show();
@@ -140,8 +140,8 @@ private slots:
         box()->selectAll();
         QTest::keyClick(box(), Qt::Key_Delete);
         QVERIFY(!t->isVisible());
-        QVERIFY(!w->mnuFindItem->isChecked());
-        QVERIFY(!w->mnuFindItem->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuFindItem)->isChecked());
+        QVERIFY(!w->action(Cmd::mnuFindItem)->isEnabled());
     }
 
     void findTextSetsCommandsAndCaption_data()
@@ -165,9 +165,9 @@ private slots:
         setFind(QStringLiteral("seed"));
         setFind(find);
         QCOMPARE(t->findText(), find);
-        QCOMPARE(w->mnuNextItem->text(), caption);
+        QCOMPARE(w->action(Cmd::mnuNextItem)->text(), caption);
         const bool some = !find.isEmpty();
-        QCOMPARE(w->mnuNextItem->isEnabled(), some);
+        QCOMPARE(w->action(Cmd::mnuNextItem)->isEnabled(), some);
         for (QPushButton *b : {t->cmdTrova, t->cmdCount, t->cmdTutto})
             QCOMPARE(b->isEnabled(), some);
         QVERIFY(!t->cmdSostituisci->isEnabled());
@@ -239,20 +239,20 @@ private slots:
         QTest::mouseClick(t->cmdTrova, Qt::LeftButton);
         for (int expected : {1, 3, 5}) {
             if (expected > 1)
-                w->mnuNextItem->trigger(); // F3
+                w->action(Cmd::mnuNextItem)->trigger(); // F3
             QVERIFY(messages().isEmpty());
             QCOMPARE(box()->selStart(), expected);
             QCOMPARE(box()->selLength(), 1);
             QVERIFY(t->cmdSostituisci->isEnabled());
         }
-        w->mnuNextItem->trigger();
+        w->action(Cmd::mnuNextItem)->trigger();
         QCOMPARE(messages().size(), 1);
         QCOMPARE(messages().last().text, fourth);
         QCOMPARE(messages().last().title, QStringLiteral("Qel - Find & Replace - Find Next"));
         QCOMPARE(messages().last().icon, MsgIcon::Information);
         QCOMPARE(box()->selStart(), 5);
         if (allSheets) {
-            w->mnuNextItem->trigger();
+            w->action(Cmd::mnuNextItem)->trigger();
             QCOMPARE(messages().size(), 1);
             QCOMPARE(box()->selStart(), 1);
         } else {
@@ -268,16 +268,16 @@ private slots:
         showFind();
         setFind(QStringLiteral("a"));
         caretAt(0);
-        w->mnuNextItem->trigger();
-        w->mnuNextItem->trigger();
+        w->action(Cmd::mnuNextItem)->trigger();
+        w->action(Cmd::mnuNextItem)->trigger();
         QCOMPARE(box()->selStart(), 3);
         // A click in the editor: the next match becomes the new first one.
         QTest::mouseClick(box()->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
         caretAt(2);
         for (int i = 0; i < 3; ++i)
-            w->mnuNextItem->trigger();
+            w->action(Cmd::mnuNextItem)->trigger();
         QCOMPARE(box()->selStart(), 1);
-        w->mnuNextItem->trigger();
+        w->action(Cmd::mnuNextItem)->trigger();
         QCOMPARE(messages().size(), 1);
         QCOMPARE(messages().last().text, QStringLiteral("Qel Has Performed the Requested Search."));
 
@@ -287,12 +287,12 @@ private slots:
         showFind();
         setFind(QStringLiteral("beta"));
         caretAt(0);
-        w->mnuNextItem->trigger(); // sheet 1 at 6
+        w->action(Cmd::mnuNextItem)->trigger(); // sheet 1 at 6
         w->tabQel->bar()->setCurrentIndex(1);
         QCOMPARE(np().CurrentSheet, 1);
         const qsizetype before = messages().size();
-        w->mnuNextItem->trigger(); // sheet 2 at 6, the new first match
-        w->mnuNextItem->trigger();
+        w->action(Cmd::mnuNextItem)->trigger(); // sheet 2 at 6, the new first match
+        w->action(Cmd::mnuNextItem)->trigger();
         QCOMPARE(messages().size(), before);
         QCOMPARE(np().CurrentSheet, 0);
         QCOMPARE(box()->selStart(), 6);
@@ -303,13 +303,13 @@ private slots:
         open({QStringLiteral("banana")});
         showFind();
         setFind(QStringLiteral("a"));
-        w->mnuFindItem->trigger();
+        w->action(Cmd::mnuFindItem)->trigger();
         QVERIFY(!t->isVisible());
         caretAt(0);
-        w->mnuNextItem->trigger();
+        w->action(Cmd::mnuNextItem)->trigger();
         QCOMPARE(box()->selStart(), 1);
         caretAt(3); // a match starts at the caret
-        w->mnuNextItem->trigger();
+        w->action(Cmd::mnuNextItem)->trigger();
         QCOMPARE(box()->selStart(), 3);
         QVERIFY(messages().isEmpty());
     }
@@ -322,11 +322,11 @@ private slots:
         np().FindMatchCase = true;
         showFind();
         setFind(QStringLiteral("A"));
-        w->mnuFindItem->trigger();
+        w->action(Cmd::mnuFindItem)->trigger();
         np().FindMatchCase = false; // as loading a NotePad with other options does
         QVERIFY(box()->setSelection(1, 1));
         QVERIFY(t->cmdSostituisci->isEnabled());
-        w->mnuNextItem->trigger();
+        w->action(Cmd::mnuNextItem)->trigger();
         QCOMPARE(box()->selStart(), 3);
     }
 
@@ -335,7 +335,7 @@ private slots:
         showFind();
         setFind(QStringLiteral("beta"));
         caretAt(7); // past the match in sheet 1
-        w->mnuNextItem->trigger();
+        w->action(Cmd::mnuNextItem)->trigger();
         QCOMPARE(np().CurrentSheet, 1);
         QCOMPARE(w->tabQel->bar()->currentIndex(), 1);
         QCOMPARE(box()->text(), QStringLiteral("gamma beta"));
@@ -347,7 +347,7 @@ private slots:
 
         // Backwards from sheet 2: down from the caret, then sheet 1.
         np().FindBackward = true;
-        w->mnuNextItem->trigger();
+        w->action(Cmd::mnuNextItem)->trigger();
         QCOMPARE(np().CurrentSheet, 0);
         QCOMPARE(box()->selStart(), 6);
     }
@@ -364,8 +364,8 @@ private slots:
         QTest::mouseClick(t->cmdSostituisci, Qt::LeftButton);
         QCOMPARE(np().Sheets[0].Text, QStringLiteral("alpha B"));
         QVERIFY(np().UnsavedChanges);
-        QVERIFY(w->mnuSaveItem->isChecked());
-        QVERIFY(!w->mnuUndoItem->isEnabled());
+        QVERIFY(w->action(Cmd::mnuSaveItem)->isChecked());
+        QVERIFY(!w->action(Cmd::mnuUndoItem)->isEnabled());
         // The next match is in sheet 2.
         QCOMPARE(np().CurrentSheet, 1);
         QCOMPARE(box()->selStart(), 6);
@@ -401,7 +401,7 @@ private slots:
         QCOMPARE(box()->text(), QStringLiteral("alpha delta"));
         QCOMPARE(np().Sheets[1].Text, QStringLiteral("gamma delta"));
         QVERIFY(np().UnsavedChanges);
-        QVERIFY(w->mnuSaveItem->isChecked());
+        QVERIFY(w->action(Cmd::mnuSaveItem)->isChecked());
         QVERIFY(!t->cmdSostituisci->isEnabled());
         QVERIFY(!w->isBusy());
         services().dialogs = &fakes->dialogs;
@@ -458,7 +458,7 @@ private slots:
         showFind();
         setFind(QStringLiteral("beta"), QStringLiteral("x"));
         w->setBusy(true);
-        w->mnuNextItem->trigger();
+        w->action(Cmd::mnuNextItem)->trigger();
         QTest::mouseClick(t->cmdCount, Qt::LeftButton);
         QTest::mouseClick(t->cmdTutto, Qt::LeftButton);
         QVERIFY(messages().isEmpty());

@@ -1,5 +1,6 @@
 // The NotePad commands of the main window: switching to a listed NotePad, New and Save As.
 #include "notepad/Cipher.h"
+#include "notepad/NotePadFile.h"
 #include "tests/scheduler/EntryBuilder.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/commands/NotePadCommands.h"
@@ -115,8 +116,8 @@ private slots:
     void switchingSavesTheOldAndOpensTheListedOne()
     {
         QCOMPARE(w->flsINI(), QStringList({"Alpha.ini", "Beta.ini"}));
-        QVERIFY(!w->mnuLoadItem[0]->isEnabled()); // the current one
-        QVERIFY(w->mnuLoadItem[1]->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuLoadItem, 0)->isEnabled()); // the current one
+        QVERIFY(w->action(Cmd::mnuLoadItem, 1)->isEnabled());
         edit(QStringLiteral("x"));
         QVERIFY(session().notepad.UnsavedChanges);
 
@@ -127,8 +128,8 @@ private slots:
         QCOMPARE(w->currentBox()->text(), QStringLiteral("beta"));
         QVERIFY(w->windowTitle().startsWith(QLatin1String("Beta - Qel v")));
         QCOMPARE(bootWrites, 1);
-        QVERIFY(!w->mnuLoadItem[1]->isEnabled());
-        QVERIFY(w->mnuLoadItem[0]->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuLoadItem, 1)->isEnabled());
+        QVERIFY(w->action(Cmd::mnuLoadItem, 0)->isEnabled());
         QVERIFY(w->optINI[1]->isChecked());
         QVERIFY(!w->optINI[0]->isChecked());
         QVERIFY(!session().notepad.UnsavedChanges);
@@ -143,11 +144,11 @@ private slots:
     void theCurrentItemAndABusyWindowDoNothing()
     {
         const QByteArray before = bytesOf(QStringLiteral("Alpha.ini"));
-        w->mnuLoadItem[0]->trigger();
+        w->action(Cmd::mnuLoadItem, 0)->trigger();
         w->setBusy(true);
-        w->mnuLoadItem[1]->trigger();
-        w->mnuNewItem->trigger();
-        w->mnuSaveAsItem->trigger();
+        w->action(Cmd::mnuLoadItem, 1)->trigger();
+        w->action(Cmd::mnuNewItem)->trigger();
+        w->action(Cmd::mnuSaveAsItem)->trigger();
         QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Alpha.ini"));
         QCOMPARE(bytesOf(QStringLiteral("Alpha.ini")), before);
         QVERIFY(fakes->dialogs.prompts.isEmpty());
@@ -177,7 +178,7 @@ private slots:
             writeFile(QStringLiteral("Beta.ini"), "garbage\r\nnot a NotePad\r\n");
         edit(QStringLiteral("y"));
 
-        w->mnuLoadItem[1]->trigger();
+        w->action(Cmd::mnuLoadItem, 1)->trigger();
 
         QCOMPARE(fakes->password.captions.size(), encrypted ? 1 : 0);
         QCOMPARE(fakes->dialogs.messages.size(), 1);
@@ -188,8 +189,8 @@ private slots:
         QVERIFY(w->currentBox()->text().contains(QLatin1Char('y')));
         QCOMPARE(session().notepad.Sheets[0].Text, w->currentBox()->text());
         QCOMPARE(bootWrites, 0);
-        QVERIFY(w->mnuLoadItem[1]->isEnabled());
-        QVERIFY(!w->mnuLoadItem[0]->isEnabled());
+        QVERIFY(w->action(Cmd::mnuLoadItem, 1)->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuLoadItem, 0)->isEnabled());
         QVERIFY(w->optINI[0]->isChecked());
         QVERIFY(!w->optINI[1]->isChecked());
         checkIdle();
@@ -204,13 +205,13 @@ private slots:
         QCOMPARE(itemOf(QStringLiteral("Beta.ini")), 0);
         edit(QStringLiteral("z"));
 
-        w->mnuLoadItem[0]->trigger();
+        w->action(Cmd::mnuLoadItem, 0)->trigger();
 
         QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Alpha.ini"));
         QVERIFY(w->currentBox()->text().contains(QLatin1Char('z')));
         QVERIFY(session().notepad.UnsavedChanges);
         QVERIFY(fakes->dialogs.lastText().contains(QLatin1String("Can NOT Be Saved")));
-        QVERIFY(w->mnuLoadItem[0]->isEnabled());
+        QVERIFY(w->action(Cmd::mnuLoadItem, 0)->isEnabled());
         QCOMPARE(bootWrites, 0);
         checkIdle();
     }
@@ -230,7 +231,7 @@ private slots:
             }
         });
 
-        w->mnuRestoreItem->trigger();
+        w->action(Cmd::mnuRestoreItem)->trigger();
 
         QVERIFY(!opened);
         QVERIFY(fakes->dialogs.lastText().contains(QLatin1String("Can NOT Be Saved")));
@@ -266,7 +267,7 @@ private slots:
         edit(QStringLiteral("w"));
         fakes->dialogs.inputs.enqueue(answer);
 
-        w->mnuNewItem->trigger();
+        w->action(Cmd::mnuNewItem)->trigger();
 
         QCOMPARE(fakes->dialogs.prompts,
                  QStringList(QStringLiteral("Insert the Name of the New NotePad (Max 64 Chars):")));
@@ -291,7 +292,7 @@ private slots:
         QVERIFY(readNotePad(bytesOf(QStringLiteral("Alpha.ini")), {})
                     .notepad.Sheets[0]
                     .Text.contains(QLatin1Char('w')));
-        QVERIFY(!w->mnuLoadItem[itemOf(fileName)]->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuLoadItem, itemOf(fileName))->isEnabled());
         checkIdle();
     }
 
@@ -304,7 +305,7 @@ private slots:
         fakes->dialogs.inputs.enqueue(QStringLiteral("Gamma"));
         fakes->password.answers.enqueue(QStringLiteral("secret"));
 
-        w->mnuSaveAsItem->trigger();
+        w->action(Cmd::mnuSaveAsItem)->trigger();
 
         QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Gamma.ini"));
         QCOMPARE(bytesOf(QStringLiteral("Alpha.ini")), oldFile);
@@ -353,7 +354,7 @@ private slots:
         fakes->dialogs.inputs.enqueue(answer);
         fakes->dialogs.answers.enqueue(agree ? MsgAnswer::Yes : MsgAnswer::No);
 
-        (saveAs ? w->mnuSaveAsItem : w->mnuNewItem)->trigger();
+        (saveAs ? w->action(Cmd::mnuSaveAsItem) : w->action(Cmd::mnuNewItem))->trigger();
 
         if (!content.isEmpty()) {
             QCOMPARE(fakes->dialogs.messages.size(), 1);
@@ -402,7 +403,7 @@ private slots:
             QDir(home->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         fakes->dialogs.inputs.enqueue(answer);
 
-        (saveAs ? w->mnuSaveAsItem : w->mnuNewItem)->trigger();
+        (saveAs ? w->action(Cmd::mnuSaveAsItem) : w->action(Cmd::mnuNewItem))->trigger();
 
         QCOMPARE(fakes->dialogs.messages.size(), 1);
         QCOMPARE(fakes->dialogs.messages[0].icon, MsgIcon::Exclamation);
@@ -434,7 +435,7 @@ private slots:
         QFETCH(bool, cancel);
         const QByteArray alpha = bytesOf(QStringLiteral("Alpha.ini"));
         fakes->dialogs.inputs.enqueue(cancel ? std::nullopt : std::optional<QString>(QString()));
-        (saveAs ? w->mnuSaveAsItem : w->mnuNewItem)->trigger();
+        (saveAs ? w->action(Cmd::mnuSaveAsItem) : w->action(Cmd::mnuNewItem))->trigger();
         QCOMPARE(fakes->dialogs.prompts.size(), 1);
         QVERIFY(fakes->dialogs.messages.isEmpty());
         QCOMPARE(bytesOf(QStringLiteral("Alpha.ini")), alpha);
@@ -449,7 +450,7 @@ private slots:
         edit(QStringLiteral("t"));
         fakes->dialogs.inputs.enqueue(QStringLiteral("Taken"));
         fakes->dialogs.answers.enqueue(MsgAnswer::Yes); // overwrite, if asked
-        w->mnuSaveAsItem->trigger();
+        w->action(Cmd::mnuSaveAsItem)->trigger();
         QVERIFY(fakes->dialogs.lastText().contains(QLatin1String("Can NOT Be Saved")));
         QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Alpha.ini"));
         QVERIFY(w->windowTitle().startsWith(QLatin1String("Alpha - Qel v")));
@@ -464,7 +465,7 @@ private slots:
                               "Alpha.ini.Backup-01.log", "Betax.ini", "aardvark.ini"})
             writeFile(QString::fromLatin1(n), "x");
         w->INIShow();
-        browse(w->mnuKillItem, [&](frmFiles &f) {
+        browse(w->action(Cmd::mnuKillItem), [&](frmFiles &f) {
             QCOMPARE(f.windowTitle(), QStringLiteral("Qel - Delete a NotePad"));
             QCOMPARE(f.lstFiles->count(), 4);
             // In the order of the NotePad buttons, upper and lower case alike.
@@ -493,7 +494,7 @@ private slots:
         QVERIFY(QFile::exists(file(QStringLiteral("Alpha.ini"))));
         QVERIFY(QFile::exists(file(QStringLiteral("Alpha.ini.Backup-01.log"))));
         QCOMPARE(w->flsINI(), QStringList({"aardvark.ini", "Alpha.ini", "Betax.ini"}));
-        QVERIFY(w->mnuLoadItem[2]->text().contains(QLatin1String("Betax")));
+        QVERIFY(w->action(Cmd::mnuLoadItem, 2)->text().contains(QLatin1String("Betax")));
         checkIdle();
     }
 
@@ -507,7 +508,7 @@ private slots:
         QVERIFY(a.allow(file(QStringLiteral("Beta.ini")), {QStringLiteral("/bin/beta")}));
         fakes->dialogs.inputs.enqueue(QStringLiteral("Beta"));
         fakes->dialogs.answers.enqueue(MsgAnswer::Yes); // overwrite Beta
-        w->mnuSaveAsItem->trigger();
+        w->action(Cmd::mnuSaveAsItem)->trigger();
         QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Beta.ini"));
         QVERIFY(a.isAllowed(file(QStringLiteral("Alpha.ini")), program));
         QVERIFY(a.isAllowed(file(QStringLiteral("Beta.ini")), program));
@@ -515,7 +516,7 @@ private slots:
         QVERIFY(!a.isAllowed(file(QStringLiteral("Beta.ini")), QStringLiteral("/bin/beta")));
 
         w->INIShow();
-        browse(w->mnuKillItem, [&](frmFiles &f) {
+        browse(w->action(Cmd::mnuKillItem), [&](frmFiles &f) {
             f.lstFiles->setCurrentRow(rowOf(f, QStringLiteral("Alpha.ini")));
             fakes->dialogs.answers.enqueue(MsgAnswer::Yes);
             f.cmdOK->click();
@@ -596,7 +597,7 @@ private slots:
              {"[B]eta.ini.Backup-01.log", "Beta.ini.Backup-01.log", "Alpha.ini.Backup-01.log"})
             writeFile(QString::fromLatin1(n), "x");
         w->INIShow();
-        browse(w->mnuKillItem, [&](frmFiles &f) {
+        browse(w->action(Cmd::mnuKillItem), [&](frmFiles &f) {
             f.lstFiles->setCurrentRow(rowOf(f, QStringLiteral("[B]eta.ini")));
             fakes->dialogs.answers.enqueue(MsgAnswer::Yes);
             f.cmdOK->click();
@@ -606,7 +607,7 @@ private slots:
 
         session().CurrentNotePadFile = QStringLiteral("[A]lpha.ini");
         w->Activate();
-        QVERIFY(!w->mnuRestoreItem->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuRestoreItem)->isEnabled());
         QCOMPARE(QDir(home->path()).entryList({backupFilesPattern(QStringLiteral("Beta.ini"))}),
                  QStringList({"Beta.ini.Backup-01.log"}));
     }
@@ -620,8 +621,8 @@ private slots:
              {"beta.ini.Backup-01.log", "Beta.ini.Backup-02.log", "alpha.ini.Backup-01.log"})
             writeFile(QString::fromLatin1(n), "x");
         w->Activate();
-        QVERIFY(!w->mnuRestoreItem->isEnabled());
-        browse(w->mnuKillItem, [&](frmFiles &f) {
+        QVERIFY(!w->action(Cmd::mnuRestoreItem)->isEnabled());
+        browse(w->action(Cmd::mnuKillItem), [&](frmFiles &f) {
             f.lstFiles->setCurrentRow(rowOf(f, QStringLiteral("beta.ini")));
             fakes->dialogs.answers.enqueue(MsgAnswer::Yes);
             f.cmdOK->click();
@@ -632,7 +633,7 @@ private slots:
         writeFile(QStringLiteral("Alpha.ini.Backup-03.log"), "x");
         session().CurrentNotePadFile = QStringLiteral("alpha.ini");
         w->Activate();
-        browse(w->mnuRestoreItem, [&](frmFiles &f) {
+        browse(w->action(Cmd::mnuRestoreItem), [&](frmFiles &f) {
             QCOMPARE(f.lstFiles->count(), 1);
             QCOMPARE(f.selectedFile(), QStringLiteral("alpha.ini.Backup-01.log"));
         });
@@ -655,7 +656,7 @@ private slots:
         w->Activate();
         const QByteArray alpha = bytesOf(QStringLiteral("Alpha.ini"));
         w->setCaption(QStringLiteral("Alpha - Qel v4.10 by Brenhold"));
-        browse(w->mnuRestoreItem, [&](frmFiles &f) {
+        browse(w->action(Cmd::mnuRestoreItem), [&](frmFiles &f) {
             QCOMPARE(f.lstFiles->count(), 2);
             QCOMPARE(f.selectedFile(), QStringLiteral("Alpha.ini.Backup-02.log"));
             QVERIFY(f.cmdOK->isEnabled());
@@ -699,7 +700,7 @@ private slots:
         edit(QStringLiteral("q"));
         w->Activate();
         w->setCaption(QStringLiteral("Alpha - Qel v4.10 by Brenhold"));
-        browse(w->mnuRestoreItem, [&](frmFiles &f) {
+        browse(w->action(Cmd::mnuRestoreItem), [&](frmFiles &f) {
             QCOMPARE(f.selectedFile(), QStringLiteral("Alpha.ini.Backup-01.log"));
             fakes->dialogs.answers.enqueue(MsgAnswer::Yes);
             f.cmdOK->click();
@@ -737,7 +738,7 @@ private slots:
             QVERIFY(QFile::setPermissions(unreadable, {}));
         }
         w->Activate();
-        browse(w->mnuRestoreItem, [&](frmFiles &f) {
+        browse(w->action(Cmd::mnuRestoreItem), [&](frmFiles &f) {
             QCOMPARE(f.lstFiles->count(), 3);
             QVERIFY(f.selectedFile().isEmpty());
             QVERIFY(!f.cmdOK->isEnabled());
@@ -756,9 +757,9 @@ private slots:
         for (int i = 1; i <= 7; ++i)
             writeNotePadFile(QStringLiteral("Gamma%1.ini").arg(i), notePadWith(QString::number(i)));
         w->Activate();
-        QVERIFY(w->mnuLoad9Item->isVisible());
+        QVERIFY(w->action(Cmd::mnuLoad9Item)->isVisible());
         edit(QStringLiteral("s"));
-        browse(w->mnuLoad9Item, [&](frmFiles &f) {
+        browse(w->action(Cmd::mnuLoad9Item), [&](frmFiles &f) {
             QCOMPARE(f.lstFiles->count(), 9);
             f.lstFiles->setCurrentRow(rowOf(f, QStringLiteral("Gamma7.ini")));
             QCOMPARE(f.txtFiles->toPlainText().toLatin1(),
@@ -790,7 +791,7 @@ private slots:
     {
         writeFile(QStringLiteral("Gamma.ini"), "x");
         w->INIShow();
-        browse(w->mnuKillItem, [&](frmFiles &f) {
+        browse(w->action(Cmd::mnuKillItem), [&](frmFiles &f) {
             QVERIFY(!f.cmdNext->isEnabled()); // nothing selected
             f.lstFiles->setCurrentRow(0);
             f.cmdNext->setFocus();
@@ -821,7 +822,7 @@ private slots:
         session().notepad.NotePadPassword = QStringLiteral("secret");
         w->Activate();
         const QByteArray alpha = bytesOf(QStringLiteral("Alpha.ini"));
-        browse(w->mnuLoad9Item, [&](frmFiles &f) {
+        browse(w->action(Cmd::mnuLoad9Item), [&](frmFiles &f) {
             f.lstFiles->setCurrentRow(rowOf(f, QStringLiteral("Alpha.ini")));
             f.cmdOK->click();
         });

@@ -1,10 +1,12 @@
 #include "notepad/Cipher.h"
 #include "notepad/FileLayer.h"
+#include "notepad/NotePadFile.h"
 #include "notepad/Session.h"
 #include "notepad/Storage.h"
 #include "platform/fake/Fakes.h"
 #include "platform/qt/WindowWidth.h"
-#include "ui/commands/TrayController.h"
+#include "ui/commands/BackupProtection.h"
+#include "ui/main/MainWindowHost.h"
 #include "ui/windows/frmPassWord.h"
 
 #include <QDir>
@@ -464,6 +466,7 @@ private slots:
         // Set the password through the window; the NotePad is saved at once.
         {
             frmPassWord w(s, fakes);
+            w.passWordChanged = [&](const QString &old) { offerToProtectBackups(s, fakes, old); };
             Host host;
             host.save = [&] { return SaveNotePad({s, fakes, files}, view); };
             QWidget main;
@@ -586,6 +589,7 @@ private slots:
         QCOMPARE(QDir(home.path()).entryList(pattern).size(), older ? 3 : 2);
 
         frmPassWord w(s, fakes);
+        w.passWordChanged = [&](const QString &old) { offerToProtectBackups(s, fakes, old); };
         Host host;
         host.save = [&] { return SaveNotePad({s, fakes, files}, view); };
         QWidget main;

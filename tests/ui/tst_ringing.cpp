@@ -3,6 +3,7 @@
 #include "tests/scheduler/EntryBuilder.h"
 #include "tests/ui/MainWindowFixture.h"
 
+#include "notepad/NotePadFile.h"
 #include "notepad/Storage.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/WindowWidth.h"
@@ -287,7 +288,7 @@ private slots:
         QCOMPARE(fakes->sound.beeps, 1);
         QVERIFY(fakes->dialogs.messages.isEmpty());
         QVERIFY(delayedList().isEmpty());
-        QVERIFY(w->mnuSaveItem->isChecked());
+        QVERIFY(w->action(Cmd::mnuSaveItem)->isChecked());
     }
 
     void nothingOnlyStartsTheFileAndBeeps()

@@ -1,5 +1,6 @@
 // The tab commands: adding, removing, renaming and shifting sheets, and the sheet references that
 // have to follow them (clipboard history, starting tab, alarm entries of both lists).
+#include "scheduler/SheetRules.h"
 #include "tests/scheduler/EntryBuilder.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/commands/TabCommands.h"
@@ -346,11 +347,11 @@ private slots:
         open(3, 1);
         np().Tab = 2;
         box()->setText(QStringLiteral("edited"));
-        QVERIFY(w->mnuUndoItem->isEnabled());
+        QVERIFY(w->action(Cmd::mnuUndoItem)->isEnabled());
         rt->search.SearchRestart = false;
-        w->mnuAddItem->trigger();
+        w->action(Cmd::mnuAddItem)->trigger();
         QVERIFY(rt->search.SearchRestart);
-        QVERIFY(!w->mnuUndoItem->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuUndoItem)->isEnabled());
         QCOMPARE(int(np().NumberOfSheets), 4);
         QCOMPARE(np().CurrentSheet, 1);
         QCOMPARE(np().Sheets[2].Text, QStringLiteral("edited"));
@@ -359,8 +360,8 @@ private slots:
         QCOMPARE(bar()->currentIndex(), 1);
         QCOMPARE(box()->text(), QString());
         QVERIFY(np().UnsavedChanges);
-        QVERIFY(w->mnuSaveItem->isChecked());
-        QVERIFY(w->mnuSXItem->isEnabled());
+        QVERIFY(w->action(Cmd::mnuSaveItem)->isChecked());
+        QVERIFY(w->action(Cmd::mnuSXItem)->isEnabled());
         QVERIFY(w->toolButtons[cmdDX]->isEnabled());
     }
 
@@ -368,13 +369,13 @@ private slots:
     {
         open(63, 62);
         w->buildTabPopUp();
-        QVERIFY(w->mnuAddItem->isEnabled());
-        w->mnuAddItem->trigger();
+        QVERIFY(w->action(Cmd::mnuAddItem)->isEnabled());
+        w->action(Cmd::mnuAddItem)->trigger();
         QCOMPARE(int(np().NumberOfSheets), 64);
         QCOMPARE(bar()->count(), 64);
         w->buildTabPopUp();
-        QVERIFY(!w->mnuAddItem->isEnabled());
-        QVERIFY(w->mnuRemoveItem->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuAddItem)->isEnabled());
+        QVERIFY(w->action(Cmd::mnuRemoveItem)->isEnabled());
     }
 
     void removeAsksOnlyWhenSomethingIsLost()
@@ -382,7 +383,7 @@ private slots:
         open(3, 1);
         np().Sheets[1].Text.clear();
         w->showCurrentSheetText();
-        w->mnuRemoveItem->trigger();
+        w->action(Cmd::mnuRemoveItem)->trigger();
         QVERIFY(dialogs.inner.messages.isEmpty());
         QCOMPARE(tabTexts(), QStringList({"S1", "S3"}));
         QCOMPARE(np().CurrentSheet, 1);
@@ -398,7 +399,7 @@ private slots:
         session().notepad.UnsavedChanges = false;
         const NotePad old = np();
         dialogs.inner.answers.enqueue(MsgAnswer::No);
-        w->mnuRemoveItem->trigger();
+        w->action(Cmd::mnuRemoveItem)->trigger();
         QCOMPARE(dialogs.inner.messages.size(), 1);
         const fake::Message &m = dialogs.inner.messages.first();
         QCOMPARE(m.text, QStringLiteral("The Selected Tab Is NOT Empty.\r\n"
@@ -414,22 +415,22 @@ private slots:
 
         dialogs.inner.answers.enqueue(MsgAnswer::Yes);
         w->buildTabPopUp();
-        w->mnuRemoveItem->trigger();
+        w->action(Cmd::mnuRemoveItem)->trigger();
         QCOMPARE(int(np().StartingTab), 0);
         QCOMPARE(tabTexts(), QStringList({"S1", "S3"}));
     }
 
     void removingTheOnlyTextLeavesNothingToFind()
     {
-        w->provideCommand(w->mnuFindItem, [] {});
+        w->provideCommand(w->action(Cmd::mnuFindItem), [] {});
         open(2, 1);
         np().Sheets[0].Text.clear();
         w->updateFindAvailable();
-        QVERIFY(w->mnuFindItem->isEnabled());
+        QVERIFY(w->action(Cmd::mnuFindItem)->isEnabled());
         dialogs.inner.answers.enqueue(MsgAnswer::Yes);
-        w->mnuRemoveItem->trigger();
+        w->action(Cmd::mnuRemoveItem)->trigger();
         QCOMPARE(int(np().NumberOfSheets), 1);
-        QVERIFY(!w->mnuFindItem->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuFindItem)->isEnabled());
         QVERIFY(!w->toolButtons[cmdFind]->isEnabled());
     }
 
@@ -439,7 +440,7 @@ private slots:
         np().Sheets[1].ScrollBarX = 1; // shown in the other box
         np().Sheets[2].Text.clear();
         w->showCurrentSheetText();
-        w->mnuRemoveItem->trigger();
+        w->action(Cmd::mnuRemoveItem)->trigger();
         QCOMPARE(np().CurrentSheet, 1);
         QCOMPARE(bar()->currentIndex(), 1);
         QCOMPARE(box(), w->txtQel[1]);
@@ -448,14 +449,14 @@ private slots:
         QCOMPARE(box()->text(), QStringLiteral("text 2"));
         QCOMPARE(box()->selStart(), 1);
         QCOMPARE(box()->selLength(), 2);
-        QVERIFY(!w->mnuDXItem->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuDXItem)->isEnabled());
     }
 
     void renameInTheWindow()
     {
         open(2, 1);
         dialogs.inner.inputs.enqueue(QString(70, u'x'));
-        w->mnuRenameTabItem->trigger();
+        w->action(Cmd::mnuRenameTabItem)->trigger();
         QCOMPARE(dialogs.titles, QStringList{"Qel - Rename the 2nd Tab"});
         QCOMPARE(dialogs.initials, QStringList{"S2"});
         const QPoint corner = box()->mapToGlobal(QPoint(2, 2));
@@ -470,19 +471,19 @@ private slots:
         session().notepad.UnsavedChanges = false;
         dialogs.inner.inputs.enqueue(std::nullopt);
         dialogs.inner.inputs.enqueue(QString());
-        w->mnuRenameTabItem->trigger();
-        w->mnuRenameTabItem->trigger();
+        w->action(Cmd::mnuRenameTabItem)->trigger();
+        w->action(Cmd::mnuRenameTabItem)->trigger();
         QCOMPARE(np().Sheets[1].Caption, QString(64, u'x'));
         QVERIFY(!np().UnsavedChanges);
 
         // An ampersand is shown as itself, not as a mnemonic.
         dialogs.inner.inputs.enqueue(QStringLiteral("R&D"));
-        w->mnuRenameTabItem->trigger();
+        w->action(Cmd::mnuRenameTabItem)->trigger();
         QCOMPARE(bar()->tabText(1), QStringLiteral("R&&D"));
 
         // A character the file cannot hold is left out at once, and the user is told.
         dialogs.inner.inputs.enqueue(QString::fromUtf8("Fun 😀"));
-        w->mnuRenameTabItem->trigger();
+        w->action(Cmd::mnuRenameTabItem)->trigger();
         QCOMPARE(np().Sheets[1].Caption, QStringLiteral("Fun "));
         QVERIFY(dialogs.inner.lastText().contains(QStringLiteral("U+1F600")));
         QCOMPARE(dialogs.inner.messages.last().title, QStringLiteral("Qel Warning!"));
@@ -506,7 +507,7 @@ private slots:
         if (button)
             QTest::mouseClick(w->toolButtons[cmdSX], Qt::LeftButton);
         else
-            w->mnuSXItem->trigger();
+            w->action(Cmd::mnuSXItem)->trigger();
         QCOMPARE(np().CurrentSheet, 0);
         QCOMPARE(tabTexts(), QStringList({"S2", "S1", "S3"}));
         QCOMPARE(bar()->currentIndex(), 0);
@@ -523,12 +524,12 @@ private slots:
         QVERIFY(np().UnsavedChanges);
         QVERIFY(!w->isBusy());
         QVERIFY(!w->toolButtons[cmdSX]->isDown());
-        QVERIFY(!w->mnuSXItem->isEnabled());
-        QVERIFY(!w->mnuPSXItem->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuSXItem)->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuPSXItem)->isEnabled());
         QVERIFY(!w->toolButtons[cmdSX]->isEnabled());
         QVERIFY(w->toolButtons[cmdDX]->isEnabled());
 
-        w->mnuPDXItem->trigger();
+        w->action(Cmd::mnuPDXItem)->trigger();
         QCOMPARE(tabTexts(), QStringList({"S1", "S2", "S3"}));
         QCOMPARE(np().CurrentSheet, 1);
     }
@@ -538,10 +539,10 @@ private slots:
         open(3, 1);
         w->setBusy(true);
         const NotePad old = np();
-        w->mnuDXItem->trigger();
-        w->mnuRenameTabItem->trigger();
-        w->mnuAddItem->trigger();
-        w->mnuRemoveItem->trigger();
+        w->action(Cmd::mnuDXItem)->trigger();
+        w->action(Cmd::mnuRenameTabItem)->trigger();
+        w->action(Cmd::mnuAddItem)->trigger();
+        w->action(Cmd::mnuRemoveItem)->trigger();
         QVERIFY(np() == old);
         QVERIFY(dialogs.titles.isEmpty());
         QVERIFY(w->isBusy());

@@ -35,12 +35,13 @@ class TestTextToolCommands : public QObject, MainWindowFixture {
     }
     void checkFinished()
     {
-        QVERIFY(!w->mnuUndoItem->isEnabled());
+        QVERIFY(!w->action(Cmd::mnuUndoItem)->isEnabled());
         QVERIFY(!w->isBusy());
         QCOMPARE(w->pointer(), frmQel::Pointer::Default);
         if (box()->selLength() > 0) {
-            for (QAction *a : {w->mnuSortItem, w->mnuTrosItem, w->mnuJustifyItem, w->mnuSommaItem,
-                               w->mnuCaseItem, w->mnuCutItem})
+            for (QAction *a : {w->action(Cmd::mnuSortItem), w->action(Cmd::mnuTrosItem),
+                               w->action(Cmd::mnuJustifyItem), w->action(Cmd::mnuSommaItem),
+                               w->action(Cmd::mnuCaseItem), w->action(Cmd::mnuCutItem)})
                 QVERIFY2(a->isEnabled(), qPrintable(a->text()));
             QVERIFY(w->toolButtons[cmdSort]->isEnabled());
             QVERIFY(w->toolButtons[cmdTros]->isEnabled());
@@ -69,8 +70,9 @@ private slots:
     void commandsFollowTheSelection()
     {
         QCOMPARE(box()->selLength(), 0);
-        const QList<QAction *> items = {w->mnuSortItem, w->mnuTrosItem, w->mnuJustifyItem,
-                                        w->mnuSommaItem};
+        const QList<QAction *> items = {w->action(Cmd::mnuSortItem), w->action(Cmd::mnuTrosItem),
+                                        w->action(Cmd::mnuJustifyItem),
+                                        w->action(Cmd::mnuSommaItem)};
         for (QAction *a : items)
             QVERIFY(!a->isEnabled());
         QVERIFY(!w->toolButtons[cmdSort]->isEnabled());
@@ -127,16 +129,16 @@ private slots:
         session().notepad.Sheets[0].SortCases = sortCases;
         showText(text, selStart, selLength);
         // Undo was available before: the command takes it away, whatever it did.
-        w->mnuUndoItem->setEnabled(true);
+        w->action(Cmd::mnuUndoItem)->setEnabled(true);
         if (toolbar)
             QTest::mousePress(w->toolButtons[ascending ? cmdSort : cmdTros], Qt::LeftButton);
         else
-            (ascending ? w->mnuSortItem : w->mnuTrosItem)->trigger();
+            (ascending ? w->action(Cmd::mnuSortItem) : w->action(Cmd::mnuTrosItem))->trigger();
         QCOMPARE(box()->text(), expected);
         QCOMPARE(box()->selStart(), expStart);
         QCOMPARE(box()->selLength(), expLength);
         QCOMPARE(session().notepad.UnsavedChanges, expected != text);
-        QCOMPARE(w->mnuSaveItem->isChecked(), expected != text);
+        QCOMPARE(w->action(Cmd::mnuSaveItem)->isChecked(), expected != text);
         checkFinished();
         QVERIFY(fakes->dialogs.messages.isEmpty());
     }
@@ -145,7 +147,7 @@ private slots:
     {
         showText(QStringLiteral("keep\r\n3\r\n2\r\n1\r\nkeep too"), 6, 9);
         box()->document()->clearUndoRedoStacks();
-        w->mnuSortItem->trigger();
+        w->action(Cmd::mnuSortItem)->trigger();
         QCOMPARE(box()->text(), QStringLiteral("keep\r\n1\r\n2\r\n3\r\nkeep too"));
         box()->undo();
         QCOMPARE(box()->text(), QStringLiteral("keep\r\n3\r\n2\r\n1\r\nkeep too"));
@@ -190,9 +192,9 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(int, beeps);
         showText(text, selStart, int(text.size()) - selStart);
-        w->mnuUndoItem->setEnabled(true);
+        w->action(Cmd::mnuUndoItem)->setEnabled(true);
         fakes->dialogs.inputs.enqueue(cancel ? std::nullopt : std::optional<QString>(answer));
-        w->mnuJustifyItem->trigger();
+        w->action(Cmd::mnuJustifyItem)->trigger();
         QCOMPARE(fakes->dialogs.prompts, QStringList{Prompt});
         QCOMPARE(box()->text(), expected);
         QCOMPARE(fakes->sound.beeps, beeps);
@@ -217,11 +219,11 @@ private slots:
         const QString words = QStringLiteral("aa bb cc dd");
         showText(words, 0, int(words.size()));
         probe.inner.inputs.enqueue(QStringLiteral("3.5")); // rounds to 4
-        w->mnuJustifyItem->trigger();
+        w->action(Cmd::mnuJustifyItem)->trigger();
         QCOMPARE(box()->text(), QStringLiteral("aa\r\nbb\r\ncc\r\ndd"));
         // The second time the proposal, 4, is taken as it stands.
         showText(QStringLiteral("ab cd ef"), 0, 8);
-        w->mnuJustifyItem->trigger();
+        w->action(Cmd::mnuJustifyItem)->trigger();
         QCOMPARE(box()->text(), QStringLiteral("ab\r\ncd\r\nef"));
         QCOMPARE(probe.initials, (QStringList{QStringLiteral("60"), QStringLiteral("4")}));
         QCOMPARE(busy, (QList<bool>{true, true}));
@@ -232,7 +234,7 @@ private slots:
 
         // While another command holds the window, nothing is asked.
         w->setBusy(true);
-        w->mnuJustifyItem->trigger();
+        w->action(Cmd::mnuJustifyItem)->trigger();
         QCOMPARE(probe.initials.size(), 2);
         w->setBusy(false);
         services().dialogs = &fakes->dialogs;
@@ -312,7 +314,7 @@ private slots:
             seen.centre = dlg->frameGeometry().center();
             dlg->cmdOK->click();
         });
-        w->mnuSommaItem->trigger();
+        w->action(Cmd::mnuSommaItem)->trigger();
         QVERIFY(seen.shown);
         QVERIFY(seen.busy);
         QCOMPARE(seen.beeps, 1);
@@ -369,7 +371,7 @@ private slots:
             shown = somma()->isVisible();
             somma()->reject();
         });
-        w->mnuSommaItem->trigger();
+        w->action(Cmd::mnuSommaItem)->trigger();
         QCOMPARE(fakes->dialogs.lastText(), message);
         QCOMPARE(fakes->dialogs.messages.last().title, title);
         QCOMPARE(fakes->dialogs.messages.size(), 1);

@@ -1,9 +1,9 @@
 #include "notepad/Session.h"
 #include "platform/fake/FakeTray.h"
 #include "platform/fake/Fakes.h"
-#include "ui/commands/AlwaysOnTop.h"
 #include "ui/commands/SessionEnd.h"
 #include "ui/commands/TrayController.h"
+#include "ui/main/AlwaysOnTop.h"
 #include "ui/main/WindowFlags.h"
 
 #include <QWidget>

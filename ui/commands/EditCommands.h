@@ -10,7 +10,7 @@ class MainView;
 struct Services;
 
 // Provides mnuUndoItem, mnuCutItem, mnuCopyItem, mnuPasteItem, mnuDeleteItem, mnuSelectItem,
-// mnuCaseItem, mnuDateItem, mnuDateRevItem and mnuTimeItem; the main window installs them itself.
+// mnuCaseItem, mnuDateItem, mnuDateRevItem and mnuTimeItem. Call once, before Load.
 void installEditCommands(MainView &main, Services &services);
 
 // The date separator of the user's short date format.

@@ -1,5 +1,6 @@
 #include "ui/commands/NotePadCommands.h"
 
+#include "notepad/NotePadFile.h"
 #include "notepad/NotePadName.h"
 #include "notepad/Session.h"
 #include "notepad/Storage.h"

@@ -1,6 +1,8 @@
 #include "ui/main/Appearance.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QWidget>
 
 #include <iterator>
 
@@ -15,6 +17,16 @@ QFont fontOf(const QString &name, double size, const FontEffects &e)
     f.setStrikeOut(e.Strikethrough);
     f.setUnderline(e.Underline);
     return f;
+}
+
+void applySheetLook(QWidget *box, const Sheet &s)
+{
+    QPalette pal = box->palette();
+    const QPalette desktop = QApplication::palette();
+    pal.setColor(QPalette::Base, toQColor(s.BackColor, desktop));
+    pal.setColor(QPalette::Text, toQColor(s.FontColor, desktop));
+    box->setPalette(pal);
+    box->setFont(fontOf(s.FontName, s.FontSize, s.Effects));
 }
 
 void installFontSubstitutes()

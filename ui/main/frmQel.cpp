@@ -1,6 +1,5 @@
 #include "ui/main/frmQel.h"
 
-#include "ui/commands/EditCommands.h"
 #include "ui/main/Curtain.h"
 #include "ui/main/ToolBarButton.h"
 #include "ui/main/frmQelActions.h"
@@ -10,8 +9,8 @@
 
 #include "platform/Locale.h"
 #include "platform/Services.h"
-#include "ui/commands/AlwaysOnTop.h"
 #include "ui/commands/NotePadCommands.h"
+#include "ui/main/AlwaysOnTop.h"
 #include "ui/main/EditorCommands.h"
 
 #include <QApplication>
@@ -109,7 +108,15 @@ bool frmQel::saveNotePad()
 
 QAction *frmQel::action(Cmd cmd, int index) const
 {
-    return mainAction(*this, cmd, index);
+    if (int(cmd) < 0 || int(cmd) > int(LastCmd))
+        return nullptr;
+    // A numbered command has nothing past its last item; the others answer every index.
+    const int count = itemCount(cmd);
+    if (count == 1)
+        index = 0;
+    else if (index < 0 || index >= count)
+        return nullptr;
+    return actions_[size_t(firstAction(cmd) + index)];
 }
 
 void frmQel::setEnabledIfProvided(QAction *a, bool on)
@@ -121,7 +128,6 @@ void frmQel::setEnabledIfProvided(QAction *a, bool on)
 void frmQel::buildMenus()
 {
     buildMainActions(*this);
-    installEditCommands(*this, services_);
     connectMainActions(*this);
 }
 
@@ -247,7 +253,7 @@ void frmQel::syncEditorToModel()
 
 void frmQel::backupMade()
 {
-    setEnabledIfProvided(mnuRestoreItem, true);
+    setEnabledIfProvided(action(Cmd::mnuRestoreItem), true);
 }
 
 void frmQel::endProgram()
@@ -284,12 +290,12 @@ void frmQel::setPointer(Pointer p)
 
 bool frmQel::isBusy() const
 {
-    return !mnuHideItem->isEnabled();
+    return !action(Cmd::mnuHideItem)->isEnabled();
 }
 
 void frmQel::setBusy(bool busy)
 {
-    mnuHideItem->setEnabled(!busy);
+    action(Cmd::mnuHideItem)->setEnabled(!busy);
     toolButtons[cmdHide]->setEnabled(!busy);
 }
 
@@ -370,16 +376,6 @@ void frmQel::showCurrentSheetText()
     switching_ = was;
 }
 
-void frmQel::applySheetLook(EditorBox *box, const Sheet &s)
-{
-    QPalette pal = box->palette();
-    const QPalette desktop = QApplication::palette();
-    pal.setColor(QPalette::Base, toQColor(s.BackColor, desktop));
-    pal.setColor(QPalette::Text, toQColor(s.FontColor, desktop));
-    box->setPalette(pal);
-    box->setFont(fontOf(s.FontName, s.FontSize, s.Effects));
-}
-
 void frmQel::tabQel_Click()
 {
     NotePad &n = np();
@@ -387,7 +383,7 @@ void frmQel::tabQel_Click()
     const int selected = std::clamp(tabQel->bar()->currentIndex(), 0, n.NumberOfSheets - 1);
     const bool changed = selected != n.CurrentSheet;
     if (changed)
-        mnuUndoItem->setEnabled(false);
+        action(Cmd::mnuUndoItem)->setEnabled(false);
     switching_ = true;
     storeCurrentSheet();
     n.CurrentSheet = selected;
@@ -407,7 +403,7 @@ void frmQel::tabQel_Click()
     Movesi();
     n.UnsavedChanges = unsaved;
     if (changed)
-        mnuUndoItem->setEnabled(false);
+        action(Cmd::mnuUndoItem)->setEnabled(false);
 }
 
 void frmQel::onTabChanged(int)
@@ -422,17 +418,19 @@ void frmQel::Arrange()
 {
     const int cur = np().CurrentSheet, count = np().NumberOfSheets;
     setToolEnabled(cmdSX, cur > 0);
-    setEnabledIfProvided(mnuSXItem, cur > 0);
-    setEnabledIfProvided(mnuPSXItem, cur > 0);
+    setEnabledIfProvided(action(Cmd::mnuSXItem), cur > 0);
+    setEnabledIfProvided(action(Cmd::mnuPSXItem), cur > 0);
     setToolEnabled(cmdDX, cur < count - 1);
-    setEnabledIfProvided(mnuDXItem, cur < count - 1);
-    setEnabledIfProvided(mnuPDXItem, cur < count - 1);
+    setEnabledIfProvided(action(Cmd::mnuDXItem), cur < count - 1);
+    setEnabledIfProvided(action(Cmd::mnuPDXItem), cur < count - 1);
 }
 
 void frmQel::setSelectionCommands(bool on)
 {
-    for (QAction *a : {mnuJustifyItem, mnuCaseItem, mnuSortItem, mnuTrosItem, mnuCutItem,
-                       mnuCopyItem, mnuDeleteItem, mnuSommaItem})
+    for (QAction *a :
+         {action(Cmd::mnuJustifyItem), action(Cmd::mnuCaseItem), action(Cmd::mnuSortItem),
+          action(Cmd::mnuTrosItem), action(Cmd::mnuCutItem), action(Cmd::mnuCopyItem),
+          action(Cmd::mnuDeleteItem), action(Cmd::mnuSommaItem)})
         setEnabledIfProvided(a, on);
     setToolEnabled(cmdSort, on);
     setToolEnabled(cmdTros, on);
@@ -443,7 +441,7 @@ void frmQel::Movesi()
     const EditorBox *box = currentBox();
     const int length = box->textLength();
     const int sel = box->selLength();
-    setEnabledIfProvided(mnuSelectItem, length > 0 && sel != length);
+    setEnabledIfProvided(action(Cmd::mnuSelectItem), length > 0 && sel != length);
     setSelectionCommands(sel > 0);
 }
 
@@ -462,8 +460,8 @@ void frmQel::setFindAvailable(bool on)
 {
     findAvailable_ = on;
     setToolEnabled(cmdFind, on);
-    setEnabledIfProvided(mnuFindItem, on);
-    setEnabledIfProvided(mnuPrintItem, on);
+    setEnabledIfProvided(action(Cmd::mnuFindItem), on);
+    setEnabledIfProvided(action(Cmd::mnuPrintItem), on);
 }
 
 void frmQel::updateFindAvailable()
@@ -478,10 +476,10 @@ void frmQel::onEditorChange()
 {
     EditorBox *box = currentBox();
     // Once both are set there is nothing left to learn from comparing the texts.
-    if (!np().UnsavedChanges || !mnuUndoItem->isEnabled()) {
+    if (!np().UnsavedChanges || !action(Cmd::mnuUndoItem)->isEnabled()) {
         if (box->text() != np().Sheets[np().CurrentSheet].Text) {
             np().UnsavedChanges = true;
-            setEnabledIfProvided(mnuUndoItem, true);
+            setEnabledIfProvided(action(Cmd::mnuUndoItem), true);
         }
     }
     search_.SearchRestart = true;
@@ -577,14 +575,14 @@ void frmQel::showTabs()
 void frmQel::refreshFromModel()
 {
     const NotePad &n = np();
-    mnu2PictureItem->setChecked(n.ToolBarPictures);
-    mnu2TextItem->setChecked(n.ToolBarTexts);
-    mnu2BottomItem->setChecked(n.ToolBarAtBottom);
-    mnu2BottomItem->setEnabled(n.ToolBarPictures || n.ToolBarTexts);
-    mnu2INIItem->setChecked(n.ShowNotePads);
-    mnu2INIBottomItem->setChecked(n.NotePadsAtBottom);
-    mnu2INIBottomItem->setEnabled(n.ShowNotePads);
-    mnuTopItem->setChecked(n.AlwaysOnTop);
+    action(Cmd::mnu2PictureItem)->setChecked(n.ToolBarPictures);
+    action(Cmd::mnu2TextItem)->setChecked(n.ToolBarTexts);
+    action(Cmd::mnu2BottomItem)->setChecked(n.ToolBarAtBottom);
+    action(Cmd::mnu2BottomItem)->setEnabled(n.ToolBarPictures || n.ToolBarTexts);
+    action(Cmd::mnu2INIItem)->setChecked(n.ShowNotePads);
+    action(Cmd::mnu2INIBottomItem)->setChecked(n.NotePadsAtBottom);
+    action(Cmd::mnu2INIBottomItem)->setEnabled(n.ShowNotePads);
+    action(Cmd::mnuTopItem)->setChecked(n.AlwaysOnTop);
     // Every NotePad shown anew (loaded, created, restored, reset) brings its own setting.
     applyAlwaysOnTop(n.AlwaysOnTop);
 
@@ -606,7 +604,7 @@ int frmQel::BottoniINI()
 {
     const int k = int(flsINI().size());
     if (k < 9) {
-        mnuLoad9Item->setVisible(false);
+        action(Cmd::mnuLoad9Item)->setVisible(false);
         ManyNotePadsWarned = false;
         return k;
     }
@@ -625,8 +623,8 @@ int frmQel::BottoniINI()
         else
             warn();
     }
-    mnuLoad9Item->setVisible(true);
-    setEnabledIfProvided(mnuLoad9Item, true);
+    action(Cmd::mnuLoad9Item)->setVisible(true);
+    setEnabledIfProvided(action(Cmd::mnuLoad9Item), true);
     return 8;
 }
 
@@ -638,18 +636,18 @@ void frmQel::INIShow()
     for (int i = 0; i < 8; ++i) {
         if (i >= n) {
             optINI[i]->hide();
-            mnuLoadItem[i]->setVisible(false);
+            action(Cmd::mnuLoadItem, i)->setVisible(false);
             continue;
         }
         optINI[i]->setVisible(S);
-        mnuLoadItem[i]->setVisible(true);
+        action(Cmd::mnuLoadItem, i)->setVisible(true);
         const bool current =
             names[i].compare(session_.CurrentNotePadFile, Qt::CaseInsensitive) == 0;
-        setEnabledIfProvided(mnuLoadItem[i], !current);
+        setEnabledIfProvided(action(Cmd::mnuLoadItem, i), !current);
         optINI[i]->setChecked(current);
     }
-    mnuSeparatore000->setVisible(mnuLoadItem[0]->isVisible());
-    setEnabledIfProvided(mnuKillItem, mnuLoadItem[1]->isVisible());
+    mnuSeparatore000->setVisible(action(Cmd::mnuLoadItem, 0)->isVisible());
+    setEnabledIfProvided(action(Cmd::mnuKillItem), action(Cmd::mnuLoadItem, 1)->isVisible());
     for (int i = 0; i < n; ++i) {
         const QFontMetrics fm(optINI[i]->font());
         optINI[i]->setText(
@@ -657,7 +655,7 @@ void frmQel::INIShow()
                 return fm.horizontalAdvance(QString(c).replace(Mnemonic, QStringLiteral("\\1")));
             }));
         optINI[i]->setToolTip(notePadToolTip(names[i]));
-        mnuLoadItem[i]->setText(notePadMenuCaption(i, names[i]));
+        action(Cmd::mnuLoadItem, i)->setText(notePadMenuCaption(i, names[i]));
     }
 }
 
@@ -714,7 +712,7 @@ void frmQel::Bottoni(int)
     const NotePad &n = np();
     const bool P = n.ToolBarPictures, T = n.ToolBarTexts;
     const bool active = alarmsActive(n);
-    mnuAlarmItem->setChecked(active);
+    action(Cmd::mnuAlarmItem)->setChecked(active);
     for (int i = 0; i < ToolButtonCount; ++i) {
         const ToolBarRow &row = toolBarRows()[size_t(i)];
         // The alarm button's picture shows whether alarms are active.
@@ -768,17 +766,17 @@ void frmQel::Activate()
     setFindAvailable(anySheetHasText());
     if (!firstActivationDone_ && frameGeometry().size() - geometry().size() != assumedFrame_)
         applyWindowPosition(); // the window's frame is known only now
-    setEnabledIfProvided(mnuPasteItem,
+    setEnabledIfProvided(action(Cmd::mnuPasteItem),
                          services_.clipboard && !services_.clipboard->text().isEmpty());
     Movesi();
     const bool active = alarmsActive(np());
-    mnuAlarmItem->setChecked(active);
+    action(Cmd::mnuAlarmItem)->setChecked(active);
     if (np().ToolBarPictures)
         toolButtons[cmdAlarm]->setIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(active ? 4 : 3)));
     else
         toolButtons[cmdAlarm]->setIcon(QIcon());
     const QDir dir(ses.ProgramDirectory);
-    setEnabledIfProvided(mnuRestoreItem,
+    setEnabledIfProvided(action(Cmd::mnuRestoreItem),
                          !dir.entryList({backupFilesPattern(ses.CurrentNotePadFile)},
                                         QDir::Files | QDir::CaseSensitive)
                               .isEmpty());

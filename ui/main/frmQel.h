@@ -10,6 +10,7 @@
 #include "ui/main/MainWindowLogic.h"
 #include "ui/main/TabStrip.h"
 #include "ui/main/WindowFlags.h"
+#include "ui/main/frmQelActions.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -76,15 +77,20 @@ public:
 
     // The sheet switch (Click handler of tabQel).
     void tabQel_Click() override;
+    // The sheet arrows, on where the current sheet can move.
     void Arrange() override;
+    // Movesi, "it moves": the selection commands follow the caret.
     void Movesi() override;
-    void
-    setSelectionCommands(bool on) override; // "it moves": the selection commands follow the caret
-    void Bottoni(int unit);                 // "buttons": the toolbar's pictures and captions
-    int BottoniINI();        // how many NotePad ("INI" file) buttons there are room for
-    void INIShow() override; // "INI show": the NotePad buttons and their menu items shown
-    void
-    Resize() override; // the resize handling; runs on every resize and after layout settings change
+    // The commands that work on a selection, on or off.
+    void setSelectionCommands(bool on) override;
+    // Bottoni, "buttons": the toolbar's pictures and captions.
+    void Bottoni(int unit);
+    // How many NotePad ("INI" file) buttons there are room for.
+    int BottoniINI();
+    // INIShow, "INI show": the NotePad buttons and their menu items shown.
+    void INIShow() override;
+    // The resize handling; runs on every resize and after layout settings change.
+    void Resize() override;
 
     // The visible editor box and its text in and out.
     EditorBox *currentBox() const override;
@@ -146,34 +152,9 @@ public:
 
     QMenu *mnuFile = nullptr, *mnuNotePads = nullptr, *mnuEdit = nullptr, *mnuTools = nullptr,
           *mnuHelp = nullptr, *mnuPopUp = nullptr, *mnuPopUp2 = nullptr;
-    std::array<QAction *, 8> mnuLoadItem{};
-    QAction *mnuLoad9Item = nullptr, *mnuSeparatore000 = nullptr, *mnuNewItem = nullptr,
-            *mnuSaveAsItem = nullptr, *mnuRestoreItem = nullptr, *mnuKillItem = nullptr,
-            *mnuPassWordItem = nullptr, *mnuCancel0Item = nullptr, *mnuSaveItem = nullptr,
-            *mnuStatItem = nullptr, *mnuPrintItem = nullptr, *mnuTopItem = nullptr,
-            *mnuHideItem = nullptr, *mnuExitItem = nullptr;
-    QAction *mnuUndoItem = nullptr, *mnuCutItem = nullptr, *mnuCopyItem = nullptr,
-            *mnuPasteItem = nullptr, *mnuDeleteItem = nullptr, *mnuSelectItem = nullptr,
-            *mnuSortItem = nullptr, *mnuTrosItem = nullptr, *mnuJustifyItem = nullptr,
-            *mnuCaseItem = nullptr, *mnuFindItem = nullptr, *mnuNextItem = nullptr;
-    QAction *mnuOptionsItem = nullptr, *mnuSXItem = nullptr, *mnuDXItem = nullptr,
-            *mnuAlarmItem = nullptr, *mnuDateItem = nullptr, *mnuDateRevItem = nullptr,
-            *mnuTimeItem = nullptr, *mnuSommaItem = nullptr;
-    std::array<QAction *, 4> mnuHelpItem{};
-    QAction *mnuAboutItem = nullptr;
-    QAction *mnu2PictureItem = nullptr, *mnu2TextItem = nullptr, *mnu2BottomItem = nullptr,
-            *mnu2INIItem = nullptr, *mnu2INIBottomItem = nullptr, *mnuSeparatore4011 = nullptr,
-            *mnuCancel1Item = nullptr;
-    // The tab strip's pop-up; captions and states are computed on each right press.
-    QAction *mnuAddItem = nullptr, *mnuRemoveItem = nullptr, *mnuRenameTabItem = nullptr,
-            *mnuPSXItem = nullptr, *mnuPDXItem = nullptr, *mnuConfirmItem = nullptr,
-            *mnuStartingItem = nullptr, *mnuOnTopItem = nullptr, *mnuHScrollBarItem = nullptr,
-            *mnuCasesItem = nullptr, *mnuCBHistoryItem = nullptr, *mnuSoundItem = nullptr,
-            *mnuClearItem = nullptr, *mnuBottomItem = nullptr, *mnuCancel2Item = nullptr;
-    std::array<QAction *, 2> mnuCloseItem{};
-    std::array<QAction *, 2> mnuProgramSettingsItem{};
-    std::array<QAction *, 4> mnuNotePadPropertiesItem{};
-    std::array<QAction *, 2> mnuClipBoardHistoryItem{};
+    // The separators the window shows and hides: the one below the NotePads' items, the one above
+    // the toolbar settings' Cancel.
+    QAction *mnuSeparatore000 = nullptr, *mnuSeparatore4011 = nullptr;
     QMenu *buildTabPopUp();
 
     // Run-time flags of the window.
@@ -215,7 +196,6 @@ private:
     void setFindAvailable(bool on); // cmdFind, mnuFindItem, mnuPrintItem
     void setEnabledIfProvided(QAction *a, bool on);
     void setToolEnabled(ToolButton b, bool on);
-    void applySheetLook(EditorBox *box, const Sheet &s);
     void applyTabsFont();
     void showToolBarMenu(const QPoint &globalPos);
     bool anySheetHasText() const;
@@ -240,6 +220,8 @@ private:
     QSize assumedFrame_;
     Curtain *curtain_ = nullptr;
     QAction *sepCancel0_ = nullptr; // the separator above mnuCancel0Item
+    // Every item of the menus, in the order of the commands (firstAction).
+    std::array<QAction *, ActionCount> actions_{};
 
     friend void buildMainActions(frmQel &w);
     friend void buildToolBars(frmQel &w);

@@ -220,107 +220,23 @@ const std::vector<Row> &rows()
     return table;
 }
 
-// The number of items a numbered command has; 1 for the others.
-size_t countOf(Cmd cmd)
-{
-    switch (cmd) {
-    case Cmd::mnuLoadItem: return 8;
-    case Cmd::mnuHelpItem:
-    case Cmd::mnuNotePadPropertiesItem: return 4;
-    case Cmd::mnuCloseItem:
-    case Cmd::mnuProgramSettingsItem:
-    case Cmd::mnuClipBoardHistoryItem: return 2;
-    default: return 1;
-    }
-}
-
-// The named item of w that a row fills.
-QAction *&slotOf(frmQel &w, Cmd cmd, int index)
-{
-    switch (cmd) {
-    case Cmd::mnuLoadItem: return w.mnuLoadItem[size_t(index)];
-    case Cmd::mnuHelpItem: return w.mnuHelpItem[size_t(index)];
-    case Cmd::mnuCloseItem: return w.mnuCloseItem[size_t(index)];
-    case Cmd::mnuProgramSettingsItem: return w.mnuProgramSettingsItem[size_t(index)];
-    case Cmd::mnuNotePadPropertiesItem: return w.mnuNotePadPropertiesItem[size_t(index)];
-    case Cmd::mnuClipBoardHistoryItem: return w.mnuClipBoardHistoryItem[size_t(index)];
-    case Cmd::mnuLoad9Item: return w.mnuLoad9Item;
-    case Cmd::mnuNewItem: return w.mnuNewItem;
-    case Cmd::mnuSaveAsItem: return w.mnuSaveAsItem;
-    case Cmd::mnuRestoreItem: return w.mnuRestoreItem;
-    case Cmd::mnuKillItem: return w.mnuKillItem;
-    case Cmd::mnuPassWordItem: return w.mnuPassWordItem;
-    case Cmd::mnuCancel0Item: return w.mnuCancel0Item;
-    case Cmd::mnuSaveItem: return w.mnuSaveItem;
-    case Cmd::mnuStatItem: return w.mnuStatItem;
-    case Cmd::mnuPrintItem: return w.mnuPrintItem;
-    case Cmd::mnuTopItem: return w.mnuTopItem;
-    case Cmd::mnuHideItem: return w.mnuHideItem;
-    case Cmd::mnuExitItem: return w.mnuExitItem;
-    case Cmd::mnuUndoItem: return w.mnuUndoItem;
-    case Cmd::mnuCutItem: return w.mnuCutItem;
-    case Cmd::mnuCopyItem: return w.mnuCopyItem;
-    case Cmd::mnuPasteItem: return w.mnuPasteItem;
-    case Cmd::mnuDeleteItem: return w.mnuDeleteItem;
-    case Cmd::mnuSelectItem: return w.mnuSelectItem;
-    case Cmd::mnuSortItem: return w.mnuSortItem;
-    case Cmd::mnuTrosItem: return w.mnuTrosItem;
-    case Cmd::mnuJustifyItem: return w.mnuJustifyItem;
-    case Cmd::mnuCaseItem: return w.mnuCaseItem;
-    case Cmd::mnuFindItem: return w.mnuFindItem;
-    case Cmd::mnuNextItem: return w.mnuNextItem;
-    case Cmd::mnuOptionsItem: return w.mnuOptionsItem;
-    case Cmd::mnuSXItem: return w.mnuSXItem;
-    case Cmd::mnuDXItem: return w.mnuDXItem;
-    case Cmd::mnuAlarmItem: return w.mnuAlarmItem;
-    case Cmd::mnuDateItem: return w.mnuDateItem;
-    case Cmd::mnuDateRevItem: return w.mnuDateRevItem;
-    case Cmd::mnuTimeItem: return w.mnuTimeItem;
-    case Cmd::mnuSommaItem: return w.mnuSommaItem;
-    case Cmd::mnuAboutItem: return w.mnuAboutItem;
-    case Cmd::mnu2PictureItem: return w.mnu2PictureItem;
-    case Cmd::mnu2TextItem: return w.mnu2TextItem;
-    case Cmd::mnu2BottomItem: return w.mnu2BottomItem;
-    case Cmd::mnu2INIItem: return w.mnu2INIItem;
-    case Cmd::mnu2INIBottomItem: return w.mnu2INIBottomItem;
-    case Cmd::mnuCancel1Item: return w.mnuCancel1Item;
-    case Cmd::mnuAddItem: return w.mnuAddItem;
-    case Cmd::mnuRemoveItem: return w.mnuRemoveItem;
-    case Cmd::mnuRenameTabItem: return w.mnuRenameTabItem;
-    case Cmd::mnuPSXItem: return w.mnuPSXItem;
-    case Cmd::mnuPDXItem: return w.mnuPDXItem;
-    case Cmd::mnuConfirmItem: return w.mnuConfirmItem;
-    case Cmd::mnuStartingItem: return w.mnuStartingItem;
-    case Cmd::mnuOnTopItem: return w.mnuOnTopItem;
-    case Cmd::mnuHScrollBarItem: return w.mnuHScrollBarItem;
-    case Cmd::mnuCasesItem: return w.mnuCasesItem;
-    case Cmd::mnuCBHistoryItem: return w.mnuCBHistoryItem;
-    case Cmd::mnuSoundItem: return w.mnuSoundItem;
-    case Cmd::mnuClearItem: return w.mnuClearItem;
-    case Cmd::mnuBottomItem: return w.mnuBottomItem;
-    case Cmd::mnuCancel2Item: return w.mnuCancel2Item;
-    }
-    static QAction *none = nullptr;
-    return none;
-}
-
 } // namespace
 
 void toggleToolBarSetting(frmQel &w, QAction *item)
 {
     NotePad &n = w.np();
-    if (item == w.mnu2PictureItem)
+    if (item == w.action(Cmd::mnu2PictureItem))
         n.ToolBarPictures = !n.ToolBarPictures;
-    else if (item == w.mnu2TextItem)
+    else if (item == w.action(Cmd::mnu2TextItem))
         n.ToolBarTexts = !n.ToolBarTexts;
-    else if (item == w.mnu2BottomItem)
+    else if (item == w.action(Cmd::mnu2BottomItem))
         n.ToolBarAtBottom = !n.ToolBarAtBottom;
-    else if (item == w.mnu2INIItem)
+    else if (item == w.action(Cmd::mnu2INIItem))
         n.ShowNotePads = !n.ShowNotePads;
-    else if (item == w.mnu2INIBottomItem)
+    else if (item == w.action(Cmd::mnu2INIBottomItem))
         n.NotePadsAtBottom = !n.NotePadsAtBottom;
     w.refreshFromModel();
-    if (item == w.mnu2INIItem && n.ShowNotePads)
+    if (item == w.action(Cmd::mnu2INIItem) && n.ShowNotePads)
         w.BottoniINI();
     n.UnsavedChanges = true;
     w.Resize();
@@ -348,8 +264,8 @@ const std::array<ToolBarRow, ToolButtonCount> &toolBarRows()
 void connectMainActions(frmQel &w)
 {
     // Whoever changes the flag (an edit, a save, the tick, a window's OK), the check mark follows.
-    w.mnuSaveItem->setChecked(w.np().UnsavedChanges);
-    QObject::connect(&w.session_.events, &NotePadEvents::unsavedChanged, w.mnuSaveItem,
+    w.action(Cmd::mnuSaveItem)->setChecked(w.np().UnsavedChanges);
+    QObject::connect(&w.session_.events, &NotePadEvents::unsavedChanged, w.action(Cmd::mnuSaveItem),
                      &QAction::setChecked);
     QObject::connect(&w.session_.events, &NotePadEvents::textsChanged, &w,
                      [&w] { w.updateFindAvailable(); });
@@ -357,51 +273,52 @@ void connectMainActions(frmQel &w)
         // Shown only while the submenu pops up over a NotePad button.
         QTimer::singleShot(0, &w, [&w] {
             w.sepCancel0_->setVisible(false);
-            w.mnuCancel0Item->setVisible(false);
+            w.action(Cmd::mnuCancel0Item)->setVisible(false);
         });
     });
-    for (QAction *a :
-         {w.mnu2PictureItem, w.mnu2TextItem, w.mnu2BottomItem, w.mnu2INIItem, w.mnu2INIBottomItem})
+    for (QAction *a : {w.action(Cmd::mnu2PictureItem), w.action(Cmd::mnu2TextItem),
+                       w.action(Cmd::mnu2BottomItem), w.action(Cmd::mnu2INIItem),
+                       w.action(Cmd::mnu2INIBottomItem)})
         w.provideCommand(a, [&w, a] { toggleToolBarSetting(w, a); });
-    w.provideCommand(w.mnuCancel1Item, [] {});
+    w.provideCommand(Cmd::mnuCancel1Item, [] {});
     if (!w.services_.desktop.keepsOnTop) {
         const QString ignored =
             QStringLiteral("This Desktop Decides Itself Which Windows Stay on Top: It Ignores "
                            "\"Always on Top\".");
-        for (QAction *a : {w.mnuTopItem, w.mnuOnTopItem}) {
+        for (QAction *a : {w.action(Cmd::mnuTopItem), w.action(Cmd::mnuOnTopItem)}) {
             a->setToolTip(ignored);
             a->setStatusTip(ignored);
         }
         w.mnuFile->setToolTipsVisible(true);
-        if (auto *program = qobject_cast<QMenu *>(w.mnuOnTopItem->parent()))
+        if (auto *program = qobject_cast<QMenu *>(w.action(Cmd::mnuOnTopItem)->parent()))
             program->setToolTipsVisible(true);
     }
-    w.mnuPopUp->setDefaultAction(w.mnuRenameTabItem);
+    w.mnuPopUp->setDefaultAction(w.action(Cmd::mnuRenameTabItem));
     QObject::connect(w.mnuPopUp, &QMenu::aboutToHide, &w, [&w] {
         w.mnuSeparatore4011->setVisible(true);
-        w.mnuCancel1Item->setVisible(true);
+        w.action(Cmd::mnuCancel1Item)->setVisible(true);
     });
 
     // The commands of this window.
-    w.provideCommand(w.mnuSaveItem, [&w] { w.mnuSaveItem_Click(); });
-    w.provideCommand(w.mnuExitItem, [&w] {
+    w.provideCommand(Cmd::mnuSaveItem, [&w] { w.mnuSaveItem_Click(); });
+    w.provideCommand(Cmd::mnuExitItem, [&w] {
         if (w.hooks_.quitCommand)
             w.hooks_.quitCommand();
         else
             w.close();
     });
-    w.provideCommand(w.mnuHideItem, [&w] {
+    w.provideCommand(Cmd::mnuHideItem, [&w] {
         if (w.hooks_.systemTray)
             w.hooks_.systemTray();
         else
             w.showMinimized();
     });
-    w.provideCommand(w.mnuHScrollBarItem, [&w] { w.mnuHScrollBarItem_Click(); });
+    w.provideCommand(Cmd::mnuHScrollBarItem, [&w] { w.mnuHScrollBarItem_Click(); });
     provideSettingToggles(w);
-    w.provideCommand(w.mnuCancel2Item, [] {});
-    w.provideCommand(w.mnuOnTopItem, [&w] {
-        if (w.mnuTopItem->isEnabled())
-            w.mnuTopItem->trigger();
+    w.provideCommand(Cmd::mnuCancel2Item, [] {});
+    w.provideCommand(Cmd::mnuOnTopItem, [&w] {
+        if (w.action(Cmd::mnuTopItem)->isEnabled())
+            w.action(Cmd::mnuTopItem)->trigger();
     });
 
     // One dispatcher: a checkable item's own toggle is undone, the model decides the check marks.
@@ -415,14 +332,6 @@ void connectMainActions(frmQel &w)
                 (*it)();
         });
     }
-}
-
-QAction *mainAction(const frmQel &w, Cmd cmd, int index)
-{
-    const size_t n = countOf(cmd);
-    if (n > 1 && (index < 0 || size_t(index) >= n))
-        return nullptr;
-    return slotOf(const_cast<frmQel &>(w), cmd, n > 1 ? index : 0);
 }
 
 void buildToolBars(frmQel &w)
@@ -467,16 +376,16 @@ void buildToolBars(frmQel &w)
         b->setFocusPolicy(Qt::TabFocus);
         b->hide();
         QObject::connect(b, &QPushButton::clicked, &w, [&w, i] {
-            if (w.mnuLoadItem[size_t(i)]->isEnabled())
-                w.mnuLoadItem[size_t(i)]->trigger();
+            if (w.action(Cmd::mnuLoadItem, i)->isEnabled())
+                w.action(Cmd::mnuLoadItem, i)->trigger();
             w.INIShow();
         });
         b->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(b, &QWidget::customContextMenuRequested, &w, [&w, b](const QPoint &p) {
             const auto list = w.mnuNotePads->actions();
             for (QAction *a : list)
-                if (a == w.mnuCancel0Item ||
-                    (list.indexOf(a) == list.indexOf(w.mnuCancel0Item) - 1))
+                if (a == w.action(Cmd::mnuCancel0Item) ||
+                    (list.indexOf(a) == list.indexOf(w.action(Cmd::mnuCancel0Item)) - 1))
                     a->setVisible(true);
             w.mnuNotePads->popup(b->mapToGlobal(p));
         });
@@ -529,7 +438,7 @@ void buildMainActions(frmQel &w)
             a->setEnabled(r.state & Enabled);
             if (r.state & Hidden)
                 a->setVisible(false);
-            slotOf(w, r.cmd, r.index) = a;
+            w.actions_[size_t(firstAction(r.cmd) + r.index)] = a;
             break;
         }
         }

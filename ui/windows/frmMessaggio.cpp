@@ -1,6 +1,6 @@
 #include "ui/windows/frmMessaggio.h"
 
-#include "ui/commands/AlwaysOnTop.h"
+#include "ui/main/AlwaysOnTop.h"
 #include "ui/main/Appearance.h"
 #include "ui/windows/frmDelay.h"
 

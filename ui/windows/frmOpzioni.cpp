@@ -5,10 +5,10 @@
 #include "platform/Pickers.h"
 #include "platform/Services.h"
 #include "scheduler/AlarmEntry.h"
-#include "ui/commands/TabCommands.h"
 #include "ui/main/Appearance.h"
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
+#include "ui/windows/RenameTab.h"
 #include "ui/windows/WindowPlace.h"
 
 #include <QAction>
@@ -82,16 +82,6 @@ PressButton *pressButton(const QString &caption, const QString &tip, QWidget *pa
             b->command();
     });
     return b;
-}
-
-void applyLook(QPlainTextEdit *box, const Sheet &s)
-{
-    QPalette pal = box->palette();
-    const QPalette desktop = QApplication::palette();
-    pal.setColor(QPalette::Base, toQColor(s.BackColor, desktop));
-    pal.setColor(QPalette::Text, toQColor(s.FontColor, desktop));
-    box->setPalette(pal);
-    box->setFont(fontOf(s.FontName, s.FontSize, s.Effects));
 }
 
 // The RGB value the colour dialogs start from; a system colour as the desktop shows it.
@@ -603,7 +593,7 @@ void frmOpzioni::Aggiorna()
                                    ? Qt::Checked
                                    : Qt::Unchecked);
     for (QPlainTextEdit *box : txtEsempio)
-        applyLook(box, shown_);
+        applySheetLook(box, shown_);
 }
 
 void frmOpzioni::applyToSelection(const std::function<void(Sheet &)> &change)
@@ -675,7 +665,7 @@ void frmOpzioni::CBHFont()
     const int x = s.ScrollBarX == 1 ? 1 : 0;
     txtDivide[size_t(x)]->setVisible(true);
     txtDivide[size_t(1 - x)]->setVisible(false);
-    applyLook(txtDivide[size_t(x)], s);
+    applySheetLook(txtDivide[size_t(x)], s);
 }
 
 void frmOpzioni::historyChosen()
@@ -794,24 +784,12 @@ void frmOpzioni::cmdRename_Click()
     const int f = focusedRow();
     if (f < 0)
         return;
-    const QPoint corner = frameGeometry().topLeft() + QPoint(28, 122);
-    const std::optional<QString> answer = services_.dialogs->input(
-        QStringLiteral("Insert New Caption (Max 64 Chars):"),
-        QStringLiteral("Qel - Customize Options... - Rename the ") + OrdinalText(f + 1) +
-            QStringLiteral(" Tab"),
-        copy.WorkingSheets[size_t(f)].Caption, corner.x() * session_.TwipsPerPixelX,
-        corner.y() * session_.TwipsPerPixelY);
-    lstTabs->setFocus();
-    if (!answer)
-        return;
-    bool tooLong = false;
-    QString leftOut;
-    const std::optional<QString> caption = RenameCaption(*answer, &tooLong, &leftOut);
-    if (tooLong)
-        services_.sound->beep();
-    if (!leftOut.isEmpty())
-        services_.dialogs->message(EditorBox::leftOutNotice(leftOut), WarningTitle,
-                                   MsgIcon::Exclamation);
+    const std::optional<QString> caption =
+        askTabCaption(services_, session_,
+                      QStringLiteral("Qel - Customize Options... - Rename the ") +
+                          OrdinalText(f + 1) + QStringLiteral(" Tab"),
+                      copy.WorkingSheets[size_t(f)].Caption,
+                      frameGeometry().topLeft() + QPoint(28, 122), [this] { lstTabs->setFocus(); });
     if (!caption || f >= copy.count())
         return;
     copy.rename(f, *caption);

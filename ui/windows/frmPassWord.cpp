@@ -5,9 +5,8 @@
 #include "notepad/Win1252.h"
 #include "platform/Services.h"
 #include "platform/qt/WindowWidth.h"
-#include "ui/commands/AlwaysOnTop.h"
-#include "ui/commands/BackupProtection.h"
-#include "ui/commands/TrayController.h"
+#include "ui/main/AlwaysOnTop.h"
+#include "ui/main/MainWindowHost.h"
 #include "ui/main/MainWindowLogic.h"
 
 #include <QApplication>
@@ -296,8 +295,8 @@ void frmPassWord::cmdOK_Click()
     }
     cmdCancel_Click();
     // The file is under the new password now; its earlier backups are not.
-    if (saved)
-        offerToProtectBackups(session_, services_, old);
+    if (saved && passWordChanged)
+        passWordChanged(old);
 }
 
 void frmPassWord::cmdCancel_Click()

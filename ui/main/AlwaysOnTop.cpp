@@ -1,4 +1,4 @@
-#include "ui/commands/AlwaysOnTop.h"
+#include "ui/main/AlwaysOnTop.h"
 
 #include "notepad/Session.h"
 #include "ui/main/WindowFlags.h"

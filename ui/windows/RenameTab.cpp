@@ -1,0 +1,32 @@
+#include "ui/windows/RenameTab.h"
+
+#include "notepad/Session.h"
+#include "platform/Services.h"
+#include "scheduler/SheetRules.h"
+#include "ui/main/EditorBox.h"
+
+namespace qel {
+
+std::optional<QString> askTabCaption(Services &services, const Session &session,
+                                     const QString &title, const QString &caption, QPoint corner,
+                                     const std::function<void()> &closed)
+{
+    const std::optional<QString> answer = services.dialogs->input(
+        QStringLiteral("Insert New Caption (Max 64 Chars):"), title, caption,
+        corner.x() * session.TwipsPerPixelX, corner.y() * session.TwipsPerPixelY);
+    if (closed)
+        closed();
+    if (!answer)
+        return std::nullopt;
+    bool tooLong = false;
+    QString leftOut;
+    std::optional<QString> cleaned = RenameCaption(*answer, &tooLong, &leftOut);
+    if (tooLong)
+        services.sound->beep();
+    if (!leftOut.isEmpty())
+        services.dialogs->message(EditorBox::leftOutNotice(leftOut), WarningTitle,
+                                  MsgIcon::Exclamation);
+    return cleaned;
+}
+
+} // namespace qel

@@ -1,0 +1,25 @@
+// The Rename sequence of a tab, for the tab pop-up's Rename command and the Options window's tab
+// list: the input box, the answer cleaned up, the beep and the notice of what was left out.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace qel {
+
+struct Services;
+struct Session;
+
+// Asks for a new caption in the input box titled `title`, starting from `caption`, its corner at
+// `corner` on the screen (pixels). The answer is cleaned up as RenameCaption does: a beep when it
+// had to be cut to 64 characters, a notice of the characters a NotePad file cannot hold.
+// `closed` runs as soon as the input box is gone, whatever the answer. Nothing when the user
+// cancelled or the answer leaves the caption unchanged.
+std::optional<QString> askTabCaption(Services &services, const Session &session,
+                                     const QString &title, const QString &caption, QPoint corner,
+                                     const std::function<void()> &closed = {});
+
+} // namespace qel
