@@ -88,6 +88,27 @@ void type(QLineEdit *box, const QString &text)
 
 const QString Required = PassWordRequiredPrefix + QStringLiteral("\"Work\"");
 
+// Set mode through the window, with the real save and the question about the earlier backups as
+// start-up wires them; the number of saves.
+int setThroughTheWindow(Session &s, fake::FakeServices &fakes, FileLayer &files, View &view,
+                        const QString &oldPassword, const QString &fresh)
+{
+    frmPassWord w(s, fakes);
+    w.passWordChanged = [&](const QString &old) { offerToProtectBackups(s, fakes, old); };
+    Host host;
+    host.save = [&] { return SaveNotePad({s, fakes, files}, view); };
+    QWidget main;
+    QWidget editor(&main);
+    whenShown(w, [&] {
+        type(w.txtPassWord, oldPassword);
+        type(w.txtNewPassWord, fresh);
+        type(w.txtReNewPassWord, fresh);
+        w.cmdOK->click();
+    });
+    w.SetPassWord(host, &main, &editor);
+    return host.saves;
+}
+
 } // namespace
 
 class TestPassWord : public QObject {
@@ -464,21 +485,7 @@ private slots:
         QVERIFY(SaveNotePad({s, fakes, files}, view));
 
         // Set the password through the window; the NotePad is saved at once.
-        {
-            frmPassWord w(s, fakes);
-            w.passWordChanged = [&](const QString &old) { offerToProtectBackups(s, fakes, old); };
-            Host host;
-            host.save = [&] { return SaveNotePad({s, fakes, files}, view); };
-            QWidget main;
-            QWidget editor(&main);
-            whenShown(w, [&] {
-                type(w.txtNewPassWord, QStringLiteral("Secret1"));
-                type(w.txtReNewPassWord, QStringLiteral("Secret1"));
-                w.cmdOK->click();
-            });
-            w.SetPassWord(host, &main, &editor);
-            QCOMPARE(host.saves, 1);
-        }
+        QCOMPARE(setThroughTheWindow(s, fakes, files, view, {}, QStringLiteral("Secret1")), 1);
         // The one backup, in clear, was offered to be replaced; the answer left it.
         QCOMPARE(fakes.dialogs.messages.size(), 1);
         QCOMPARE(fakes.dialogs.messages[0].buttons, MsgButtons::YesNoCancel);
@@ -588,21 +595,10 @@ private slots:
         const QStringList pattern{QStringLiteral("Work.ini.Backup-*.log")};
         QCOMPARE(QDir(home.path()).entryList(pattern).size(), older ? 3 : 2);
 
-        frmPassWord w(s, fakes);
-        w.passWordChanged = [&](const QString &old) { offerToProtectBackups(s, fakes, old); };
-        Host host;
-        host.save = [&] { return SaveNotePad({s, fakes, files}, view); };
-        QWidget main;
-        QWidget editor(&main);
         for (MsgAnswer a : answers)
             fakes.dialogs.answers.enqueue(a);
-        whenShown(w, [&] {
-            type(w.txtPassWord, oldPassword);
-            type(w.txtNewPassWord, QStringLiteral("Secret1"));
-            type(w.txtReNewPassWord, QStringLiteral("Secret1"));
-            w.cmdOK->click();
-        });
-        w.SetPassWord(host, &main, &editor);
+        QCOMPARE(setThroughTheWindow(s, fakes, files, view, oldPassword, QStringLiteral("Secret1")),
+                 1);
         QVERIFY(fakes.dialogs.answers.isEmpty());
         QVERIFY(!fakes.dialogs.messages.isEmpty());
         const fake::Message &asked = fakes.dialogs.messages.first();
