@@ -50,7 +50,8 @@ ProgramsAtOk programsAtOk(const QStringList &atOpening, const QStringList &atOk,
     return r;
 }
 
-QString allowQuestion(const QString &notePadName, const QStringList &programs, bool atOk)
+QString allowQuestion(const QString &notePadName, const QStringList &programs, bool atOk,
+                      const QString &problem)
 {
     QString list;
     for (int i = 0; i < programs.size() && i < ListedMax; ++i)
@@ -64,6 +65,11 @@ QString allowQuestion(const QString &notePadName, const QStringList &programs, b
                        QStringLiteral(" Holds Alarms That Start Programs You Have Not Allowed "
                                       "for It (a NotePad Can Come from Elsewhere):")) +
            CrLf + CrLf + list + CrLf +
+           (problem.isEmpty()
+                ? QString()
+                : QStringLiteral("(The List of Allowed Programs Was NOT Read, and Is Written "
+                                 "Anew on <Yes>: ") +
+                      problem + QStringLiteral(".)") + CrLf + CrLf) +
            QStringLiteral("Allow These Programs to Start When Their Alarms Ring?") + CrLf +
            QStringLiteral("(<No>: the Alarms Ring, but Start Nothing.)");
 }

@@ -27,8 +27,10 @@ struct ProgramsAtOk {
 ProgramsAtOk programsAtOk(const QStringList &atOpening, const QStringList &atOk,
                           const ProgramAllowances &allowances, const QString &notePadPath);
 
-// The question that lists programs not allowed for a NotePad: allow them all, or none.
-QString allowQuestion(const QString &notePadName, const QStringList &programs, bool atOk);
+// The question that lists programs not allowed for a NotePad: allow them all, or none. problem is
+// why the list of allowed programs was not read (ProgramAllowances::problem()), if it was not.
+QString allowQuestion(const QString &notePadName, const QStringList &programs, bool atOk,
+                      const QString &problem = QString());
 // What a ringing alarm says of the program it did not start, and how to allow it.
 QString notStartedText(const QString &program);
 

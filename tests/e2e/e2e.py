@@ -284,6 +284,13 @@ def password_protected_notepad_reopens_with_its_password(c):
              ("", "my secret plans"))
     with open(notepad(home), "rb") as f:
         assert b"my secret plans" not in f.read()
+    # The backup made before holds the NotePad in clear: Qel offers to encipher it (Yes).
+    backup = notepad(home) + ".Backup-01.log"
+    with open(backup, "rb") as f:
+        assert b"ENCRYPTED FILE!]" not in f.read()
+    c.desk.activate(q.window(r"Qel Warning"))
+    c.desk.key("Return")
+    wait_for("the backup enciphered", lambda: b"ENCRYPTED FILE!]" in open(backup, "rb").read())
     q.quit(q.main_window())
 
     q = c.start(home)

@@ -78,8 +78,9 @@ private:
         const BusyScope busy(main_);
         const QScopedValueRollback<bool> suppressed(main_.windowFlags().SuppressActivation, true);
         return services_.dialogs->message(
-                   allowQuestion(QFileInfo(path).completeBaseName(), programs, false), WarningTitle,
-                   MsgIcon::Question, MsgButtons::YesNo, 1) == MsgAnswer::Yes;
+                   allowQuestion(QFileInfo(path).completeBaseName(), programs, false,
+                                 session_.allowances.problem()),
+                   WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1) == MsgAnswer::Yes;
     }
 
     MainView &main_;

@@ -950,9 +950,9 @@ void frmAlarm::allowPrograms()
         programsAtOk(programsAtOpening_, alarmPrograms(session_.notepad), allowances, path);
     QStringList allow = r.allow;
     if (!r.ask.isEmpty() &&
-        services_.dialogs->message(allowQuestion(QFileInfo(path).completeBaseName(), r.ask, true),
-                                   WarningTitle, MsgIcon::Question, MsgButtons::YesNo,
-                                   1) == MsgAnswer::Yes)
+        services_.dialogs->message(
+            allowQuestion(QFileInfo(path).completeBaseName(), r.ask, true, allowances.problem()),
+            WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1) == MsgAnswer::Yes)
         allow += r.ask;
     QString error;
     if (!allow.isEmpty() && !allowances.allow(path, allow, &error))
