@@ -20,7 +20,7 @@ class ProgramQuestion final : public QObject {
 public:
     ProgramQuestion(MainView &main, Session &session, Services &services)
         : QObject(main.widget()), main_(main), session_(session), services_(services),
-          retry_(new QTimer(this))
+          retry_(new QTimer(this)), window_(main.widget())
     {
         retry_->setSingleShot(true);
         retry_->setInterval(250);
@@ -36,8 +36,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (pending_ && watched == main_.widget() &&
-            (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate))
+        // Also called while the window is being destroyed: only the pointer is compared.
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Show || type == QEvent::WindowActivate) && watched == window_ &&
+            pending_)
             retry_->start(0);
         return false;
     }
@@ -87,6 +89,7 @@ private:
     Session &session_;
     Services &services_;
     QTimer *retry_;
+    QObject *window_; // the main window, watched for its showing
     bool pending_ = false;
 };
 
