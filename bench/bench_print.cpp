@@ -63,11 +63,19 @@ long statusKb(const char *key)
     return -1;
 }
 
-// state.range(0): 1 for one page per tab, 0 for continuous. peak_MB is the highest resident
+// state.range(0): 1 for one page per tab, 0 for continuous; state.range(1): 1 for sheets without
+// word wrap, whose long lines go on on the next printed line. peak_MB is the highest resident
 // memory during the job above the resident memory before it.
 void BM_PrintMaximalNotePad(benchmark::State &state)
 {
-    static const NotePad np = maximalNotePad();
+    static const NotePad wrapped = maximalNotePad();
+    static const NotePad unwrapped = [] {
+        NotePad np = wrapped;
+        for (Sheet &s : np.Sheets)
+            s.ScrollBarX = 1;
+        return np;
+    }();
+    const NotePad &np = state.range(1) != 0 ? unwrapped : wrapped;
     QTemporaryDir dir;
     fake::FakeServices fakes;
     PrintJob job;
@@ -97,9 +105,10 @@ void BM_PrintMaximalNotePad(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * chars);
 }
 BENCHMARK(BM_PrintMaximalNotePad)
-    ->Arg(1)
-    ->Arg(0)
-    ->ArgNames({"one_page_per_tab"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->ArgNames({"one_page_per_tab", "no_word_wrap"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

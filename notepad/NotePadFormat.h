@@ -37,10 +37,6 @@ inline QByteArray twoDigits(int i)
     return s.size() < 2 ? "0" + s : s;
 }
 
-// The lenient number reader of the format: blanks, a sign, digits, a fraction and an exponent,
-// as far as they go; 0 when there is no number.
-double lenientNumber(QByteArrayView s);
-
 // The lengths of an entry's file (columns 71-73) and message (74-76), as the reader takes them.
 std::pair<qint64, qint64> alarmTextLengths(const QString &line);
 

@@ -10,6 +10,7 @@
 #include <QFileDevice>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -20,8 +21,46 @@
 
 namespace qel {
 
-namespace format {
+namespace {
 
+// Whether a number that a double cannot hold is beyond its range rather than too close to zero:
+// the place of its first digit that is not 0 (1 for the units, 0 for the tenths) and its
+// exponent tell, as such a number lies hundreds of places from the units.
+bool beyondRange(QByteArrayView text)
+{
+    const qsizetype e = text.indexOf('e') >= 0 ? text.indexOf('e') : text.size();
+    const qsizetype dot = text.first(e).indexOf('.');
+    const qsizetype point = dot >= 0 ? dot : e;
+    qsizetype first = 0;
+    while (first < e && (text[first] < '1' || text[first] > '9'))
+        ++first;
+    const qsizetype place = first < point ? point - first : point - first + 1;
+    qint64 exponent = 0;
+    qsizetype i = e + 1;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    for (; i < text.size(); ++i)
+        exponent = std::min<qint64>(exponent * 10 + (text[i] - '0'), 1000000);
+    return place + (negative ? -exponent : exponent) > 0;
+}
+
+// A number as [sign] digits [. digits] [e [sign] digits], read by the C rules whatever the
+// locale says ("12.75" stays 12.75 where the decimal separator is a comma). One beyond the range
+// of a double is infinite, one too close to zero is zero, each with its sign.
+double decimalNumber(QByteArrayView text)
+{
+    const bool negative = text.startsWith('-');
+    const char *first = text.data() + (text.startsWith('+') ? 1 : 0);
+    double v = 0;
+    if (std::from_chars(first, text.data() + text.size(), v).ec != std::errc::result_out_of_range)
+        return v;
+    const double magnitude = beyondRange(text) ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -magnitude : magnitude;
+}
+
+// The lenient number reader of the format: blanks, a sign, digits, a fraction and an exponent,
+// as far as they go; 0 when there is no number.
 double lenientNumber(QByteArrayView s)
 {
     qsizetype i = 0;
@@ -62,10 +101,14 @@ double lenientNumber(QByteArrayView s)
     }
     QByteArray text = s.sliced(start, end - start).toByteArray();
     for (char &c : text)
-        if (c == 'd' || c == 'D')
+        if (c == 'd' || c == 'D' || c == 'E')
             c = 'e';
-    return std::strtod(text.constData(), nullptr);
+    return decimalNumber(text);
 }
+
+} // namespace
+
+namespace format {
 
 std::pair<qint64, qint64> alarmTextLengths(const QString &line)
 {

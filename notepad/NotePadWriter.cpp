@@ -80,7 +80,7 @@ void appendFontSize(QByteArray &out, double points)
     appendPadded(out, qint64(std::nearbyint(points * 1000.0)), 6);
 }
 
-void appendPosition(QByteArray &out, const char *key, double v)
+void appendPosition(QByteArray &out, QByteArrayView key, double v)
 {
     out += key;
     out += QByteArray::number(v, 'g', 15);
@@ -138,6 +138,215 @@ double clampSize(double points)
 double finiteOrZero(double v)
 {
     return std::isfinite(v) ? v : 0.0;
+}
+
+// Room for the whole file at once: the texts and entries, three digits a byte when enciphered.
+qsizetype sizeEstimate(const NotePad &np, bool encrypted)
+{
+    qsizetype estimate = 4096;
+    for (int i = 0; i < np.NumberOfSheets; ++i)
+        estimate += (encrypted ? 3 : 1) * (np.Sheets[size_t(i)].Text.size() + 64) + 256;
+    for (const AlarmLines &l : np.AlarmLists)
+        for (qsizetype i = 0; i < l.size(); ++i)
+            estimate += (encrypted ? 3 : 1) * l.utf8At(i).size() + 16;
+    return estimate;
+}
+
+// The fields that a password enciphers: the alarm entries and each sheet's Caption and Text.
+// Every save starts the sequence at the same point, so unchanged fields keep their digits.
+class FieldWriter {
+public:
+    FieldWriter(QByteArray &out, const QString &password, float seed) : out_(out)
+    {
+        if (!password.isEmpty())
+            cipher_.emplace(password, seed);
+    }
+
+    void operator()(const QString &text)
+    {
+        if (!cipher_) {
+            cp1252::appendEncoded(out_, text);
+            return;
+        }
+        codes_.clear();
+        cp1252::appendEncoded(codes_, text);
+        cipher_->encryptCodes(reinterpret_cast<const unsigned char *>(codes_.constData()),
+                              codes_.size(), out_);
+    }
+
+private:
+    QByteArray &out_;
+    std::optional<Cipher> cipher_;
+    QByteArray codes_;
+};
+
+// The banner and the title line.
+void appendTitle(QByteArray &out, bool encrypted, const QString &programDirectory)
+{
+    eol(out);
+    for (QByteArrayView b : BannerLines) {
+        out += b;
+        eol(out);
+    }
+    eol(out);
+
+    out += TitleStart;
+    out += ProgramVersion.toLatin1();
+    out += TitleBy;
+    if (encrypted) {
+        out += TitleEncrypted;
+    } else {
+        // The directory is only shown; it must never make a plain title read as encrypted or
+        // too short, nor split the line.
+        QString dir = QDir::toNativeSeparators(programDirectory);
+        flattenAll(dir);
+        if (dir.endsWith(QLatin1String("ENCRYPTED FILE!")))
+            dir += QDir::separator();
+        QByteArray d = cp1252::encode(dir);
+        while (d.size() < 3)
+            d += ' ';
+        out += d;
+        out += ']';
+    }
+    eol(out);
+}
+
+// key, the flags as 0 and 1, CR LF.
+void appendFlagsLine(QByteArray &out, QByteArrayView key, std::initializer_list<bool> flags)
+{
+    out += key;
+    appendFlags(out, flags);
+    eol(out);
+}
+
+// key, v padded with zeros to width digits, CR LF.
+void appendPaddedLine(QByteArray &out, QByteArrayView key, qint64 v, int width)
+{
+    out += key;
+    appendPadded(out, v, width);
+    eol(out);
+}
+
+// The keys after the title, up to the empty line before the alarms.
+void appendSettings(QByteArray &out, const NotePad &np)
+{
+    appendFlagsLine(out, "AlwaysOnTop=", {np.AlwaysOnTop});
+    appendFlagsLine(out, "AvailableNotePads=", {np.ShowNotePads, np.NotePadsAtBottom});
+    appendFlagsLine(out, "CloseButtons=", {np.CloseHides, np.ConfirmQuit});
+    appendPaddedLine(out, "LastBackup=", np.LastBackup, 2);
+    appendPaddedLine(out, "NumberOfBackups=", np.NumberOfBackups, 2);
+    appendPaddedLine(out, "NumberOfSheets=", np.NumberOfSheets, 2);
+    appendPaddedLine(out, "RebuildTrayIcon=", np.RebuildTrayIcon, 2);
+    appendPaddedLine(out, "StartingTab=", np.StartingTab ? 666 + np.StartingTab : np.CurrentSheet,
+                     3);
+    out += "TabsFontEffects=";
+    appendEffects(out, np.TabsFontEffects);
+    eol(out);
+    out += "TabsFontName=";
+    cp1252::appendEncoded(out, np.TabsFontName);
+    eol(out);
+    out += "TabsFontSize=";
+    appendFontSize(out, np.TabsFontSize);
+    eol(out);
+    appendFlagsLine(out, "ToolBar=", {np.ToolBarAtBottom, np.ToolBarPictures, np.ToolBarTexts});
+    eol(out);
+}
+
+// [Alarm/Scheduler]: the alarm window's look, the last check and both lists of entries.
+void appendAlarms(QByteArray &out, const NotePad &np, FieldWriter &field)
+{
+    const auto &a = np.AlarmAppearance;
+    out += "[Alarm/Scheduler]\r\n";
+    appendAppearance(out, a.BackColor, a.FontColor, a.Effects, a.FontName, a.FontSize, [] {});
+    out += "\r\nLastCheck=";
+    appendPadded(out, np.LastCheck, 11);
+    out += "\r\nNumberOfAlarms=";
+    appendPadded(out, np.AlarmLists[0].size(), 4);
+    out += '-';
+    appendPadded(out, np.AlarmLists[1].size(), 4);
+    eol(out);
+    QString line;
+    for (const AlarmLines &list : np.AlarmLists)
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            list.read(i, line);
+            field(line);
+            eol(out);
+        }
+}
+
+void appendClipboard(QByteArray &out, const NotePad &np)
+{
+    out += "\r\n[ClipBoard History]\r\nBottom=";
+    appendFlags(out, {np.Bottom});
+    out += "\r\nClear=";
+    appendFlags(out, {np.Clear});
+    out += "\r\nMaxLength=";
+    appendPadded(out, np.MaxLength, 10);
+    out += "\r\nSeparator=";
+    const QByteArray sep = cp1252::encode(np.Separator);
+    appendPadded(out, sep.size(), 4);
+    for (char c : sep)
+        appendHex(out, quint8(c), 2);
+    out += "\r\nSound=";
+    appendFlags(out, {np.Sound});
+    out += "\r\nTab=";
+    appendPadded(out, np.Tab, 2);
+    out += "\r\n\r\n";
+}
+
+// [TabNN] with its text and the marker that ends it.
+void appendSheet(QByteArray &out, const Sheet &s, int i, FieldWriter &field)
+{
+    const QByteArray nn = twoDigits(i);
+    out += "[Tab" + nn + "]\r\n";
+    appendAppearance(out, s.BackColor, s.FontColor, s.Effects, s.FontName, s.FontSize, [&] {
+        out += "\r\nCaption=";
+        field(s.Caption);
+    });
+    out += "\r\nScrollBarX=";
+    out += char('0' + s.ScrollBarX);
+    out += "\r\nSelection=";
+    appendPadded(out, s.SelStart, 10);
+    appendPadded(out, s.SelLength, 10);
+    out += "\r\nSortCases=";
+    appendFlags(out, {s.SortCases});
+    out += "\r\nText=";
+    field(s.Text);
+    out += EndOfTab;
+    out += nn;
+    out += "\r\n\r\n";
+}
+
+// A window's place: name_Left, then name_Top.
+void appendWindow(QByteArray &out, QByteArrayView name, const WindowPos &w)
+{
+    out += name;
+    appendPosition(out, "_Left=", w.Left);
+    out += name;
+    appendPosition(out, "_Top=", w.Top);
+}
+
+// [Windows]: the places of the windows and the options kept beside them, the last section.
+void appendWindows(QByteArray &out, const NotePad &np)
+{
+    out += "[Windows]\r\n";
+    appendPosition(out, "Qel_Height=", np.QelPos.Height);
+    appendPosition(out, "Qel_Left=", np.QelPos.Left);
+    appendPosition(out, "Qel_Top=", np.QelPos.Top);
+    appendPosition(out, "Qel_Width=", np.QelPos.Width);
+    appendWindow(out, "About", np.AboutPos);
+    appendWindow(out, "Alarm", np.AlarmPos);
+    appendWindow(out, "Delete", np.DeletePos);
+    appendPosition(out, "Find_Left=", np.FindPos.Left);
+    appendFlagsLine(out, "Find_Options=",
+                    {np.FindMatchCase, np.FindBackward, np.FindAllSheets, np.FindWholeWord});
+    appendPosition(out, "Find_Top=", np.FindPos.Top);
+    appendWindow(out, "Open", np.OpenPos);
+    appendWindow(out, "Options", np.OptionsPos);
+    appendFlagsLine(out, "Print_Flag=", {np.Print_Flag});
+    appendWindow(out, "Print", np.PrintPos);
+    appendWindow(out, "Restore", np.RestorePos);
+    appendWindow(out, "Statistics", np.StatisticsPos);
 }
 
 } // namespace
@@ -235,187 +444,22 @@ QByteArray writeNotePad(const NotePad &source, float seed, const QString &progra
     NotePad np = source;
     prepareForSave(np);
     const bool encrypted = !np.NotePadPassword.isEmpty();
-
-    qsizetype estimate = 4096;
-    for (int i = 0; i < np.NumberOfSheets; ++i)
-        estimate += (encrypted ? 3 : 1) * (np.Sheets[size_t(i)].Text.size() + 64) + 256;
-    for (const AlarmLines &l : np.AlarmLists)
-        for (qsizetype i = 0; i < l.size(); ++i)
-            estimate += (encrypted ? 3 : 1) * l.utf8At(i).size() + 16;
     QByteArray out;
-    out.reserve(estimate);
+    out.reserve(sizeEstimate(np, encrypted));
+    FieldWriter field(out, np.NotePadPassword, seed);
 
-    eol(out);
-    for (QByteArrayView b : BannerLines) {
-        out += b;
-        eol(out);
-    }
-    eol(out);
-
-    // Every save starts the sequence at the same point, so unchanged fields keep their digits.
-    std::optional<Cipher> cipher;
-    if (encrypted)
-        cipher.emplace(np.NotePadPassword, seed);
-    QByteArray codes;
-    auto appendField = [&](const QString &text) {
-        if (!cipher) {
-            cp1252::appendEncoded(out, text);
-            return;
-        }
-        codes.clear();
-        cp1252::appendEncoded(codes, text);
-        cipher->encryptCodes(reinterpret_cast<const unsigned char *>(codes.constData()),
-                             codes.size(), out);
-    };
-
-    out += TitleStart;
-    out += ProgramVersion.toLatin1();
-    out += TitleBy;
-    if (encrypted) {
-        out += TitleEncrypted;
-    } else {
-        // The directory is only shown; it must never make a plain title read as encrypted or
-        // too short, nor split the line.
-        QString dir = QDir::toNativeSeparators(programDirectory);
-        flattenAll(dir);
-        if (dir.endsWith(QLatin1String("ENCRYPTED FILE!")))
-            dir += QDir::separator();
-        QByteArray d = cp1252::encode(dir);
-        while (d.size() < 3)
-            d += ' ';
-        out += d;
-        out += ']';
-    }
-    eol(out);
-
-    out += "AlwaysOnTop=";
-    appendFlags(out, {np.AlwaysOnTop});
-    eol(out);
-    out += "AvailableNotePads=";
-    appendFlags(out, {np.ShowNotePads, np.NotePadsAtBottom});
-    eol(out);
-    out += "CloseButtons=";
-    appendFlags(out, {np.CloseHides, np.ConfirmQuit});
-    eol(out);
-    out += "LastBackup=";
-    appendPadded(out, np.LastBackup, 2);
-    eol(out);
-    out += "NumberOfBackups=";
-    appendPadded(out, np.NumberOfBackups, 2);
-    eol(out);
-    out += "NumberOfSheets=";
-    appendPadded(out, np.NumberOfSheets, 2);
-    eol(out);
-    out += "RebuildTrayIcon=";
-    appendPadded(out, np.RebuildTrayIcon, 2);
-    eol(out);
-    out += "StartingTab=";
-    appendPadded(out, np.StartingTab ? 666 + np.StartingTab : np.CurrentSheet, 3);
-    eol(out);
-    out += "TabsFontEffects=";
-    appendEffects(out, np.TabsFontEffects);
-    eol(out);
-    out += "TabsFontName=";
-    cp1252::appendEncoded(out, np.TabsFontName);
-    eol(out);
-    out += "TabsFontSize=";
-    appendFontSize(out, np.TabsFontSize);
-    eol(out);
-    out += "ToolBar=";
-    appendFlags(out, {np.ToolBarAtBottom, np.ToolBarPictures, np.ToolBarTexts});
-    eol(out);
-    eol(out);
-
-    const auto &a = np.AlarmAppearance;
-    out += "[Alarm/Scheduler]\r\n";
-    appendAppearance(out, a.BackColor, a.FontColor, a.Effects, a.FontName, a.FontSize, [] {});
-    out += "\r\nLastCheck=";
-    appendPadded(out, np.LastCheck, 11);
-    out += "\r\nNumberOfAlarms=";
-    appendPadded(out, np.AlarmLists[0].size(), 4);
-    out += '-';
-    appendPadded(out, np.AlarmLists[1].size(), 4);
-    eol(out);
-    QString line;
-    for (const AlarmLines &list : np.AlarmLists)
-        for (qsizetype i = 0; i < list.size(); ++i) {
-            list.read(i, line);
-            appendField(line);
-            eol(out);
-        }
+    appendTitle(out, encrypted, programDirectory);
+    appendSettings(out, np);
+    appendAlarms(out, np, field);
     if (progress)
         progress(1);
-
-    out += "\r\n[ClipBoard History]\r\nBottom=";
-    appendFlags(out, {np.Bottom});
-    out += "\r\nClear=";
-    appendFlags(out, {np.Clear});
-    out += "\r\nMaxLength=";
-    appendPadded(out, np.MaxLength, 10);
-    out += "\r\nSeparator=";
-    const QByteArray sep = cp1252::encode(np.Separator);
-    appendPadded(out, sep.size(), 4);
-    for (char c : sep)
-        appendHex(out, quint8(c), 2);
-    out += "\r\nSound=";
-    appendFlags(out, {np.Sound});
-    out += "\r\nTab=";
-    appendPadded(out, np.Tab, 2);
-    out += "\r\n\r\n";
-
+    appendClipboard(out, np);
     for (int i = 0; i < np.NumberOfSheets; ++i) {
-        const Sheet &s = np.Sheets[size_t(i)];
-        const QByteArray nn = twoDigits(i);
-        out += "[Tab" + nn + "]\r\n";
-        appendAppearance(out, s.BackColor, s.FontColor, s.Effects, s.FontName, s.FontSize, [&] {
-            out += "\r\nCaption=";
-            appendField(s.Caption);
-        });
-        out += "\r\nScrollBarX=";
-        out += char('0' + s.ScrollBarX);
-        out += "\r\nSelection=";
-        appendPadded(out, s.SelStart, 10);
-        appendPadded(out, s.SelLength, 10);
-        out += "\r\nSortCases=";
-        appendFlags(out, {s.SortCases});
-        out += "\r\nText=";
-        appendField(s.Text);
-        out += EndOfTab;
-        out += nn;
-        out += "\r\n\r\n";
+        appendSheet(out, np.Sheets[size_t(i)], i, field);
         if (progress)
             progress(i + 2);
     }
-
-    out += "[Windows]\r\n";
-    appendPosition(out, "Qel_Height=", np.QelPos.Height);
-    appendPosition(out, "Qel_Left=", np.QelPos.Left);
-    appendPosition(out, "Qel_Top=", np.QelPos.Top);
-    appendPosition(out, "Qel_Width=", np.QelPos.Width);
-    appendPosition(out, "About_Left=", np.AboutPos.Left);
-    appendPosition(out, "About_Top=", np.AboutPos.Top);
-    appendPosition(out, "Alarm_Left=", np.AlarmPos.Left);
-    appendPosition(out, "Alarm_Top=", np.AlarmPos.Top);
-    appendPosition(out, "Delete_Left=", np.DeletePos.Left);
-    appendPosition(out, "Delete_Top=", np.DeletePos.Top);
-    appendPosition(out, "Find_Left=", np.FindPos.Left);
-    out += "Find_Options=";
-    appendFlags(out, {np.FindMatchCase, np.FindBackward, np.FindAllSheets, np.FindWholeWord});
-    eol(out);
-    appendPosition(out, "Find_Top=", np.FindPos.Top);
-    appendPosition(out, "Open_Left=", np.OpenPos.Left);
-    appendPosition(out, "Open_Top=", np.OpenPos.Top);
-    appendPosition(out, "Options_Left=", np.OptionsPos.Left);
-    appendPosition(out, "Options_Top=", np.OptionsPos.Top);
-    out += "Print_Flag=";
-    appendFlags(out, {np.Print_Flag});
-    eol(out);
-    appendPosition(out, "Print_Left=", np.PrintPos.Left);
-    appendPosition(out, "Print_Top=", np.PrintPos.Top);
-    appendPosition(out, "Restore_Left=", np.RestorePos.Left);
-    appendPosition(out, "Restore_Top=", np.RestorePos.Top);
-    appendPosition(out, "Statistics_Left=", np.StatisticsPos.Left);
-    appendPosition(out, "Statistics_Top=", np.StatisticsPos.Top);
+    appendWindows(out, np);
     return out;
 }
 

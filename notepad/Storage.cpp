@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace qel {
 
@@ -418,7 +419,84 @@ DiskCheck checkDiskFile(const StorageContext &store, const QString &target, cons
     return DiskCheck::Reloaded;
 }
 
+// The progress of a save: one step for the alarm lists, then one for each sheet.
+void showSaveProgress(StorageView &view, const NotePad &np)
+{
+    view.workStarted();
+    view.setProgressCaption(QStringLiteral("Saving Current NotePad..."));
+    view.setProgressMaximum(np.NumberOfSheets + 1);
+    view.setProgressValue(0);
+    view.showProgress();
+}
+
+// The file a save of target writes into, in real; nothing when it may be written, else why not.
+// A NotePad that is a link is saved into the file it names, so the link stays a link; only a
+// file of the NotePads' own directory, as for names given at start.
+std::optional<QString> fileToSave(const Session &session, const QString &target, QString &real)
+{
+    real = target;
+    if (const QFileInfo link(target); link.isSymLink()) {
+        const QFileInfo named(link.symLinkTarget());
+        real = named.exists() ? named.canonicalFilePath() : named.absoluteFilePath();
+        const QString home = QDir(session.ProgramDirectory).canonicalPath();
+        if (QFileInfo(real).absolutePath() != home ||
+            QFileInfo(real).absoluteDir().canonicalPath() != home)
+            return QLatin1String("It Is a Link to a File outside the Directory ") +
+                   quoted(QDir::toNativeSeparators(session.ProgramDirectory));
+    }
+    // Another program put a directory or a pipe in the file's place: there is nothing to keep
+    // in the backups, and nothing is replaced.
+    if (const QFileInfo info(real); info.exists() && !info.isFile())
+        return info.isDir() ? QString::fromLocal8Bit(std::strerror(EISDIR))
+                            : QStringLiteral("It Is Not a Regular File");
+    return std::nullopt;
+}
+
+// Backup number n of the NotePad file target (backupFilesPattern finds them all).
+QString backupFileName(const QString &target, int n)
+{
+    return target + QLatin1String(".Backup-") +
+           QString::number(n).rightJustified(2, QLatin1Char('0')) + QLatin1String(".log");
+}
+
+enum class BackupStep { Made, Gone, Failed };
+
+// The file on the disk becomes backup. It is linked under a temporary name first, which then
+// takes the old backup's place, so that a failure leaves the old backup as it was.
+BackupStep makeBackup(FileLayer &files, const Session &session, const QString &real,
+                      const QString &backup, QString &error)
+{
+    const QString link = session.ProgramDirectory + QLatin1String("/~") +
+                         QFileInfo(backup).fileName() + QLatin1String(".tmp");
+    bool missing = false;
+    bool kept = files.keepAs(real, link, error, missing);
+    if (kept && !files.replace(link, backup, error)) {
+        files.remove(link);
+        kept = false;
+    }
+    if (kept)
+        return BackupStep::Made;
+    return missing ? BackupStep::Gone : BackupStep::Failed;
+}
+
+// Left over by a save that was cut short (a crash, a kill).
+void removeStaleTemporaries(FileLayer &files, const Session &session, const QString &realName)
+{
+    const QDir home(session.ProgramDirectory);
+    for (const QString &stale : home.entryList(
+             {QLatin1Char('~') + realName + QLatin1String(".??????.tmp"),
+              QLatin1Char('~') + session.CurrentNotePadFile + QLatin1String(".Backup-??.log.tmp")},
+             QDir::Files | QDir::Hidden))
+        files.remove(home.filePath(stale));
+}
+
 } // namespace
+
+QString backupFilesPattern(const QString &notePadFile)
+{
+    return QString(notePadFile).replace(QLatin1Char('['), QLatin1String("[[]")) +
+           QStringLiteral(".Backup-??.log");
+}
 
 bool SaveNotePad(const StorageContext &store, StorageView &view)
 {
@@ -431,11 +509,7 @@ bool SaveNotePad(const StorageContext &store, StorageView &view)
         return false;
     }
     NotePad &np = session.notepad;
-    view.workStarted();
-    view.setProgressCaption(QStringLiteral("Saving Current NotePad..."));
-    view.setProgressMaximum(np.NumberOfSheets + 1);
-    view.setProgressValue(0);
-    view.showProgress();
+    showSaveProgress(view, np);
     session.LastSaveOK = true;
     view.syncEditorToModel();
 
@@ -452,23 +526,9 @@ bool SaveNotePad(const StorageContext &store, StorageView &view)
         return false;
     };
 
-    // A NotePad that is a link is saved into the file it names, so the link stays a link; only
-    // a file of the NotePads' own directory, as for names given at start.
-    QString real = target;
-    if (const QFileInfo link(target); link.isSymLink()) {
-        const QFileInfo named(link.symLinkTarget());
-        real = named.exists() ? named.canonicalFilePath() : named.absoluteFilePath();
-        const QString home = QDir(session.ProgramDirectory).canonicalPath();
-        if (QFileInfo(real).absolutePath() != home ||
-            QFileInfo(real).absoluteDir().canonicalPath() != home)
-            return saveFailed(QLatin1String("It Is a Link to a File outside the Directory ") +
-                              quoted(QDir::toNativeSeparators(session.ProgramDirectory)));
-    }
-    // Another program put a directory or a pipe in the file's place: there is nothing to keep
-    // in the backups, and nothing is replaced.
-    if (const QFileInfo info(real); info.exists() && !info.isFile())
-        return saveFailed(info.isDir() ? QString::fromLocal8Bit(std::strerror(EISDIR))
-                                       : QStringLiteral("It Is Not a Regular File"));
+    QString real;
+    if (const std::optional<QString> refused = fileToSave(session, target, real))
+        return saveFailed(*refused);
     const QString realDir = QFileInfo(real).absolutePath();
     const QString realName = QFileInfo(real).fileName();
 
@@ -497,23 +557,13 @@ bool SaveNotePad(const StorageContext &store, StorageView &view)
     }
 
     if (rotate) {
-        const QString backup = target + QLatin1String(".Backup-") +
-                               QString::number(np.LastBackup).rightJustified(2, QLatin1Char('0')) +
-                               QLatin1String(".log");
-        const QString link = session.ProgramDirectory + QLatin1String("/~") +
-                             QFileInfo(backup).fileName() + QLatin1String(".tmp");
-        bool missing = false;
-        bool kept = files.keepAs(real, link, error, missing);
-        if (kept && !files.replace(link, backup, error)) {
-            files.remove(link);
-            kept = false;
-        }
-        if (kept) {
-            view.backupMade();
-        } else if (missing) {
-            // Gone since the check: nothing to keep, the save goes on.
+        const QString backup = backupFileName(target, np.LastBackup);
+        switch (makeBackup(files, session, real, backup, error)) {
+        case BackupStep::Made: view.backupMade(); break;
+        case BackupStep::Gone: // since the check: nothing to keep, the save goes on
             np.LastBackup = previousBackup;
-        } else {
+            break;
+        case BackupStep::Failed:
             np.LastBackup = previousBackup;
             files.remove(temp);
             session.LastSaveOK = false;
@@ -533,13 +583,7 @@ bool SaveNotePad(const StorageContext &store, StorageView &view)
     }
     session.KnownFile = stampOf(real, contentHash(bytes));
     session.KnownFile.path = target;
-    // Left over by a save that was cut short (a crash, a kill).
-    const QDir home(session.ProgramDirectory);
-    for (const QString &stale : home.entryList(
-             {QLatin1Char('~') + realName + QLatin1String(".??????.tmp"),
-              QLatin1Char('~') + session.CurrentNotePadFile + QLatin1String(".Backup-??.log.tmp")},
-             QDir::Files | QDir::Hidden))
-        files.remove(home.filePath(stale));
+    removeStaleTemporaries(files, session, realName);
     np.UnsavedChanges = false;
     view.saved();
     view.workEnded();

@@ -88,6 +88,10 @@ bool SaveNotePad(const StorageContext &store, StorageView &view);
 // window; the main window's left edge is left to the windows, which know the screen.
 void ApplyDefaultSettings(Session &session, const Services &services, bool full);
 
+// The name filter of a NotePad file's backups ("Work.ini.Backup-??.log"): a '[' of the name is
+// itself, not the start of a set of characters that would take in another NotePad's backups.
+QString backupFilesPattern(const QString &notePadFile);
+
 // Display name of a NotePad file: path without a leading ProgramDirectory and without ".ini".
 QString NotePadDisplayName(const Session &session, const QString &path);
 // The main window's caption for a NotePad file path.

@@ -133,22 +133,6 @@ int OptionsTabList::remove(QList<int> selected)
     const QList<int> keys = validSorted(std::move(selected), count_);
     if (keys.isEmpty())
         return -1;
-    // When the current sheet goes, the nearest sheet that stays takes its place (the following
-    // one on a tie, as the main window's Remove does); none when every sheet goes.
-    if (keys.contains(WorkingCurrentSheet)) {
-        int best = -1, bestDistance = 0;
-        for (int j = 0; j < count_; ++j) {
-            if (keys.contains(j))
-                continue;
-            const int distance = std::abs(j - WorkingCurrentSheet);
-            if (best < 0 || distance < bestDistance ||
-                (distance == bestDistance && j > WorkingCurrentSheet)) {
-                best = j;
-                bestDistance = distance;
-            }
-        }
-        WorkingCurrentSheet = best;
-    }
     for (auto it = keys.crbegin(); it != keys.crend(); ++it) {
         const int k = *it;
         for (int i = k; i < Slots - 1; ++i) {
@@ -165,8 +149,11 @@ int OptionsTabList::remove(QList<int> selected)
         if (k < WorkingCurrentSheet)
             --WorkingCurrentSheet;
     }
-    if (WorkingCurrentSheet < 0)
-        WorkingCurrentSheet = 0; // the list is empty; the next tab added becomes current
+    // The current index stays where it was, less the tabs removed before it, so the tab that
+    // took the place of a removed current one becomes current. Only when every tab from the
+    // current one on went does that leave the index past the end: the last tab left takes it,
+    // and in an empty list the next tab added becomes current.
+    WorkingCurrentSheet = std::clamp(WorkingCurrentSheet, 0, std::max(0, count_ - 1));
     return count_ == 0 ? -1 : std::min(keys.first(), count_ - 1);
 }
 

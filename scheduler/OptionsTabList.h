@@ -45,8 +45,8 @@ public:
 
     std::array<Sheet, Slots> WorkingSheets;
     std::array<AlarmLines, 2> WorkingAlarmLists;
-    // Always a sheet of the list while it has any: the one the user was on, or the one nearest
-    // to where it stood when it was removed.
+    // Always a sheet of the list while it has any: the one the user was on, or, when that one
+    // was removed, the one that took its place (the last one when none did).
     int WorkingCurrentSheet = 0;
     // The chosen entries of the history and starting-tab boxes: a 1-based sheet, 0 for none.
     int historyTab = 0;

@@ -167,9 +167,9 @@ bool Invia(Services &services, Printer &printer, const QString &text, bool noWra
             p1 = p2 = 0;
             continue;
         }
-        if (noWrap)
-            continue;
-        if (c == u' ' || c == u'+' || c == u'-' || c == u'_' || c == u'=') {
+        // A sheet without word wrap has no break positions: a line wider than the page goes on
+        // on the next printed line from the character that did not fit.
+        if (!noWrap && (c == u' ' || c == u'+' || c == u'-' || c == u'_' || c == u'=')) {
             p1 = p2;
             p2 = line.size();
         }

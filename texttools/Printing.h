@@ -33,8 +33,9 @@ bool hasSomethingToPrint(const NotePad &np, const PrintJob &job);
 
 // Invia, "send":
 // Prints text line by line, wrapping at the page width after a space, "+", "-", "_" or "=" where
-// it can (never for a sheet without word wrap). A character wider than the page beeps and ends
-// the text. False when the printer failed.
+// it can; a sheet without word wrap, and a word wider than the page, go on on the next printed
+// line from the character that did not fit. A character wider than the page beeps and ends the
+// text. False when the printer failed.
 bool Invia(Services &services, Printer &printer, const QString &text, bool noWrap);
 
 enum class PrintOutcome { Printed, Nothing, Failed };

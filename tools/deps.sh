@@ -10,17 +10,23 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libbe
           # ... and a session bus with a StatusNotifierItem watcher
           dbus-daemon libglib2.0-bin python3-dbus python3-gi
           # Wayland sessions
-          qt6-wayland wl-clipboard weston xwayland)
+          qt6-wayland wl-clipboard weston xwayland
+          # a locale with a decimal comma for the tests of the file's numbers (generated below)
+          locales)
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
         missing+=("$p")
     fi
 done
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+fi
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
+    echo "Generating the locale de_DE.UTF-8"
+    $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi

@@ -6,8 +6,12 @@
 #include "notepad/FileLayer.h"
 #include "notepad/NotePadFile.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <clocale>
+#include <cstring>
 
 using namespace qel;
 using namespace qel::test;
@@ -286,6 +290,63 @@ private slots:
         QCOMPARE(np.Separator, QString());
         np = readPlain(edited(base, "NumberOfBackups=", "NumberOfBackups=")).notepad;
         QCOMPARE(np.NumberOfBackups, 0);
+    }
+
+    // The numbers of the file are read by the C rules: a locale with a decimal comma (the
+    // program's own, set from the desktop's) changes nothing.
+    void numbersReadByTheCRulesWhateverTheLocale_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("height");
+        QTest::newRow("fraction") << QByteArray("12.75") << true << 12.75;
+        QTest::newRow("negative") << QByteArray("-0.5") << true << -0.5;
+        QTest::newRow("plus sign") << QByteArray("+7.25") << true << 7.25;
+        QTest::newRow("blanks before") << QByteArray(" \t3.5") << true << 3.5;
+        QTest::newRow("text after") << QByteArray("12.75 twips") << true << 12.75;
+        QTest::newRow("comma ends it") << QByteArray("12,75") << true << 12.0;
+        QTest::newRow("exponent") << QByteArray("1.5e3") << true << 1500.0;
+        QTest::newRow("exponent D") << QByteArray("2.5D2") << true << 250.0;
+        QTest::newRow("exponent without digits") << QByteArray("4.5e+") << true << 4.5;
+        QTest::newRow("too close to zero") << QByteArray("1e-400") << true << 0.0;
+        QTest::newRow("too large") << QByteArray("1e400") << false << 0.0;
+        QTest::newRow("too large, negative") << QByteArray("-1.5E400") << false << 0.0;
+        // Out of range both, whatever the exponent's sign suggests.
+        QTest::newRow("many digits, small exponent")
+            << QByteArray("1" + QByteArray(400, '0') + "e-50") << false << 0.0;
+        QTest::newRow("many zeros, large exponent")
+            << QByteArray("0." + QByteArray(400, '0') + "1e+50") << true << 0.0;
+    }
+
+    void numbersReadByTheCRulesWhateverTheLocale()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, ok);
+        QFETCH(double, height);
+        const QByteArray file = edited(writeNotePad(baseNotePad(), 0, QStringLiteral("/home/user")),
+                                       "Qel_Height=", "Qel_Height=" + value);
+        const QByteArray before = setlocale(LC_NUMERIC, nullptr);
+        const auto restore = qScopeGuard([&] { setlocale(LC_NUMERIC, before.constData()); });
+        const char *comma = nullptr;
+        for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "it_IT.UTF-8",
+                                 "nl_NL.UTF-8", "es_ES.UTF-8", "ru_RU.UTF-8"})
+            if (setlocale(LC_NUMERIC, name) && std::strcmp(localeconv()->decimal_point, ",") == 0) {
+                comma = name;
+                break;
+            }
+        for (const char *locale : {"C", comma}) {
+            if (!locale)
+                QSKIP("No locale with a decimal comma is installed (tools/deps.sh generates "
+                      "de_DE.UTF-8)");
+            QVERIFY(setlocale(LC_NUMERIC, locale));
+            const ReadResult r = readPlain(file);
+            QVERIFY2(r.ok == ok, locale);
+            if (ok)
+                QVERIFY2(r.notepad.QelPos.Height == height,
+                         qPrintable(QStringLiteral("%1 under %2")
+                                        .arg(r.notepad.QelPos.Height, 0, 'g', 17)
+                                        .arg(QLatin1String(locale))));
+        }
     }
 
     void everyCutFileIsCorrupted()

@@ -233,9 +233,19 @@ void TestOptionsTabList::currentSheetStaysInRange_data()
     QTest::addColumn<QString>("currentText"); // empty: the added tab
     QTest::newRow("last and current removed, one added") << 3 << 2 << QList<int>{2} << 1 << "S2";
     QTest::newRow("only tab removed, one added") << 1 << 0 << QList<int>{0} << -1 << "";
-    QTest::newRow("current removed, nearer one before") << 5 << 2 << QList<int>{2, 3} << 0 << "S2";
-    QTest::newRow("current removed, tie goes to the following")
+    // A removed current tab: its index stays (less the tabs removed before it), so the tab
+    // that moved into its place becomes current.
+    QTest::newRow("current and the next removed, the one after takes the place")
+        << 6 << 3 << QList<int>{3, 4} << 0 << "S6";
+    QTest::newRow("current removed, the following takes the place")
         << 5 << 2 << QList<int>{2} << 3 << "S4";
+    QTest::newRow("one before and the current removed") << 6 << 3 << QList<int>{1, 3} << 4 << "S5";
+    QTest::newRow("one before removed, current kept") << 6 << 3 << QList<int>{0} << 4 << "S4";
+    // Only where the index would be past the end does the last tab left take it.
+    QTest::newRow("current and every tab after removed")
+        << 6 << 3 << QList<int>{3, 4, 5} << 0 << "S3";
+    QTest::newRow("current and the rest, with one before, removed")
+        << 6 << 4 << QList<int>{1, 4, 5} << 0 << "S4";
 }
 
 void TestOptionsTabList::currentSheetStaysInRange()
@@ -309,7 +319,7 @@ void TestOptionsTabList::textsAddedMeanwhileKept()
 }
 
 // Any sequence of operations: every reference names the same sheet as before or none when that
-// sheet went, and OK makes current the user's sheet, or the nearest one left when it went.
+// sheet went, and OK makes current the user's sheet, or the one that took its place when it went.
 void TestOptionsTabList::randomSequence()
 {
     QRandomGenerator rng(20261222);
@@ -353,19 +363,17 @@ void TestOptionsTabList::randomSequence()
                 if (selected.isEmpty())
                     selected << int(rng.bounded(size));
                 const int at = int(model.indexOf(cur));
-                if (selected.contains(at)) {
-                    int best = -1;
-                    for (int j = 0; j < size; ++j)
-                        if (!selected.contains(j) &&
-                            (best < 0 || std::abs(j - at) < std::abs(best - at) ||
-                             (std::abs(j - at) == std::abs(best - at) && j > at)))
-                            best = j;
-                    cur = best < 0 ? QString() : model[best];
-                }
                 QStringList left;
                 for (int k = 0; k < size; ++k)
                     if (!selected.contains(k))
                         left << model[k];
+                if (selected.contains(at)) {
+                    // The index less the tabs removed before it, or the last tab left.
+                    const int before = int(std::count_if(selected.cbegin(), selected.cend(),
+                                                         [at](int k) { return k < at; }));
+                    cur = left.isEmpty() ? QString()
+                                         : left[std::min(at - before, int(left.size()) - 1)];
+                }
                 model = left;
                 t.remove(selected);
             } else if (op == 2 && size > 1) {

@@ -71,8 +71,18 @@ private slots:
             << "one two three four" << false << QStringList{"one two three ", "four"};
         QTest::newRow("no break position")
             << "abcdefghijklmnopqrstu" << false << QStringList{"abcdefghijklmn", "opqrstu"};
+        // Without word wrap a line wider than the page goes on on the next printed line from
+        // the character that did not fit; nothing is left off.
         QTest::newRow("no wrap") << "alpha beta-gamma delta" << true
-                                 << QStringList{"alpha beta-gamma delta"};
+                                 << QStringList{"alpha beta-gam", "ma delta"};
+        QTest::newRow("no wrap, a line of three widths and more")
+            << "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFG" << true
+            << QStringList{"abcdefghijklmn", "opqrstuvwxyz01", "23456789ABCDEF", "G"};
+        QTest::newRow("no wrap, line breaks kept")
+            << "short\r\n12345678901234567890\r\n"
+            << true << QStringList{"short", "12345678901234", "567890"};
+        QTest::newRow("no wrap, exactly the width")
+            << "12345678901234" << true << QStringList{"12345678901234"};
         QTest::newRow("line breaks") << "a\r\n\r\nb\r\n" << false << QStringList{"a", "", "b"};
         QTest::newRow("empty text") << "" << false << QStringList{""};
     }
@@ -160,9 +170,9 @@ private slots:
         PrintJob job;
         QCOMPARE(PrintSheets(fakes, np, printer, job), PrintOutcome::Printed);
         QCOMPARE(printer.log, (QStringList{"orientation:1", "font:Tahoma 14.994 bold",
-                                           "line:", "line:", "line:Long caption",
+                                           "line:", "line:", "line:Long c", "line:aption",
                                            "line:", "font:Mono 12.5 italic underline",
-                                           "line:no wrap here", "end"}));
+                                           "line:no wra", "line:p here", "end"}));
     }
 
     void nothingToPrint_data()

@@ -10,9 +10,11 @@
 #include "ui/commands/ClipboardHistory.h"
 #include "ui/commands/NotePadCommands.h"
 #include "ui/main/AlwaysOnTop.h"
+#include "ui/windows/ElidedComboBox.h"
 #include "ui/windows/frmOpzioni.h"
 #include "ui/windows/frmTrova.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -521,6 +523,40 @@ private slots:
         QCOMPARE(r.Sheets[0].FontColor, SystemWindowText);
     }
 
+    // A 64-character caption leaves the window as wide as short ones do: the start-tab and
+    // history-tab boxes show it cut, their lists whole.
+    void longCaptionKeepsTheWidth()
+    {
+        show(notePadOf(3, 0));
+        frmOpzioni narrow(*w, session(), services(), pickers, QStringLiteral("demo\r\n"));
+        narrow.Opening(0);
+        narrow.show();
+        const int width = narrow.width();
+        narrow.hide();
+
+        NotePad n = notePadOf(3, 0);
+        const QString caption(64, QLatin1Char('W'));
+        n.Sheets[1].Caption = caption;
+        n.Tab = 2;
+        n.StartingTab = 2;
+        show(n);
+        o->Opening(0);
+        o->show();
+        QCOMPARE(o->width(), width);
+        for (QComboBox *box : {o->cboStart, o->cboACBTab}) {
+            const QString entry = QStringLiteral("02)  ") + caption;
+            QCOMPARE(box->currentText(), entry);
+            const QString shown = static_cast<ElidedComboBox *>(box)->shownText();
+            QVERIFY2(shown.startsWith(QStringLiteral("02)  W")) && shown.endsWith(QChar(0x2026)),
+                     qPrintable(shown));
+            box->showPopup();
+            QVERIFY(box->view()->isVisible());
+            QVERIFY(box->view()->viewport()->width() >= box->view()->sizeHintForColumn(0));
+            box->hidePopup();
+        }
+        o->hide();
+    }
+
     void maxLength_data()
     {
         QTest::addColumn<QString>("typed");
@@ -540,6 +576,21 @@ private slots:
                                              << "12" << 0;
         QTest::newRow("none") << "0"
                               << "0" << 0;
+        // The leading number with its exponent.
+        QTest::newRow("a thousand as 1e3") << "1e3"
+                                           << "1000" << 0;
+        QTest::newRow("signed exponent") << "1E+4x"
+                                         << "10000" << 0;
+        QTest::newRow("decimals and exponent") << ".5e1"
+                                               << "5" << 0;
+        QTest::newRow("negative exponent") << "25e-1"
+                                           << "2" << 0;
+        QTest::newRow("exponent beyond the limit") << "7e4"
+                                                   << "65534" << 1;
+        QTest::newRow("exponent beyond a double") << "1e999"
+                                                  << "65534" << 1;
+        QTest::newRow("no digits after e") << "12e"
+                                           << "12" << 0;
     }
     void maxLength()
     {

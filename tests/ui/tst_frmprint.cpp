@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -256,6 +257,28 @@ private slots:
         struct stat st {};
         QCOMPARE(::stat(QFile::encodeName(pdfFile()).constData(), &st), 0);
         QCOMPARE(int(st.st_mode & 0777), mode);
+    }
+
+    // A sheet without word wrap: a line wider than the page goes on on the next printed lines,
+    // and every character of it is in the PDF.
+    void longLineWithoutWordWrapIsPrintedWhole()
+    {
+        QString line;
+        for (int k = 1; k <= 60; ++k)
+            line += QStringLiteral("[%1]").arg(k, 3, 10, QLatin1Char('0'));
+        NotePad &np = session().notepad;
+        np.Sheets[1].Text = line + QStringLiteral("\r\nshort line");
+        np.Sheets[1].ScrollBarX = 1;
+        w->tabQel->bar()->setCurrentIndex(1);
+        runCommand([&](frmPrint *p) {
+            p->optRangeCurrent->click();
+            p->cmdOK->click();
+        });
+        const QStringList page = pdf::pages(pdfFile()).value(0);
+        const qsizetype first = page.indexOf(QStringLiteral("Plans"));
+        const qsizetype last = page.indexOf(QStringLiteral("short line"));
+        QVERIFY2(first >= 0 && last > first + 2, qPrintable(page.join(u'|')));
+        QCOMPARE(page.mid(first + 1, last - first - 1).join(QString()), line);
     }
 
     void selectedText()

@@ -252,6 +252,30 @@ private slots:
         QVERIFY(box()->selectedText().endsWith(QStringLiteral("PM")));
     }
 
+    // The year-first date takes its separator from the locale's short date format; a format
+    // whose fields are parted by blanks only (the C locale's "d MMM yyyy") gives "/".
+    void insertDateUpsetSeparator_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("C") << QLocale::c() << "2027/01/04";
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "2027.01.04";
+        QTest::newRow("Swedish") << QLocale(QLocale::Swedish, QLocale::Sweden) << "2027-01-04";
+        QTest::newRow("English (United States)")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << "2027/01/04";
+    }
+    void insertDateUpsetSeparator()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, inserted);
+        Locale::pin(locale);
+        fakes->clock.moment = QDateTime(QDate(2027, 1, 4), QTime(8, 0));
+        box()->setText(QString());
+        w->action(Cmd::mnuDateRevItem)->trigger();
+        Locale::pin(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(box()->text(), inserted);
+    }
+
     void cutCopyPasteGoThroughTheClipboard()
     {
         box()->setSelection(0, 7); // "first\r\n"
@@ -463,7 +487,8 @@ private slots:
         fakes->dialogs.messages.clear();
         w->INIShow();
         w->INIShow();
-        QCOMPARE(fakes->dialogs.messages.size(), 1);
+        // Once, over the row laid out for the eight buttons it now holds.
+        QTRY_COMPARE(fakes->dialogs.messages.size(), 1);
         QVERIFY(fakes->dialogs.messages[0].text.startsWith(QStringLiteral("There Are 9 NotePads")));
         QCOMPARE(fakes->dialogs.messages[0].title, WarningTitle);
         QVERIFY(w->action(Cmd::mnuLoad9Item)->isVisible());
@@ -476,6 +501,46 @@ private slots:
         touch(home->path(), QStringLiteral("n0.ini"));
         w->INIShow();
         QCOMPARE(fakes->dialogs.messages.size(), 2);
+    }
+
+    // NotePad files added or removed from outside between two resizes: the next activation lays
+    // the row out for the buttons it now holds, as a resize would.
+    void notePadButtonsFollowTheFilesOnActivation_data()
+    {
+        QTest::addColumn<int>("added"); // to the two there are
+        QTest::addColumn<int>("removed");
+        QTest::newRow("seven added: nine, eight shown") << 7 << 0;
+        QTest::newRow("two added") << 2 << 0;
+        QTest::newRow("one removed") << 0 << 1;
+    }
+    void notePadButtonsFollowTheFilesOnActivation()
+    {
+        QFETCH(int, added);
+        QFETCH(int, removed);
+        session().notepad.ShowNotePads = true;
+        touch(home->path(), QStringLiteral("Tom.ini"));
+        w->Resize();
+        QVERIFY(w->optINI[1]->isVisible());
+        for (int i = 0; i < added; ++i)
+            touch(home->path(), QStringLiteral("n%1.ini").arg(i));
+        if (removed)
+            QVERIFY(QFile::remove(home->path() + QStringLiteral("/Tom.ini")));
+        fakes->dialogs.messages.clear();
+        w->Activate();
+        // The ninth file's warning comes over the new row.
+        QTRY_COMPARE(fakes->dialogs.messages.size(), added == 7 ? 1 : 0);
+        const int shown = std::min(2 + added - removed, 8);
+        QList<QRect> after;
+        for (int i = 0; i < shown; ++i) {
+            QVERIFY(w->optINI[i]->isVisible());
+            after << w->optINI[i]->geometry();
+        }
+        if (shown < 8)
+            QVERIFY(!w->optINI[shown]->isVisible());
+        w->Resize();
+        for (int i = 0; i < shown; ++i)
+            QCOMPARE(w->optINI[i]->geometry(), after[i]);
+        QCOMPARE(fakes->dialogs.messages.size(), added == 7 ? 1 : 0);
     }
 
     void ninthFileWarningWaitsForTheLayout()

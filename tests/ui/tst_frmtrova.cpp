@@ -298,6 +298,43 @@ private slots:
         QCOMPARE(box()->selStart(), 6);
     }
 
+    // F3 pressed just after the main window was brought forward with the find window open can
+    // reach the editor box before the window is the active one, so no shortcut takes it: it is
+    // still F3, and the cycle goes on from the match it found.
+    void f3BeforeTheMainWindowIsActive()
+    {
+        open({QStringLiteral("the dog... cats concat"), QStringLiteral("Cat CAT dog")});
+        np().FindBackward = true;
+        w->tabQel->bar()->setCurrentIndex(1);
+        showFind();
+        setFind(QStringLiteral("cat"));
+        caretAt(0);
+        QWidget elsewhere; // the window that is still the active one
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QTRY_VERIFY(elsewhere.isActiveWindow());
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(box(), &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(box(), &release);
+        QCOMPARE(np().CurrentSheet, 1);
+        QCOMPARE(box()->selStart(), 0);
+        QCOMPARE(box()->selLength(), 3);
+        QTRY_VERIFY(w->isActiveWindow());
+        // Backwards through the sheets: sheet 1 from its end, then sheet 2 whole from its end.
+        const QList<QPair<int, int>> order{{0, 19}, {0, 11}, {1, 4}};
+        for (const auto &[sheet, at] : order) {
+            w->action(Cmd::mnuNextItem)->trigger();
+            QCOMPARE(np().CurrentSheet, sheet);
+            QCOMPARE(box()->selStart(), at);
+        }
+        QVERIFY(messages().isEmpty());
+        w->action(Cmd::mnuNextItem)->trigger(); // back at the first match
+        QCOMPARE(messages().size(), 1);
+        QCOMPARE(messages().last().text, QStringLiteral("Qel Has Performed the Requested Search."));
+        QCOMPARE(box()->selStart(), 4);
+    }
+
     void f3WithTheWindowHiddenBeginsAtTheCaret()
     {
         open({QStringLiteral("banana")});

@@ -359,7 +359,7 @@ private slots:
         if (!content.isEmpty()) {
             QCOMPARE(fakes->dialogs.messages.size(), 1);
             const fake::Message &m = fakes->dialogs.messages[0];
-            QCOMPARE(m.text, QStringLiteral("The NotePad \"Old.ini\" Already Esists.\r\n\r\nDo You "
+            QCOMPARE(m.text, QStringLiteral("The NotePad \"Old.ini\" Already Exists.\r\n\r\nDo You "
                                             "Want to OVERWRITE It?"));
             QCOMPARE(m.icon, MsgIcon::Question);
             QCOMPARE(m.buttons, MsgButtons::YesNo);
@@ -477,7 +477,7 @@ private slots:
             f.lstFiles->setCurrentRow(rowOf(f, QStringLiteral("Alpha.ini")));
             f.cmdOK->click();
             QCOMPARE(fakes->dialogs.lastText(),
-                     QStringLiteral("You Can NOT Delete the Current CotePad."));
+                     QStringLiteral("You Can NOT Delete the Current NotePad."));
             QCOMPARE(f.cmdCancel->text(), QStringLiteral("&Cancel"));
             f.lstFiles->setCurrentRow(rowOf(f, QStringLiteral("Beta.ini")));
             QVERIFY(f.cmdOK->isEnabled());

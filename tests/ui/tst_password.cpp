@@ -290,8 +290,8 @@ private slots:
         QTest::addColumn<QString>("again");
         QTest::addColumn<QString>("message"); // empty: accepted
         QTest::addColumn<QString>("focus");   // after a refusal
-        const QString oldWrong = QStringLiteral("The OLD PassWord in INCORRECT!");
-        const QString newWrong = QStringLiteral("The NEW PassWord in INCORRECT!");
+        const QString oldWrong = QStringLiteral("The OLD PassWord is INCORRECT!");
+        const QString newWrong = QStringLiteral("The NEW PassWord is INCORRECT!");
         QTest::newRow("first password of four") << ""
                                                 << ""
                                                 << "abcd"

@@ -2,8 +2,8 @@
 
 #include "notepad/BackupRekey.h"
 #include "notepad/Session.h"
+#include "notepad/Storage.h"
 #include "platform/Services.h"
-#include "ui/commands/NotePadCommands.h"
 
 #include <QApplication>
 #include <QDir>

@@ -150,10 +150,16 @@ void EditCommands::mnuTimeItem_Click()
 
 QString dateSeparator()
 {
+    // The first mark of the format outside quoted text. A blank is no separator: a format that
+    // parts its fields only with blanks (the C locale's "d MMM yyyy") gives none, and "/" stands.
     const QString format = Locale::current().dateFormat(QLocale::ShortFormat);
-    for (const QChar ch : format)
-        if (!ch.isLetter() && ch != QLatin1Char('\''))
+    bool quoted = false;
+    for (const QChar ch : format) {
+        if (ch == QLatin1Char('\''))
+            quoted = !quoted;
+        else if (!quoted && !ch.isLetterOrNumber() && !ch.isSpace())
             return QString(ch);
+    }
     return QStringLiteral("/");
 }
 

@@ -13,7 +13,7 @@ struct Services;
 // mnuCaseItem, mnuDateItem, mnuDateRevItem and mnuTimeItem. Call once, before Load.
 void installEditCommands(MainView &main, Services &services);
 
-// The date separator of the user's short date format.
+// The date separator of the user's short date format, "/" when it has none.
 QString dateSeparator();
 
 } // namespace qel

@@ -304,7 +304,7 @@ bool NotePadCommands::deleteFromBrowser(const QString &name)
 {
     Session &ses = session_;
     if (name.compare(ses.CurrentNotePadFile, Qt::CaseInsensitive) == 0) {
-        warn(services_, QStringLiteral("You Can NOT Delete the Current CotePad."));
+        warn(services_, QStringLiteral("You Can NOT Delete the Current NotePad."));
         return false;
     }
     if (services_.dialogs->message(
@@ -435,19 +435,13 @@ std::optional<QString> NotePadFileFromAnswer(const Session &session, const Servi
     return name;
 }
 
-QString backupFilesPattern(const QString &notePadFile)
-{
-    return QString(notePadFile).replace(QLatin1Char('['), QLatin1String("[[]")) +
-           QStringLiteral(".Backup-??.log");
-}
-
 bool Esiste(const Session &session, const Services &services, const QString &fileName)
 {
     const QFileInfo info(session.ProgramDirectory + QLatin1Char('/') + fileName);
     if (!info.exists() || info.size() <= 0)
         return false;
     return services.dialogs->message(QStringLiteral("The NotePad ") + Quote + fileName + Quote +
-                                         QStringLiteral(" Already Esists.") + CrLf + CrLf +
+                                         QStringLiteral(" Already Exists.") + CrLf + CrLf +
                                          QStringLiteral("Do You Want to OVERWRITE It?"),
                                      WarningTitle, MsgIcon::Question, MsgButtons::YesNo,
                                      1) != MsgAnswer::Yes;

@@ -30,10 +30,6 @@ installNotePadCommands(MainView &main, Session &session, Services &services,
 std::optional<QString> NotePadFileFromAnswer(const Session &session, const Services &services,
                                              const QString &answer);
 
-// The name filter of a NotePad file's backups ("Work.ini.Backup-??.log"): a '[' of the name is
-// itself, not the start of a set of characters that would take in another NotePad's backups.
-QString backupFilesPattern(const QString &notePadFile);
-
 // Esiste, "it exists":
 // True when fileName (in the program directory) may not be used: it exists, is not empty and
 // the user did not agree to overwrite it.

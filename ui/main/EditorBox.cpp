@@ -365,15 +365,18 @@ void EditorBox::keyPressEvent(QKeyEvent *e)
 {
     // A menu key reaches the box when its command is disabled: then it does nothing. Del alone
     // still deletes the next character when nothing is selected, as the Delete command does for
-    // a selection. An enabled command whose key reached the box anyway (its window was not the
-    // active one) runs.
+    // a selection. An enabled command whose key reached the box anyway (its window was brought
+    // forward and is not yet the active one) runs, and then the key is the command's alone, as
+    // through its shortcut: taken as input to the box, F3 would begin a new Find Next cycle
+    // after the match it had just found.
     if (QAction *command = menuCommandOf(e);
         command && !(e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier &&
                      !textCursor().hasSelection())) {
         e->accept();
         if (command->isEnabled() && command->isVisible())
             command->trigger();
-        emit userInput();
+        else
+            emit userInput();
         return;
     }
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;

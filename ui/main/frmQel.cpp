@@ -9,7 +9,6 @@
 
 #include "platform/Locale.h"
 #include "platform/Services.h"
-#include "ui/commands/NotePadCommands.h"
 #include "ui/main/AlwaysOnTop.h"
 #include "ui/main/EditorCommands.h"
 
@@ -631,8 +630,16 @@ int frmQel::BottoniINI()
 void frmQel::INIShow()
 {
     const QStringList names = flsINI();
-    const int n = BottoniINI();
     const bool S = np().ShowNotePads;
+    // NotePad files added or removed from outside change how many buttons the row holds, and
+    // with it their widths: the window is laid out again, which comes back here (and shows the
+    // warning about a ninth file over the new row).
+    const int buttons = S ? std::min<int>(int(names.size()), 8) : 0;
+    if (!inResize_ && surface && tabQel && buttons != notePadButtonsLaidOut_) {
+        Resize();
+        return;
+    }
+    const int n = BottoniINI();
     for (int i = 0; i < 8; ++i) {
         if (i >= n) {
             optINI[i]->hide();
@@ -680,6 +687,7 @@ void frmQel::Resize()
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     in.screen = screen ? screen->virtualSize() : QSize(1920, 1080);
     in.notePadButtons = n.ShowNotePads ? BottoniINI() : 0;
+    notePadButtonsLaidOut_ = in.notePadButtons;
     const LayoutResult r = computeLayout(in);
 
     flags_.MinTrackSize = r.MinTrackSize;

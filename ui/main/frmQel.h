@@ -217,6 +217,7 @@ private:
     QHash<QAction *, std::function<void()>> commands_;
     bool findAvailable_ = false; // some sheet has text
     bool inResize_ = false;
+    int notePadButtonsLaidOut_ = -1; // the NotePad buttons the last layout placed
     QSize assumedFrame_;
     Curtain *curtain_ = nullptr;
     QAction *sepCancel0_ = nullptr; // the separator above mnuCancel0Item

@@ -1,4 +1,5 @@
 #include "frmOpzioni.h"
+#include "ElidedComboBox.h"
 
 #include "notepad/Session.h"
 #include "notepad/Storage.h"
@@ -104,15 +105,20 @@ QString rebuildEntry(int minutes)
     }
 }
 
-// The number a typed maximum length stands for: leading blanks, an optional sign, digits and an
-// optional decimal part; anything that is not a number reads as 0.
+// The number a typed maximum length stands for: leading blanks, an optional sign, digits, an
+// optional decimal part and an optional exponent ("1e3" is a thousand); what follows is ignored
+// and anything that is not a number reads as 0. An exponent too large for a double reads as
+// infinity, which the range check then brings down.
 double typedNumber(const QString &text)
 {
-    static const QRegularExpression number(QStringLiteral("^\\s*([-+]?\\d*\\.?\\d*)"));
+    static const QRegularExpression number(
+        QStringLiteral("^\\s*([-+]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][-+]?\\d+)?)"));
     const QString m = number.match(text).captured(1);
+    if (m.isEmpty())
+        return 0;
     bool ok = false;
-    const double v = m.toDouble(&ok);
-    return ok ? v : 0;
+    const double v = QLocale::c().toDouble(m, &ok);
+    return ok || std::isinf(v) ? v : 0;
 }
 
 } // namespace
@@ -222,7 +228,9 @@ void frmOpzioni::buildProgramPage()
                                     fraProgram);
     chkConferma = new QCheckBox(QStringLiteral("Con&firm \"Quit Qel\"."), fraProgram);
     auto *lblStart = new QLabel(QStringLiteral("Start with the Ta&b N.:"), fraProgram);
-    cboStart = new QComboBox(fraProgram);
+    // The tab choices keep the window's width whatever the captions: a long one is cut in the
+    // box and read whole in its list.
+    cboStart = new ElidedComboBox(QStringLiteral("       [The Latest Tab]"), fraProgram);
     lblStart->setBuddy(cboStart);
     auto *lblRebuild = new QLabel(QStringLiteral("Rebuild System Tray Icon &Every:"), fraProgram);
     cboRebuild = new QComboBox(fraProgram);
@@ -336,7 +344,7 @@ void frmOpzioni::buildClipBoardPage()
     fraClipBoard = new QFrame;
     fraClipBoard->setFrameShape(QFrame::StyledPanel);
     auto *lblTab = new QLabel(QStringLiteral("Store in the &Tab:"), fraClipBoard);
-    cboACBTab = new QComboBox(fraClipBoard);
+    cboACBTab = new ElidedComboBox(QStringLiteral("       [The Latest Tab]"), fraClipBoard);
     lblTab->setBuddy(cboACBTab);
     connect(cboACBTab, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (filling_ || i < 0)

@@ -262,7 +262,7 @@ void frmPassWord::cmdOK_Click()
     NotePad &np = session_.notepad;
     // Exact comparisons: upper and lower case differ.
     if (!required && txtPassWord->text() != np.NotePadPassword) {
-        warn(services_, QStringLiteral("The OLD PassWord in INCORRECT!"));
+        warn(services_, QStringLiteral("The OLD PassWord is INCORRECT!"));
         txtPassWord->setFocus();
         return;
     }
@@ -272,7 +272,7 @@ void frmPassWord::cmdOK_Click()
     if (txtReNewPassWord->text() != fresh ||
         (!fresh.isEmpty() && fresh.size() < MinPassWordLength) ||
         !cp1252::unstorable(fresh).isEmpty()) {
-        warn(services_, QStringLiteral("The NEW PassWord in INCORRECT!"));
+        warn(services_, QStringLiteral("The NEW PassWord is INCORRECT!"));
         txtNewPassWord->setFocus();
         return;
     }
