@@ -59,7 +59,9 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 history into a sheet, rings alarms and starts programs on a schedule, and offers text\n\
 tools: sorting, justifying, column sums, find and replace, statistics and printing.")
 # The libraries the binary links come from dpkg-shlibdeps. What it only loads or starts is
-# recommended: Qt's Wayland plugin, and wl-paste for the clipboard history on native Wayland.
+# recommended: Qt's Wayland plugin, wl-paste for the clipboard history on native Wayland, and
+# libcanberra with its sound server output and the sound theme for the alarm and beep sounds.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, wl-clipboard")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-wayland, wl-clipboard, libcanberra0, libcanberra-pulse, sound-theme-freedesktop")
 include(CPack)

@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
+#include "platform/Notices.h"
 #include "platform/PasswordPrompt.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
@@ -21,6 +22,7 @@ struct Services {
     Shell *shell = nullptr;
     PasswordPrompt *passwordPrompt = nullptr;
     DesktopTraits desktop;
+    Notices *notices = nullptr;
 };
 
 } // namespace qel

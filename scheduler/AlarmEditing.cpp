@@ -337,11 +337,15 @@ AlarmFields AlarmEditor::fields() const
             const qint64 r = count ? leadingNumber(*count) : -1;
             const int u = unit->at(0).isDigit() ? unit->at(0).digitValue() : 0;
             QString name = u >= 1 && u <= 6 ? alarmRepeatUnits().at(u) : QStringLiteral("****");
-            if (r == 1 && u >= 1 && u <= 6)
+            // One of a unit names the unit alone: "Every Minute", "Every Week".
+            const bool single = r == 1 && u >= 1 && u <= 6;
+            if (single)
                 name.chop(1);
-            f.delayCaption = QStringLiteral("R&epeat Every ") +
-                             (count ? QString::number(r) : QStringLiteral("****")) +
-                             QLatin1Char(' ') + name + QStringLiteral("...");
+            f.delayCaption =
+                QStringLiteral("R&epeat Every ") +
+                (single ? QString()
+                        : (count ? QString::number(r) : QStringLiteral("****")) + QLatin1Char(' ')) +
+                name + QStringLiteral("...");
         } else if (!unit) {
             f.delayCaption =
                 QStringLiteral("R&epeat Every ") +

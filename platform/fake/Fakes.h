@@ -110,7 +110,40 @@ public:
 class FakeSound final : public Sound {
 public:
     int beeps = 0;
+    int alarms = 0;
     void beep() override { ++beeps; }
+    void alarm() override { ++alarms; }
+};
+
+class FakeNotices final : public Notices {
+public:
+    QList<Notice> shown;
+    int withdrawn = 0;
+    bool up = false; // a notice is shown and not withdrawn
+    void show(const Notice &notice, QObject *context, std::function<void()> picked) override
+    {
+        shown.append(notice);
+        up = true;
+        context_ = context;
+        picked_ = std::move(picked);
+    }
+    void withdraw() override
+    {
+        if (up)
+            ++withdrawn;
+        up = false;
+        picked_ = nullptr;
+    }
+    // The user picks the notice shown.
+    void pick()
+    {
+        if (up && context_ && picked_)
+            picked_();
+    }
+
+private:
+    QPointer<QObject> context_;
+    std::function<void()> picked_;
 };
 
 class FakeShell final : public Shell {
@@ -146,8 +179,12 @@ struct FakeServices : Services {
     FakeSound sound;
     FakeShell shell;
     FakePasswordPrompt password;
+    FakeNotices notices;
 
-    FakeServices() : Services{&dialogs, &clock, &clipboard, &sound, &shell, &password, {}} {}
+    FakeServices()
+        : Services{&dialogs, &clock, &clipboard, &sound, &shell, &password, {}, &notices}
+    {
+    }
     FakeServices(const FakeServices &) = delete;
     FakeServices &operator=(const FakeServices &) = delete;
 };

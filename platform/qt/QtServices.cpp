@@ -1,5 +1,7 @@
 #include "platform/qt/QtServices.h"
 
+#include "platform/qt/QtNotices.h"
+#include "platform/qt/ThemeSound.h"
 #include "platform/qt/WaylandClipboard.h"
 #include "platform/qt/WindowWidth.h"
 
@@ -227,7 +229,14 @@ void QtClock::watchJumps(QObject *context, std::function<void()> jumped)
 
 void QtSound::beep()
 {
-    QApplication::beep();
+    if (!playThemeSound("bell", "A key or command refused"))
+        QApplication::beep();
+}
+
+void QtSound::alarm()
+{
+    if (!playThemeSound("alarm-clock-elapsed", "An alarm rings"))
+        QApplication::beep();
 }
 
 bool QtShell::open(const QString &fileOrProgram, const QString &arguments, QString *error)
@@ -271,6 +280,9 @@ void installQtServices(Services &s)
     }
     static QtSound sound;
     static QtShell shell;
+    // Owned by the application, so that its bus connection ends before the application does.
+    static QtNotices *notices = new QtNotices;
+    notices->setParent(qApp);
     s.clock = &clock;
     s.dialogs = &dialogs;
     s.clipboard = clipboard;
@@ -279,6 +291,7 @@ void installQtServices(Services &s)
     s.desktop.keepsOnTop = !wayland;
     s.sound = &sound;
     s.shell = &shell;
+    s.notices = notices;
 }
 
 } // namespace qel

@@ -31,9 +31,11 @@ public:
     void watchJumps(QObject *context, std::function<void()> jumped) override;
 };
 
+// The theme's sounds through the desktop's sound server; the X bell where there is none.
 class QtSound final : public Sound {
 public:
     void beep() override;
+    void alarm() override;
 };
 
 class QtShell final : public Shell {

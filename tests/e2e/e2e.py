@@ -9,6 +9,7 @@ with @case; it fails by raising (harness.Failure, or an assert).
 """
 
 import argparse
+import json
 import os
 import re
 import shutil
@@ -16,6 +17,7 @@ import signal
 import stat
 import subprocess
 import sys
+import threading
 import time
 import traceback
 
@@ -69,6 +71,50 @@ class Case:
         return wait_for("the session bus", lambda: open(path).readline().strip() if
                         open(path).read().endswith("\n") else None)
 
+    def notifier(self):
+        """A session bus with a notification service that records the notices; the environment
+        that puts a program on the bus and the file of the notices."""
+        bus = {"DBUS_SESSION_BUS_ADDRESS": self.session_bus()}
+        notices = os.path.join(self.dir, "notices")
+        self.spawn("notifier", [os.path.join(HERE, "notifier.py"), notices], env=bus)
+        wait_for("the notification service on the bus", lambda: NOTIFICATIONS in self.desk.run(
+            ["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
+             "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.ListNames"],
+            check=False, env_extra=bus))
+        return bus, notices
+
+    def sound_server(self):
+        """A sound server of this case's own: PulseAudio as root on a null sink, reached only
+        through a Unix socket in a private runtime folder, and `pactl subscribe` noting its
+        events. The environment that points a program at it."""
+        runtime = os.path.join(self.dir, "pulse")
+        os.makedirs(runtime, mode=0o700)
+        self.spawn("pulseaudio", ["pulseaudio", "-n", "-v", "--daemonize=no",
+                                  "--exit-idle-time=-1", "--use-pid-file=no",
+                                  "-L", "module-null-sink", "-L", "module-native-protocol-unix"],
+                   env={"XDG_RUNTIME_DIR": runtime, "HOME": runtime})
+        socket = os.path.join(runtime, "pulse", "native")
+        wait_for("the sound server", lambda: os.path.exists(socket), timeout=15)
+        env = {"PULSE_SERVER": "unix:" + socket}
+        self.spawn("pactl", ["stdbuf", "-oL", "pactl", "subscribe"], env=env)
+        # A client of its own once the subscription is up: its arrival shows in the events.
+        wait_for("the sound server's events", lambda: (
+            self.desk.run(["pactl", "info"], check=False, env_extra=env) and
+            "on client" in self.log("pactl")), timeout=10, interval=0.3)
+        return env
+
+    def log(self, name):
+        with open(os.path.join(self.dir, name + ".log"), errors="replace") as f:
+            return f.read()
+
+    def wait_sound(self, event_id, after=0):
+        """Waits for a sound stream that starts after offset `after` of the events, and for the
+        server's note that it plays the theme's sound event_id."""
+        wait_for("a sound stream", lambda: "Event 'new' on sink-input" in
+                 self.log("pactl")[after:])
+        wait_for(f"the sound {event_id!r}", lambda: re.search(
+            r'Created input \d+ "' + re.escape(event_id) + '"', self.log("pulseaudio")))
+
     def wayland(self, xwayland=False):
         """A Wayland compositor (Weston, as a window of the X server) for this case; the
         environment that puts a program on it natively, and the compositor's window. With
@@ -103,6 +149,17 @@ class Case:
                 p.wait(timeout=5)
             except subprocess.TimeoutExpired:
                 p.kill()
+
+
+NOTIFICATIONS = "org.freedesktop.Notifications"
+
+
+def notices(path):
+    """The notices a notifier recorded: those shown, and the numbers of those withdrawn."""
+    if not os.path.exists(path):
+        return [], []
+    entries = [json.loads(line) for line in open(path)]
+    return [e for e in entries if "id" in e], [e["closed"] for e in entries if "closed" in e]
 
 
 def notepad(home):
@@ -449,8 +506,12 @@ def on_a_wayland_session_xwayland_records_what_wayland_clients_copy(c):
 def alarm_set_in_its_window_rings_at_its_minute(c):
     # On the real clock: the alarm is set for the nearest minute that leaves time to set it and
     # confirm, so the case waits up to a minute for it. The program keeps UTC, as the case does.
+    # The desktop has a sound server and a notification service; at the ring the user is typing
+    # in another program.
+    bus, notices_file = c.notifier()
+    sound = c.sound_server()
     home = c.home()
-    q = c.start(home, env={"TZ": "UTC"})
+    q = c.start(home, env=dict(TZ="UTC", **bus, **sound))
     q.answer_welcome()
     main = q.main_window()
     c.desk.activate(main)
@@ -471,7 +532,7 @@ def alarm_set_in_its_window_rings_at_its_minute(c):
     wait_for("the message typed into the new alarm", message_typed, interval=0.2)
     now = time.time()
     due = (now // 60 + 1) * 60
-    if due - now < 6:  # too near to set the moment and confirm before it comes
+    if due - now < 8:  # too near to set the moment and confirm before it comes
         due += 60
     at = time.gmtime(due)
     c.desk.key("alt+y")  # the year box selects its text on the focus
@@ -498,19 +559,113 @@ def alarm_set_in_its_window_rings_at_its_minute(c):
         (" ON", str(at.tm_year), f"{at.tm_mon:02d}", str(at.tm_mday), hour), line
     assert line.endswith("Time for tea") and line[59:66].strip() == "0", line
 
-    message = q.window(r"^Qel Alarm!$", timeout=due - time.time() + 15)
-    rang = time.time()
+    # Another program has the keyboard, and the user types into it from before the ring until
+    # well past the first second of the alarm's window.
+    c.spawn("xev", ["stdbuf", "-oL", "xev", "-geometry", "300x200+950+750"])
+    other = wait_for("the other program's window", lambda: c.desk.search("--name",
+                                                                         "^Event Tester$"))[0]
+    c.desk.activate(other)
+    sounds = len(c.log("pactl"))
+    typed = []
+    stop = threading.Event()
+
+    def typing():
+        while not stop.is_set():
+            c.desk.run(["xdotool", "type", "--delay", "40", "x" * 10])
+            typed.append(10)
+    time.sleep(max(0.0, due - 2 - time.time()))
+    typist = threading.Thread(target=typing)
+    typist.start()
+    try:
+        message = q.window(r"^Qel Alarm!$", timeout=due - time.time() + 15)
+        rang = time.time()
+        time.sleep(2.5)
+    finally:
+        stop.set()
+        typist.join(timeout=10)
     assert rang >= due, f"it rang {due - rang:.1f} s before its minute"
-    c.desk.activate(message)
-    c.desk.key("ctrl+a", "ctrl+c")  # the message box has the focus
+    assert c.desk.mapped(message), "the keys typed elsewhere closed the alarm's window"
+    assert c.desk.active() == str(other), "the alarm's window took the focus"
+    wait_for(f"the {sum(typed)} keys in the other program", lambda: c.log("xev").count(
+        "KeyPress event") == sum(typed), timeout=5)
+
+    # Its sound, and one notice of it.
+    c.wait_sound("alarm-clock-elapsed", after=sounds)
+    shown, _ = wait_for("the notice", lambda: notices(notices_file)[0] and
+                        notices(notices_file))
+    assert len(shown) == 1, shown
+    notice = shown[0]
+    assert (notice["summary"], notice["body"], notice["app_icon"], notice["urgency"]) == \
+        ("Qel Alarm!", "Time for tea", "qel", 2), notice
+    assert "default" in notice["actions"][::2], notice
+
+    # Picking the notice brings the alarm's window forward, its text box taking the keys.
+    c.desk.run(["gdbus", "call", "--session", "--dest", NOTIFICATIONS, "--object-path",
+                "/org/freedesktop/Notifications", "--method", "org.example.qel.E2E.Pick",
+                str(notice["id"])], env_extra=bus)
+    wait_for("the alarm's window in front", lambda: c.desk.active() == str(message))
+    c.desk.key("ctrl+a", "ctrl+c")
     # A short message stands on the box's second line.
     wait_for("the alarm's message", lambda: c.desk.clipboard() == "\nTime for tea")
-    c.desk.key("alt+o")
+
+    # Repeat: its window stands just below the alarm's window, frame and all, centred on it.
+    c.desk.key("alt+r")
+    repeat = q.window(r"^Qel Alarm! - Repeat \[Time for tea\]$")
+    c.desk.activate(repeat)
+    below, ringing = c.desk.frame(repeat)[0], c.desk.frame(message)[0]
+    c.desk.screenshot(os.path.join(c.dir, "repeat.png"))  # to look at: both windows whole
+    assert below[1] == ringing[1] + ringing[3], (below, ringing)
+    assert abs((below[0] + below[2] / 2) - (ringing[0] + ringing[2] / 2)) <= 1, (below, ringing)
+    c.desk.key("Escape")  # no repeat after all; the alarm's window goes with it
+    q.wait_hidden(repeat)
     q.wait_hidden(message)
+    wait_for("the notice withdrawn", lambda: notice["id"] in notices(notices_file)[1])
+    assert len(notices(notices_file)[0]) == 1
     c.desk.activate(main)
     c.desk.key("ctrl+s")
     wait_for("the rung alarm's counter on disk", lambda: entry()[59:66].strip() == "1")
     assert entry()[:45] == line[:45], (entry(), line)
+    assert not alarm_lines(notepad(home))[1:], "a delayed copy after Cancel"
+
+
+@case
+def refused_repeat_count_beeps_through_the_sound_server(c):
+    # The settings window at the screen's right edge: its repeat window opens wholly on the
+    # screen, and a count of 0 with a unit is refused with the theme's bell.
+    sound = c.sound_server()
+    home = c.home()
+    q = c.start(home, env=sound)
+    q.answer_welcome()
+    main = q.main_window()
+    c.desk.activate(main)
+    c.desk.key("ctrl+a")
+    settings = q.window(r"^Qel - Alarm/Scheduler Settings$")
+    outer = c.desk.frame(settings)[0]
+    c.desk.run(["xdotool", "windowmove", str(settings), str(1280 - outer[2] // 2),
+                str(1024 - outer[3] // 2)])
+    wait_for("the settings window at the edge",
+             lambda: c.desk.frame(settings)[0][0] >= 1280 - outer[2] // 2 - 10)
+    c.desk.activate(settings)
+    c.desk.key("alt+a")
+    title = r"^Qel - Alarm/Scheduler Settings - Repeat Alarm\(s\)$"
+
+    def repeat_window():
+        # Add clicks a moment after its shortcut; until then the repeat button is disabled.
+        c.desk.key("alt+e")
+        return q.windows(title) and q.window(title, timeout=2)
+    repeat = wait_for("the repeat window", repeat_window, interval=0.3)
+    c.desk.activate(repeat)
+    placed = c.desk.frame(repeat)[0]
+    c.desk.screenshot(os.path.join(c.dir, "repeat.png"))  # to look at: the list and the window
+    assert placed[0] >= 0 and placed[1] >= 0 and placed[0] + placed[2] <= 1280 and \
+        placed[1] + placed[3] <= 1024, placed
+    sounds = len(c.log("pactl"))
+    c.desk.key("0", "Tab", "Down", "Return")  # a count of 0 "Minutes"
+    c.wait_sound("bell", after=sounds)
+    assert c.desk.mapped(repeat), "the refused count closed the repeat window"
+    assert "alarm-clock-elapsed" not in c.log("pulseaudio")
+    c.desk.key("Escape")
+    q.wait_hidden(repeat)
 
 
 @case

@@ -18,7 +18,7 @@ import time
 DEVNULL = subprocess.DEVNULL
 
 TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "xclip", "import", "trayer", "dbus-daemon",
-         "gdbus", "weston"]
+         "gdbus", "weston", "xev", "pulseaudio", "pactl", "stdbuf"]
 WINDOW_MANAGERS = ["openbox", "twm"]
 COMPANIONS = ["ReadMe.txt", "Qel.hlp", "FILE_ID.DIZ"]
 TRAY_SELECTION = "_NET_SYSTEM_TRAY_S0"
@@ -203,6 +203,22 @@ class Desktop:
         inner = get("Absolute upper-left X"), get("Absolute upper-left Y")
         return ((inner[0] - get("Relative upper-left X"), inner[1] - get("Relative upper-left Y")),
                 inner)
+
+    def frame(self, window):
+        """The outer and inner rectangles (x, y, width, height) of the window on the screen."""
+        out = self.run(["xwininfo", "-id", str(window)], check=False)
+
+        def get(what):
+            return int(re.search(what + r":\s+(-?\d+)", out).group(1))
+        x, y = get("Absolute upper-left X"), get("Absolute upper-left Y")
+        w, h = get("Width"), get("Height")
+        extents = re.findall(r"-?\d+", self.run(["xprop", "-id", str(window),
+                                                  "_NET_FRAME_EXTENTS"], check=False))
+        left, right, top, bottom = (list(map(int, extents)) + [0, 0, 0, 0])[:4]
+        return (x - left, y - top, w + left + right, h + top + bottom), (x, y, w, h)
+
+    def active(self):
+        return self.run(["xdotool", "getactivewindow"], check=False).strip()
 
     def window_name(self, window):
         return self.run(["xdotool", "getwindowname", str(window)], check=False).strip()

@@ -143,8 +143,16 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::newRow("none") << "0000N"
                               << "R&epeat Alarm(s)...";
-        QTest::newRow("one minute") << "00011"
-                                    << "R&epeat Every 1 Minute...";
+        // One of a unit: the unit's name alone, for every unit.
+        const char *const single[] = {"Minute", "Hour", "Day", "Week", "Month", "Year"};
+        for (int u = 1; u <= 6; ++u)
+            QTest::addRow("one %s", single[u - 1])
+                << QStringLiteral("0001%1").arg(u)
+                << QStringLiteral("R&epeat Every %1...").arg(QLatin1String(single[u - 1]));
+        QTest::newRow("one of an unknown unit") << "00019"
+                                                << "R&epeat Every 1 ****...";
+        QTest::newRow("ten minutes") << "00101"
+                                     << "R&epeat Every 10 Minutes...";
         QTest::newRow("five weeks") << "00054"
                                     << "R&epeat Every 5 Weeks...";
         QTest::newRow("twelve months") << "00125"

@@ -20,6 +20,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QClipboard>
+#include <QScreen>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QtTest>
@@ -513,6 +516,69 @@ private slots:
         whenShown(alarm->delay, [] {});
         alarm->cmdDelay->click();
         QCOMPARE(fakes->dialogs.lastText(), ExactStartMessage);
+        alarm->hide();
+    }
+
+    // Beside the screen's right or bottom edge the repeat window opens wholly on the screen;
+    // elsewhere at its place over the settings window.
+    void repeatWindowStaysOnTheScreen_data()
+    {
+        QTest::addColumn<int>("edge"); // 0: none, 1: right, 2: bottom
+        QTest::newRow("in the middle") << 0;
+        QTest::newRow("at the right edge") << 1;
+        QTest::newRow("at the bottom") << 2;
+    }
+    void repeatWindowStaysOnTheScreen()
+    {
+        QFETCH(int, edge);
+        scheduled() = {entryLine("2030", "3", "5", "  ", "08:15 AM")};
+        open();
+        alarm->show();
+        const QRect screen = alarm->screen()->availableGeometry();
+        const QSize size = alarm->frameGeometry().size();
+        if (edge == 0)
+            alarm->move(screen.topLeft());
+        else if (edge == 1)
+            alarm->move(screen.right() + 1 - size.width() / 2, screen.top());
+        else
+            alarm->move(screen.left(), screen.bottom() + 1 - size.height() / 3);
+        QRect placed;
+        whenShown(alarm->delay, [&] { placed = alarm->delay->frameGeometry(); });
+        alarm->cmdDelay->click();
+        QVERIFY2(screen.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                         .arg(placed.x())
+                                                         .arg(placed.y())
+                                                         .arg(placed.width())
+                                                         .arg(placed.height())));
+        // As near its place over the settings window as the screen lets it be.
+        QCOMPARE(placed.topLeft(),
+                 keptOnScreen(alarm->mapToGlobal(QPoint(221, 240)), placed.size(), screen));
+        alarm->hide();
+    }
+
+    // The rows show their columns up to the header's last one; the whole line is the row's own,
+    // and what the list's Ctrl+C copies.
+    void rowsEndWithTheHeader()
+    {
+        const QString line = entryLine("2030", "3", "5", "  ", "08:15 AM", "00011", " ON    ",
+                                       "Time for tea");
+        scheduled() = {line};
+        open();
+        const QModelIndex first = alarm->lstAlarm->model()->index(0, 0);
+        const QVariant data = first.data(Qt::DisplayRole);
+        QCOMPARE(data.toString(), marked(line));
+        auto *delegate = qobject_cast<QStyledItemDelegate *>(alarm->lstAlarm->itemDelegate());
+        QVERIFY(delegate);
+        const QString shown = delegate->displayText(data, QLocale());
+        QCOMPARE(shown, marked(line).left(AlarmListHeader.size()));
+        QVERIFY(!shown.contains(QStringLiteral("Time for tea")));
+        QCOMPARE(shown.mid(AlarmListHeader.indexOf(QStringLiteral("R.")), 1), QStringLiteral("R"));
+
+        alarm->show();
+        alarm->lstAlarm->setFocus();
+        alarm->lstAlarm->setCurrentIndex(first);
+        QTest::keySequence(alarm->lstAlarm, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), marked(line));
         alarm->hide();
     }
 

@@ -198,7 +198,8 @@ private slots:
         QCOMPARE(e.cols(9, 44), when);
         QCOMPARE(e.text().size(), entry.size());
         QCOMPARE(e.cols(67, 81), AlarmEntry(entry).cols(67, 81));
-        QCOMPARE(fakes->sound.beeps, 1);
+        QCOMPARE(fakes->sound.alarms, 1); // the alarm sound, no warning beep
+        QCOMPARE(fakes->sound.beeps, 0);
         QVERIFY(fakes->dialogs.messages.isEmpty());
     }
 
@@ -285,7 +286,8 @@ private slots:
         QCOMPARE(np().CurrentSheet, sheet);
         QCOMPARE(w->tabQel->bar()->currentIndex(), sheet);
         QCOMPARE(fakes->shell.opened, opened.isEmpty() ? QStringList() : QStringList{opened});
-        QCOMPARE(fakes->sound.beeps, 1);
+        QCOMPARE(fakes->sound.alarms, 1); // the alarm sound, no warning beep
+        QCOMPARE(fakes->sound.beeps, 0);
         QVERIFY(fakes->dialogs.messages.isEmpty());
         QVERIFY(delayedList().isEmpty());
         QVERIFY(w->action(Cmd::mnuSaveItem)->isChecked());
@@ -304,7 +306,8 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!shown);
         QCOMPARE(fakes->shell.opened, QStringList{"backup.sh"});
-        QCOMPARE(fakes->sound.beeps, 1);
+        QCOMPARE(fakes->sound.alarms, 1); // the alarm sound, no warning beep
+        QCOMPARE(fakes->sound.beeps, 0);
         QCOMPARE(messaggio()->messageText(), QStringLiteral("earlier"));
         QVERIFY(!w->isBusy());
     }
@@ -408,7 +411,7 @@ private slots:
         QVERIFY(said.contains(QLatin1String("Alarm/Scheduler Settings")));
         if (!nothing)
             QVERIFY(shown.startsWith(QLatin1String("\r\nHi")));
-        QCOMPARE(fakes->sound.beeps, 1);
+        QCOMPARE(fakes->sound.alarms, 1);
     }
 
     void fileThatCannotStartIsReported()
@@ -523,7 +526,8 @@ private slots:
         }
         fakes->clock.moment = at(2026, 6, 3, 10, 0);
         tick->run();
-        QCOMPARE(fakes->sound.beeps, 1);
+        QCOMPARE(fakes->sound.alarms, 1); // the alarm sound, no warning beep
+        QCOMPARE(fakes->sound.beeps, 0);
         if (!repeat) {
             QCOMPARE(caption, RepeatedAlarmCaption);
             QCOMPARE(delayedList(), QStringList{later.text()});
@@ -610,6 +614,166 @@ private slots:
         QVERIFY(d->width() >= titleWidth(d->windowTitle()));
         QVERIFY(d->cmdCancel->geometry().right() < d->width());
         d->cmdCancel->click();
+    }
+
+    // A ringing that shows its window also tells the desktop's notification service: the
+    // window's caption and text, the service's own markup left to it; the notice goes when the
+    // window closes. One that shows nothing tells nothing.
+    void noticeOfTheRing_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("summary"); // empty: no notice
+        QTest::addColumn<QString>("body");
+        QTest::newRow("a message") << entryWith("Time for tea").text() << AlarmCaption
+                                   << "Time for tea";
+        QTest::newRow("markup in the message")
+            << entryWith("<b>Tom & Jerry</b>").text() << AlarmCaption << "<b>Tom & Jerry</b>";
+        AlarmEntry sheet = entryWith("");
+        sheet.setCols(47, u"02) Tab 2   ");
+        QTest::newRow("a sheet") << sheet.text() << AlarmCaption << "Show Tab: Tab 2";
+        AlarmEntry delayed = entryWith("Again");
+        delayed.setCols(1, u"Delayed");
+        QTest::newRow("a delayed copy") << delayed.text() << RepeatedAlarmCaption << "Again";
+        QTest::newRow("a message and a file")
+            << entryWith("Backup", "backup.sh").text() << AlarmCaption
+            << "Backup\nStart: backup.sh";
+        AlarmEntry nothing = entryWith("", "backup.sh");
+        nothing.setShowNothing();
+        QTest::newRow("nothing shown") << nothing.text() << QString() << QString();
+    }
+    void noticeOfTheRing()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, summary);
+        QFETCH(QString, body);
+        if (!AlarmEntry(entry).file().isEmpty())
+            allow(AlarmEntry(entry).file());
+        bool upWhileShown = false;
+        whenShown(
+            messaggio(), [&] { upWhileShown = fakes->notices.up; }, LeaveWith::Ok);
+        ring(entry);
+        QCoreApplication::processEvents();
+        if (summary.isEmpty()) {
+            QVERIFY(fakes->notices.shown.isEmpty());
+            return;
+        }
+        QCOMPARE(fakes->notices.shown.size(), 1);
+        QCOMPARE(fakes->notices.shown.first().summary, summary);
+        QCOMPARE(fakes->notices.shown.first().body, body);
+        QVERIFY(upWhileShown);
+        QVERIFY(!fakes->notices.up);
+        QCOMPARE(fakes->notices.withdrawn, 1);
+    }
+
+    // Picking the notice brings the message window forward over the main window.
+    void pickingTheNoticeBringsTheWindowForward()
+    {
+        bool active = false;
+        whenShown(
+            messaggio(),
+            [&] {
+                w->activateWindow();
+                QTRY_VERIFY(w->isActiveWindow());
+                fakes->notices.pick();
+                QTRY_VERIFY(messaggio()->isActiveWindow());
+                active = true;
+            },
+            LeaveWith::Ok);
+        ring(entryWith("Time for tea").text());
+        QVERIFY(active);
+    }
+
+    // The window appears without taking the focus, and in its first second takes no keys, not
+    // even its buttons' shortcuts or Escape: those were typed for another window.
+    void messageWindowTakesNoKeysAtFirst()
+    {
+        QVERIFY(messaggio()->testAttribute(Qt::WA_ShowWithoutActivating));
+        bool stayed = false, closedLater = false;
+        whenShown(
+            messaggio(),
+            [&] {
+                messaggio()->activateWindow(); // a desktop that gives it the focus anyway
+                QTest::keyClick(messaggio()->txtMessaggio, Qt::Key_O, Qt::AltModifier);
+                QTest::keyClick(messaggio()->txtMessaggio, Qt::Key_R, Qt::AltModifier);
+                QTest::keyClick(messaggio()->txtMessaggio, Qt::Key_Escape);
+                QTest::keyClick(messaggio()->cmdOK, Qt::Key_Space);
+                QTest::keyClick(messaggio(), Qt::Key_Return);
+                stayed = messaggio()->isVisible() && !delay()->isVisible();
+                QTest::qWait(KeysIgnoredMs + 100);
+                // On the screen, it may take the focus when the user gives it.
+                QVERIFY(!messaggio()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+                QTest::keyClick(messaggio()->txtMessaggio, Qt::Key_Escape);
+                closedLater = !messaggio()->isVisible();
+            },
+            LeaveWith::Ok);
+        ring(entryWith("Time for tea").text());
+        QVERIFY(stayed);
+        QVERIFY(closedLater);
+        QVERIFY(delayedList().isEmpty());
+    }
+
+    // The repeat window of a ringing stands just below the message window, centred on it at
+    // the width its long title gives it; nearer the screen's end it ends with the message window.
+    void repeatWindowStandsBelowTheMessage()
+    {
+        const AlarmEntry e = entryWith(repeated(u'w', 24));
+        QRect message, repeat;
+        whenShown(
+            messaggio(),
+            [&] {
+                whenShown(
+                    delay(),
+                    [&] {
+                        message = messaggio()->frameGeometry();
+                        repeat = delay()->frameGeometry();
+                        delay()->cmdCancel->click();
+                    },
+                    LeaveWith::Ok);
+                messaggio()->cmdRepeat->click();
+            },
+            LeaveWith::Ok);
+        ring(e.text());
+        QVERIFY(repeat.width() >= titleWidth(delay()->windowTitle()));
+        QVERIFY(repeat.width() > 326); // wider than it was made, for its title
+        QCOMPARE(repeat.top(), message.bottom() + 1);
+        QVERIFY(qAbs(repeat.center().x() - message.center().x()) <= 1);
+    }
+
+    // Where the repeat window's outer corner goes, for a screen of 1000 x 700 from (0, 20).
+    void repeatWindowPlaces_data()
+    {
+        QTest::addColumn<QRect>("over");     // the window it opens below; empty: kept only
+        QTest::addColumn<QPoint>("corner");  // the corner asked for when kept only
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<QPoint>("placed");
+        const QSize outer(330, 110);
+        QTest::newRow("below, centred") << QRect(300, 200, 400, 200) << QPoint() << outer
+                                        << QPoint(335, 400);
+        QTest::newRow("ends with it near the bottom")
+            << QRect(300, 500, 400, 200) << QPoint() << outer << QPoint(335, 590);
+        QTest::newRow("below one at the left edge")
+            << QRect(0, 200, 200, 200) << QPoint() << outer << QPoint(0, 400);
+        QTest::newRow("settings role, on the screen")
+            << QRect() << QPoint(400, 300) << outer << QPoint(400, 300);
+        QTest::newRow("settings role, past the right edge")
+            << QRect() << QPoint(900, 300) << outer << QPoint(670, 300);
+        QTest::newRow("settings role, past the bottom right")
+            << QRect() << QPoint(990, 680) << outer << QPoint(670, 610);
+        QTest::newRow("settings role, above and left")
+            << QRect() << QPoint(-50, 0) << outer << QPoint(0, 20);
+        QTest::newRow("a screen too small: the top left shows")
+            << QRect() << QPoint(500, 500) << QSize(1200, 900) << QPoint(0, 20);
+    }
+    void repeatWindowPlaces()
+    {
+        QFETCH(QRect, over);
+        QFETCH(QPoint, corner);
+        QFETCH(QSize, outer);
+        QFETCH(QPoint, placed);
+        const QRect screen(0, 20, 1000, 700);
+        QCOMPARE(over.isEmpty() ? keptOnScreen(corner, outer, screen)
+                                : belowWindow(over, outer, screen),
+                 placed);
     }
 
     void countAndBarMoveTogether()

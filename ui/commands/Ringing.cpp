@@ -106,6 +106,28 @@ void Ringing::tellNotStarted(const QString &note)
     messaggio_->setMessageText(shown.isEmpty() ? note : shown + CrLf + CrLf + note);
 }
 
+void Ringing::announce()
+{
+    if (!services_.notices)
+        return;
+    // What the window says: its caption and its text.
+    const QString body =
+        messaggio_->messageText().replace(QLatin1String("\r\n"), QLatin1String("\n")).trimmed();
+    services_.notices->show({messaggio_->windowTitle(), body}, messaggio_,
+                            [this] { bringMessageForward(); });
+}
+
+void Ringing::withdrawNotice()
+{
+    if (services_.notices)
+        services_.notices->withdraw();
+}
+
+void Ringing::bringMessageForward()
+{
+    messaggio_->bringForward();
+}
+
 void Ringing::Suona(QString &entry, int list)
 {
     Q_UNUSED(list); // a delayed copy is told by its text, and looked up in its list below
@@ -213,7 +235,7 @@ void Ringing::Suona(QString &entry, int list)
     // No repeat unless asked for.
     delay_->setUnit(0);
     if (services_.sound)
-        services_.sound->beep();
+        services_.sound->alarm();
 
     // The message window, and the delayed copy that Repeat asks for.
     std::optional<AlarmEntry> copy;
@@ -236,7 +258,9 @@ void Ringing::Suona(QString &entry, int list)
         messaggio_->setWindowTitle(delayed ? RepeatedAlarmCaption : AlarmCaption);
         messaggio_->applyAppearance(np.AlarmAppearance);
         placeOnScreen(messaggio_);
+        announce();
         messaggio_->exec();
+        withdrawNotice();
 
         const int unit = delay_->unit();
         if (unit > 0) {

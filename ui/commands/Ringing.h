@@ -41,6 +41,11 @@ private:
     void bringMainToFront();
     bool mayStart(const QString &file) const;
     void tellNotStarted(const QString &note);
+    // The desktop's notice of the alarm that the message window shows, and its withdrawal when
+    // the window closes; picking the notice brings the window forward.
+    void announce();
+    void withdrawNotice();
+    void bringMessageForward();
 
     MainView &main_;
     Session &session_;

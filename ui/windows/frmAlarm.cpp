@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -76,6 +77,18 @@ private:
 };
 
 namespace {
+
+// Each row is shown up to the header's last column; the columns past it (lengths, repeat, file
+// and message) are the entry's inner workings. The model keeps the whole line, which is what the
+// list's Ctrl+C copies.
+class AlarmRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant &value, const QLocale &locale) const override
+    {
+        return QStyledItemDelegate::displayText(value, locale).left(AlarmListHeader.size());
+    }
+};
 
 const QString FileTitle = AlarmWindowCaption + QStringLiteral(" - Browse");
 const QString FontTitle = AlarmWindowCaption + QStringLiteral(" - Font");
@@ -254,6 +267,7 @@ void frmAlarm::build()
     lstAlarm = new QListView(this);
     lstAlarm->setObjectName(QStringLiteral("lstAlarm"));
     lstAlarm->setModel(model_);
+    lstAlarm->setItemDelegate(new AlarmRowDelegate(lstAlarm));
     lstAlarm->setFont(fixedPitchFont(false));
     lstAlarm->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstAlarm->setUniformItemSizes(true);
@@ -841,7 +855,7 @@ void frmAlarm::cmdDelay_Click()
     if (r.inexact)
         warn(ExactStartMessage);
     delay->prepareForSettings(r.count, r.unit, r.monthsOnly);
-    delay->move(mapToGlobal(QPoint(221, 240)));
+    delay->placeAt(mapToGlobal(QPoint(221, 240)), *this);
     delay->setWindowFlag(Qt::WindowStaysOnTopHint, session_.notepad.AlwaysOnTop);
     bool &suppressed = main_.windowFlags().SuppressActivation;
     const bool wasSuppressed = suppressed;

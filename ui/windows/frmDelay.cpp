@@ -5,10 +5,12 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -38,6 +40,23 @@ void beep(const Services &services)
 }
 
 } // namespace
+
+QPoint belowWindow(const QRect &over, QSize outer, const QRect &screen)
+{
+    const int x = over.left() + (over.width() - outer.width()) / 2;
+    int y = over.bottom() + 1;
+    if (y + outer.height() > screen.bottom() + 1)
+        y = over.bottom() + 1 - outer.height();
+    return keptOnScreen({x, y}, outer, screen);
+}
+
+QPoint keptOnScreen(QPoint corner, QSize outer, const QRect &screen)
+{
+    // The left and top edges win over the right and bottom ones on a screen too small for it.
+    const int x = std::max(screen.left(), std::min(corner.x(), screen.right() + 1 - outer.width()));
+    const int y = std::max(screen.top(), std::min(corner.y(), screen.bottom() + 1 - outer.height()));
+    return {x, y};
+}
 
 frmDelay::frmDelay(Services &services, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), services_(services)
@@ -119,6 +138,39 @@ void frmDelay::prepareForSettings(const QString &count, int unit, bool monthsOnl
     setUnit(unit);
 }
 
+void frmDelay::placeBelow(const QWidget &message)
+{
+    placeOwner_ = &message;
+    placeBelow_ = true;
+}
+
+void frmDelay::placeAt(QPoint corner, const QWidget &owner)
+{
+    placeOwner_ = &owner;
+    placeBelow_ = false;
+    placeCorner_ = corner;
+}
+
+void frmDelay::moveToPlace()
+{
+    const QWidget *owner = placeOwner_;
+    if (!owner)
+        return;
+    placeOwner_ = nullptr;
+    // Made on the screen first, so that a move places its inner area whether or not the desktop
+    // told its frame yet; before its first showing the owner's frame stands in for its own.
+    (void)winId();
+    const QMargins frame = frameStandIn(*this, *owner);
+    const QSize outer = frameGeometry().size().grownBy(frame);
+    const QScreen *screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QPoint corner = placeBelow_ ? belowWindow(owner->frameGeometry(), outer, area)
+                                      : keptOnScreen(placeCorner_, outer, area);
+    // A window that knows its frame is moved by its outer corner, one that does not yet by its
+    // inner one.
+    move(corner + QPoint(frame.left(), frame.top()));
+}
+
 QString frmDelay::countText() const
 {
     return txtDelay->text();
@@ -170,6 +222,7 @@ void frmDelay::fitLabel()
 void frmDelay::showEvent(QShowEvent *event)
 {
     fitLabel();
+    moveToPlace();
     QDialog::showEvent(event);
     keepToMonths();
     txtDelay->setFocus();

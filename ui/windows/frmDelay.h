@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
+#include <QRect>
 #include <QStringList>
 
 class QComboBox;
@@ -22,6 +24,12 @@ inline const QStringList DelayUnits = {QStringLiteral("[Never]"), QStringLiteral
                                        QStringLiteral("Weeks"),   QStringLiteral("Months"),
                                        QStringLiteral("Years")};
 
+// Outer corners of the repeat window, whose outer size is `outer`, on the screen area `screen`:
+// just below the window `over` (its outer rectangle), centred on it, or ending with it where the
+// screen ends first; and `corner` moved as little as keeps the whole window on the screen.
+QPoint belowWindow(const QRect &over, QSize outer, const QRect &screen);
+QPoint keptOnScreen(QPoint corner, QSize outer, const QRect &screen);
+
 // frmDelay, "delay": the window that asks when a rung alarm rings again.
 class frmDelay : public QDialog {
     Q_OBJECT
@@ -34,6 +42,12 @@ public:
     // when they differ); alarms whose day is no date repeat by months or years only.
     void prepareForSettings(const QString &count, int unit, bool monthsOnly);
     bool settingsRole() const { return settings_; }
+    // Where the window opens at its next showing, once its width follows its title: just below
+    // `message` (ringing role), or with its outer corner at `corner` (settings role); either way
+    // wholly on the screen. Before its first showing the owner's frame stands in for its own.
+    void placeBelow(const QWidget &message);
+    void placeAt(QPoint corner, const QWidget &owner);
+
     // The count box's text: "****" keeps the alarms' own counts.
     QString countText() const;
 
@@ -67,6 +81,11 @@ private:
     void vscDelay_Change(int value);
 
     void keepToMonths();
+    void moveToPlace();
+
+    QPointer<const QWidget> placeOwner_; // the window it opens over; none: no place asked for
+    bool placeBelow_ = false;
+    QPoint placeCorner_;
 
     bool syncing_ = false; // the count and the bar are setting each other
     bool settings_ = false;

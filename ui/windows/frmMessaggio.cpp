@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QTextOption>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -117,6 +118,77 @@ frmMessaggio::frmMessaggio(frmDelay &delay, QWidget *parent)
     setTabOrder(txtMessaggio, cmdOK);
     setTabOrder(cmdOK, cmdRepeat);
     applyAppearance({});
+    ignoreKeysAtFirst();
+}
+
+void frmMessaggio::ignoreKeysAtFirst()
+{
+    // On top of the other windows, but the keyboard stays where the user is typing; a click or
+    // the desktop's window switch gives it the focus.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    installEventFilter(this);
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+}
+
+void frmMessaggio::holdFocusBack()
+{
+    QWindow *handle = windowHandle();
+    if (!handle)
+        return;
+    handle->removeEventFilter(this);
+    handle->installEventFilter(this);
+    const Qt::WindowFlags flags = windowFlags() | Qt::WindowDoesNotAcceptFocus;
+    overrideWindowFlags(flags);
+    handle->setFlags(flags);
+}
+
+void frmMessaggio::letFocusIn()
+{
+    if (!windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        return;
+    const Qt::WindowFlags flags = windowFlags() & ~Qt::WindowDoesNotAcceptFocus;
+    overrideWindowFlags(flags);
+    if (QWindow *handle = windowHandle())
+        handle->setFlags(flags);
+}
+
+void frmMessaggio::bringForward()
+{
+    if (!isVisible())
+        return;
+    letFocusIn();
+    raise();
+    activateWindow();
+}
+
+bool frmMessaggio::keysIgnored() const
+{
+    return shown_.isValid() && !shown_.hasExpired(KeysIgnoredMs);
+}
+
+bool frmMessaggio::eventFilter(QObject *watched, QEvent *e)
+{
+    // On the screen now, past the moment it would have asked for the focus: a click or the
+    // desktop's window switch may give it the focus from here on.
+    if (watched == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed())
+        letFocusIn();
+    switch (e->type()) {
+    case QEvent::ShortcutOverride:
+        // Taken, so that no button's shortcut runs; the key itself is dropped next.
+        if (keysIgnored()) {
+            e->accept();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (keysIgnored())
+            return true;
+        break;
+    default: break;
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void frmMessaggio::setMessageText(const QString &text)
@@ -145,6 +217,11 @@ void frmMessaggio::applyAppearance(const AlarmAppearanceSettings &a)
 
 bool frmMessaggio::event(QEvent *e)
 {
+    if (e->type() == QEvent::Show) {
+        shown_.start();
+        holdFocusBack(); // before the window is mapped, which follows the show event
+    }
+    // The text box is the window's focus, and has the keyboard once the user activates it.
     if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
         txtMessaggio->setFocus();
     return QDialog::event(e);
@@ -163,15 +240,9 @@ void frmMessaggio::reject()
 
 void frmMessaggio::cmdRepeat_Click()
 {
-    // Just below this window and centred on it; lifted to end with it when the screen ends first.
-    const QRect me = frameGeometry();
-    const QRect area = screenArea(this);
-    const QSize outer = delay_.size() + frameExtra(&delay_);
-    const int x = me.left() + (me.width() - outer.width()) / 2;
-    int y = me.bottom() + 1;
-    if (y + outer.height() > area.bottom() + 1)
-        y = me.bottom() + 1 - outer.height();
-    delay_.move(x, y);
+    // Just below this window and centred on it, frame and all; lifted to end with it when the
+    // screen ends first.
+    delay_.placeBelow(*this);
     setStaysOnTop(&delay_, true);
     delay_.prepareForRinging();
     delay_.exec();

@@ -4,6 +4,7 @@
 #include "notepad/NotePad.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -18,6 +19,8 @@ class frmDelay;
 
 inline const QString AlarmCaption = QStringLiteral("Qel Alarm!");
 inline const QString RepeatedAlarmCaption = QStringLiteral("Qel Repeated Alarm!");
+// How long after it appears the window takes no keys: those were typed for another window.
+inline constexpr int KeysIgnoredMs = 1000;
 
 // Sizes of the message window for a font size, in pixels: the window's outer size, the text box
 // and the two buttons (inside the window).
@@ -42,6 +45,9 @@ public:
     // Font and colours of the text, and the sizes that follow from the font.
     void applyAppearance(const AlarmAppearanceSettings &a);
 
+    // Brings the window in front, with the keyboard (the user asked for it).
+    void bringForward();
+
     QLabel *imgFumetto;
     QTextEdit *txtMessaggio;
     QPushButton *cmdOK;
@@ -52,13 +58,24 @@ public slots:
 
 protected:
     bool event(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     void cmdOK_Click();
     void cmdRepeat_Click();
 
+    // Keys reach the window only after it stood for a while: it appears on top without taking the
+    // focus, but a desktop may give it the focus all the same while the user types elsewhere.
+    void ignoreKeysAtFirst();
+    bool keysIgnored() const;
+    // The desktop is told that the window takes no focus until it is on the screen: shown
+    // modally, the window would otherwise ask for the focus as it appears.
+    void holdFocusBack();
+    void letFocusIn();
+
     frmDelay &delay_;
     QString text_;
+    QElapsedTimer shown_;
 };
 
 } // namespace qel
