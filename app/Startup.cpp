@@ -16,7 +16,10 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 namespace qel {
 
@@ -47,20 +50,15 @@ QString companionPath(const Session &session, const QString &name)
     return QDir::toNativeSeparators(companionFilePath(session.ProgramDirectory, name));
 }
 
-// Reads a companion file whole; false with the system's description when it cannot.
+// The companion files are a few kilobytes; anything far larger is not one of them.
+constexpr qint64 MaxCompanionSize = 16 * 1024 * 1024;
+
+// Reads a companion file whole; false with the system's description when it cannot. A named pipe
+// or a device in its place is refused, never waited on.
 bool readCompanion(const Session &session, const QString &name, QByteArray *content, QString *error)
 {
-    QFile f(companionFilePath(session.ProgramDirectory, name));
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = f.errorString();
-        return false;
-    }
-    *content = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        *error = f.errorString();
-        return false;
-    }
-    return true;
+    return readWholeFile(companionFilePath(session.ProgramDirectory, name), MaxCompanionSize,
+                         *content, *error);
 }
 
 } // namespace
@@ -98,11 +96,14 @@ QString programFilePath(const Session &session, const QString &fileName)
 
 bool readBootFile(const Session &session, QString *name)
 {
-    QFile f(boolPath(session, QStringLiteral("Qel.boot")));
-    if (!f.open(QIODevice::ReadOnly))
+    std::unique_ptr<QFile> f;
+    QString error;
+    // Opened as the NotePads are: a named pipe in its place must not hang the start.
+    if (FileLayer().open(boolPath(session, QStringLiteral("Qel.boot")), MaxCompanionSize, f,
+                         error) != FileLayer::ReadOutcome::Read)
         return false;
-    const QByteArray line = f.readLine(4096);
-    if (f.error() != QFileDevice::NoError)
+    const QByteArray line = f->readLine(4096);
+    if (f->error() != QFileDevice::NoError)
         return false;
     QString first = QString::fromLocal8Bit(line);
     while (first.endsWith(QLatin1Char('\n')) || first.endsWith(QLatin1Char('\r')))
@@ -234,11 +235,19 @@ QString checkHelpFile(const Session &session)
     const QString file = QStringLiteral("Help File (") + Quote +
                          companionPath(session, QStringLiteral("Qel.hlp")) + Quote +
                          QLatin1Char(')');
-    QFile f(companionFilePath(session.ProgramDirectory, QStringLiteral("Qel.hlp")));
-    if (!f.open(QIODevice::ReadOnly))
+    std::unique_ptr<QFile> f;
+    QString error;
+    switch (FileLayer().open(companionFilePath(session.ProgramDirectory, QStringLiteral("Qel.hlp")),
+                             MaxCompanionSize, f, error)) {
+    case FileLayer::ReadOutcome::Read: break;
+    case FileLayer::ReadOutcome::Missing:
+        error = QString::fromLocal8Bit(std::strerror(ENOENT));
+        [[fallthrough]];
+    case FileLayer::ReadOutcome::Failed:
         return QStringLiteral("Qel Can NOT Open the ") + file + QLatin1Char(':') + CrLf + CrLf +
-               f.errorString() + QLatin1Char('.') + restoreText();
-    if (f.size() != companion::HelpLength)
+               error + QLatin1Char('.') + restoreText();
+    }
+    if (f->size() != companion::HelpLength)
         return QStringLiteral("The ") + file + QStringLiteral(" Is CORRUPTED.") + restoreText();
     return {};
 }

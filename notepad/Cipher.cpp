@@ -125,11 +125,15 @@ bool Cipher::decryptDigits(const char *digits, qsizetype len, QByteArray &codes,
     int a = next(245);
     int p = next(plen);
     const int lead = next(5);
+    // The filler digits come from the sequence too, so they are checked as well: a wrong
+    // password or a damaged field gives itself away there as often as in the characters.
     for (int i = 0; i < lead; ++i) {
-        random_.next();
+        const int filler = next(10);
         if (len == 0) {
             ok = false; // keep drawing: the field's draws must all be made
         } else {
+            if (*digits != char('0' + filler))
+                ok = false;
             ++digits;
             --len;
         }
@@ -170,10 +174,13 @@ bool Cipher::decryptDigits(const char *digits, qsizetype len, QByteArray &codes,
             p = 0;
     }
     const int trail = int(double(random_.next()) + double(random_.next()) + double(random_.next()));
-    for (int i = 0; i < trail; ++i)
-        random_.next();
     if (trail != len % 3)
         ok = false;
+    for (int i = 0; i < trail; ++i) {
+        const int filler = next(10);
+        if (ok && digits[3 * n + i] != char('0' + filler))
+            ok = false;
+    }
     if (!ok)
         codes.clear();
     return ok;

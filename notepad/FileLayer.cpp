@@ -14,6 +14,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #elif defined(Q_OS_WIN)
 #include <io.h>
@@ -77,10 +78,44 @@ FileLayer::ReadOutcome FileLayer::open(const QString &path, qint64 maxSize,
         return ReadOutcome::Failed;
     }
     auto opened = std::make_unique<QFile>(path);
+    if (const int injected = injectedError(Call::Open, path)) {
+        error = describeErrno(injected);
+        return ReadOutcome::Failed;
+    }
+#ifdef Q_OS_UNIX
+    // Without waiting: a pipe put in the file's place since the look above would block the open
+    // until a writer comes, perhaps for ever. What was opened must still be a regular file.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int code = errno;
+        if (code == ENOENT && !QFileInfo(path).isSymLink())
+            return ReadOutcome::Missing;
+        error = describeErrno(code);
+        return ReadOutcome::Failed;
+    }
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int code = errno;
+        error = S_ISDIR(st.st_mode) ? describeErrno(EISDIR)
+                : st.st_mode != 0   ? QStringLiteral("It Is Not a Regular File")
+                                    : describeErrno(code);
+        ::close(fd);
+        return ReadOutcome::Failed;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!opened->open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                      QFileDevice::AutoCloseHandle)) {
+        error = opened->errorString();
+        ::close(fd);
+        return ReadOutcome::Failed;
+    }
+#else
     if (!opened->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         error = opened->errorString();
         return ReadOutcome::Failed;
     }
+#endif
     // No NotePad comes near this size (the largest, encrypted, is under 40 MB); a bigger file is
     // not worth the wait.
     if (opened->size() > maxSize) {
@@ -91,17 +126,18 @@ FileLayer::ReadOutcome FileLayer::open(const QString &path, qint64 maxSize,
     return ReadOutcome::Read;
 }
 
-namespace {
-
-using Put = std::function<bool(QByteArrayView)>;
-
 // Writes what produce puts to a new temporary file in dir and flushes it to the disk; the file is
 // readable by its owner only and removed again when anything fails.
-bool writeTemporaryWith(const QString &dir, const QString &baseName, QString &tempPath,
-                        QString &error, const std::function<bool(const Put &put)> &produce)
+bool FileLayer::writeTemporaryWith(const QString &dir, const QString &baseName, QString &tempPath,
+                                   QString &error,
+                                   const std::function<bool(const Put &put)> &produce)
 {
     QTemporaryFile file(dir + QLatin1String("/~") + baseName + QLatin1String(".XXXXXX.tmp"));
     file.setAutoRemove(false);
+    if (const int injected = injectedError(Call::Open, file.fileTemplate())) {
+        error = describeErrno(injected);
+        return false;
+    }
     if (!file.open()) {
         error = file.errorString();
         return false;
@@ -115,6 +151,10 @@ bool writeTemporaryWith(const QString &dir, const QString &baseName, QString &te
         const char *data = bytes.data();
         qint64 left = bytes.size();
         while (left > 0) {
+            if (const int injected = injectedError(Call::Write, tempPath)) {
+                error = describeErrno(injected);
+                return false;
+            }
             const ssize_t n = ::write(fd, data, size_t(std::min<qint64>(left, 1 << 20)));
             if (n < 0 && errno == EINTR)
                 continue;
@@ -128,9 +168,12 @@ bool writeTemporaryWith(const QString &dir, const QString &baseName, QString &te
         return true;
     };
     bool ok = produce(put);
-    if (ok && ::fsync(fd) != 0) {
-        error = describeErrno(errno);
-        ok = false;
+    if (ok) {
+        const int injected = injectedError(Call::Fsync, tempPath);
+        if (injected || ::fsync(fd) != 0) {
+            error = describeErrno(injected ? injected : errno);
+            ok = false;
+        }
     }
 #else
     bool failedWrite = false;
@@ -155,12 +198,24 @@ bool writeTemporaryWith(const QString &dir, const QString &baseName, QString &te
         ok = false;
     }
     if (!ok)
-        QFile::remove(tempPath);
+        remove(tempPath);
     return ok;
 }
 
+namespace {
+
 // Files are read piece by piece in this size, never whole.
 constexpr qint64 Piece = 64 * 1024;
+
+// Errors of a hard link that mean the file system has none, where a copy does as well. Any
+// other (a full disk, an I/O error, a read-only file system) would fail a copy too, or worse
+// half-way.
+bool noLinksHere(const std::error_code &ec)
+{
+    return ec == std::errc::operation_not_permitted || ec == std::errc::cross_device_link ||
+           ec == std::errc::operation_not_supported || ec == std::errc::not_supported ||
+           ec == std::errc::too_many_links || ec == std::errc::function_not_supported;
+}
 
 } // namespace
 
@@ -200,8 +255,11 @@ bool FileLayer::keepAs(const QString &from, const QString &to, QString &error, b
 {
     missing = false;
     std::error_code ec;
-    std::filesystem::remove(fsPath(to), ec);
-    std::filesystem::create_hard_link(fsPath(from), fsPath(to), ec);
+    remove(to);
+    if (const int injected = injectedError(Call::Link, to))
+        ec = std::error_code(injected, std::generic_category());
+    else
+        std::filesystem::create_hard_link(fsPath(from), fsPath(to), ec);
     if (!ec) {
         // Another program may have written the file with a wider mode.
         ownerOnly(to);
@@ -209,6 +267,10 @@ bool FileLayer::keepAs(const QString &from, const QString &to, QString &error, b
     }
     if (ec == std::errc::no_such_file_or_directory && !QFileInfo::exists(from)) {
         missing = true;
+        return false;
+    }
+    if (!noLinksHere(ec)) {
+        error = describe(ec);
         return false;
     }
     // File systems without hard links: a copy does as well, only slower.
@@ -226,18 +288,30 @@ bool FileLayer::keepAs(const QString &from, const QString &to, QString &error, b
 bool FileLayer::replace(const QString &from, const QString &to, QString &error)
 {
     std::error_code ec;
-    std::filesystem::rename(fsPath(from), fsPath(to), ec);
+    if (const int injected = injectedError(Call::Rename, to))
+        ec = std::error_code(injected, std::generic_category());
+    else
+        std::filesystem::rename(fsPath(from), fsPath(to), ec);
     if (ec) {
         error = describe(ec);
         return false;
     }
 #ifdef Q_OS_UNIX
-    // The new name must survive a power cut too, not only the new bytes.
-    const int dir =
-        ::open(QFile::encodeName(QFileInfo(to).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    // The new name must survive a power cut too, not only the new bytes. A directory that cannot
+    // be opened, or whose file system does not sync directories, is left as it is; an I/O error
+    // leaves the new name in doubt, and the caller is told.
+    const QString home = QFileInfo(to).absolutePath();
+    const int dir = injectedError(Call::Open, home)
+                        ? -1
+                        : ::open(QFile::encodeName(home).constData(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {
-        ::fsync(dir);
+        const int injected = injectedError(Call::DirectorySync, home);
+        const int code = injected ? injected : ::fsync(dir) == 0 ? 0 : errno;
         ::close(dir);
+        if (code != 0 && code != EINVAL && code != EROFS && code != ENOTSUP) {
+            error = describeErrno(code);
+            return false;
+        }
     }
 #endif
     return true;
@@ -330,8 +404,27 @@ FileStamp stampOnDisk(FileLayer &files, const QString &path, qint64 maxSize)
     return stampOf(path, hash);
 }
 
+bool readWholeFile(const QString &path, qint64 maxSize, QByteArray &content, QString &error)
+{
+    FileLayer files;
+    std::unique_ptr<QFile> file;
+    switch (files.open(path, maxSize, file, error)) {
+    case FileLayer::ReadOutcome::Read: break;
+    case FileLayer::ReadOutcome::Missing: error = describeErrno(ENOENT); return false;
+    case FileLayer::ReadOutcome::Failed: return false;
+    }
+    content = file->readAll();
+    if (file->error() != QFileDevice::NoError) {
+        error = file->errorString();
+        return false;
+    }
+    return true;
+}
+
 void FileLayer::remove(const QString &path)
 {
+    if (injectedError(Call::Unlink, path))
+        return;
     std::error_code ec;
     std::filesystem::remove(fsPath(path), ec);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QFile;
@@ -27,6 +28,8 @@ struct FileStamp {
 class FileLayer {
 public:
     enum class ReadOutcome { Read, Missing, Failed };
+    // The system calls that loads and saves make through the layer.
+    enum class Call { Open, Write, Fsync, Link, Rename, Unlink, DirectorySync };
 
     virtual ~FileLayer() = default;
     virtual bool exists(const QString &path);
@@ -48,7 +51,22 @@ public:
     // Puts `from` in the place of `to` in one step, replacing it.
     virtual bool replace(const QString &from, const QString &to, QString &error);
     virtual void remove(const QString &path);
+
+protected:
+    // Asked before each system call on path: an error number makes that call fail as the system
+    // would have failed it; 0 lets it run. Tests fail the calls of a save one at a time here.
+    virtual int injectedError(Call, const QString &) { return 0; }
+
+private:
+    using Put = std::function<bool(QByteArrayView)>;
+    bool writeTemporaryWith(const QString &dir, const QString &baseName, QString &tempPath,
+                            QString &error, const std::function<bool(const Put &put)> &produce);
 };
+
+// A whole file of at most maxSize bytes that is not a NotePad (the BootFile, a companion file, a
+// file shown in a window), opened as FileLayer::open does: never waiting on a named pipe, and
+// only a regular file. False with the system's reason.
+bool readWholeFile(const QString &path, qint64 maxSize, QByteArray &content, QString &error);
 
 // A fingerprint of a file's bytes, telling within one run whether they changed. Fed piece by
 // piece as a file is read, in any pieces: the result depends on the bytes only.

@@ -537,9 +537,10 @@ private:
         return true;
     }
 
-    // A field as stored: plain bytes, or digits to decrypt. Nothing when it does not decrypt
-    // (the caller judges what an empty result means).
-    QString field(QByteArrayView v, bool fine = false)
+    // A field as stored: plain bytes, or digits to decrypt. Nothing when the digits do not
+    // decrypt (a wrong password, a damaged digit): the whole file then fails to read, as a wrong
+    // password does, never with an empty field in place of what was there.
+    std::optional<QString> field(QByteArrayView v, bool fine = false)
     {
         if (!cipher_)
             return cp1252::decode(v.constData(), v.size());
@@ -550,7 +551,7 @@ private:
                 progress_(loading_ + d, true);
             };
         if (!cipher_->decryptDigits(v.constData(), v.size(), codes_, step))
-            return QString();
+            return std::nullopt;
         return cp1252::decode(codes_);
     }
 
@@ -672,10 +673,10 @@ private:
                 QByteArrayView l;
                 if (!next(l))
                     return false;
-                const QString entry = field(l);
-                if (!validAlarmLine(entry, list))
+                const std::optional<QString> entry = field(l);
+                if (!entry || !validAlarmLine(*entry, list))
                     return false;
-                lines.append(entry);
+                lines.append(*entry);
                 coarseProgress();
             }
             lines.squeeze();
@@ -725,9 +726,10 @@ private:
         if (!expect(QByteArray("[Tab" + twoDigits(i) + "]")) ||
             !colourLine("BackColor=", s.BackColor) || !keyed("Caption=", 9, v, true))
             return false;
-        s.Caption = field(v);
-        if (s.Caption.isEmpty())
+        std::optional<QString> caption = field(v);
+        if (!caption || caption->isEmpty())
             return false;
+        s.Caption = std::move(*caption);
         if (!colourLine("FontColor=", s.FontColor) || !effectsLine("FontEffects=", s.Effects) ||
             !nameLine("FontName=", s.FontName) || !fontSizeLine("FontSize=", s.FontSize))
             return false;
@@ -787,7 +789,10 @@ private:
             progress_(loading_, false);
         if (!src_.fetch(from, to, from))
             return false;
-        s.Text = field(QByteArrayView(src_.at(from), to - from), true);
+        std::optional<QString> text = field(QByteArrayView(src_.at(from), to - from), true);
+        if (!text)
+            return false;
+        s.Text = std::move(*text);
         if (!expect(""))
             return false;
         if (i + 1 < np_.NumberOfSheets)

@@ -36,6 +36,14 @@ struct SessionState {
     bool SavingEnabled = true;
     bool LastSaveOK = true;
     qint64 LoadingProgress = -1; // -1 when no load runs
+    // A NotePad was loaded or made, so the one in memory is whole: until then (at start-up)
+    // there is nothing that the end of the desktop session may write.
+    bool NotePadInMemory = false;
+    // Loads under way, with their questions and password prompts (LoadUnderWay).
+    int LoadsUnderWay = 0;
+    // A sheet too long to save came with the NotePad, and a copy of the whole of it is kept
+    // (".Whole-<date>-<time>.txt"): only then may a save cut it.
+    bool WholeCopyKept = false;
     bool JustLoaded = false;
     bool TickRunning = false;
     bool QuitRequested = false;
@@ -59,6 +67,15 @@ struct SessionState {
     // The programs the user allowed the NotePads' alarms to start.
     ProgramAllowances allowances;
 
+    // Whether a save that nobody asked for (the end of the desktop session, SIGTERM) may write
+    // the NotePad in memory: only a whole one, and never while a load, one of its questions or
+    // its password prompt runs, where the NotePad is half read, a fresh one of defaults, or the
+    // file's replacement is still being asked about.
+    bool mayWriteUnattended() const
+    {
+        return NotePadInMemory && LoadsUnderWay == 0 && LoadingProgress == -1;
+    }
+
     // Full path of the current NotePad file.
     QString currentNotePadPath() const
     {
@@ -78,6 +95,18 @@ struct Session : SessionState {
     }
 
     NotePadEvents events;
+};
+
+// Marks a load (or a password prompt of one) under way for as long as it lives.
+class LoadUnderWay {
+public:
+    explicit LoadUnderWay(SessionState &session) : session_(session) { ++session_.LoadsUnderWay; }
+    ~LoadUnderWay() { --session_.LoadsUnderWay; }
+    LoadUnderWay(const LoadUnderWay &) = delete;
+    LoadUnderWay &operator=(const LoadUnderWay &) = delete;
+
+private:
+    SessionState &session_;
 };
 
 } // namespace qel

@@ -164,15 +164,21 @@ QString keepCopy(FileLayer &files, const QString &path, const QString &source, Q
     return copy;
 }
 
-void warnOfLongSheets(const StorageContext &store, const QString &path, const QString &source,
-                      const QList<int> &sheets)
+QString sheetNumbers(const QList<int> &sheets)
 {
     QStringList numbers;
     for (int n : sheets)
         numbers.append(QString::number(n));
+    return numbers.join(QLatin1String(", "));
+}
+
+// Whether the whole file is kept.
+bool warnOfLongSheets(const StorageContext &store, const QString &path, const QString &source,
+                      const QList<int> &sheets)
+{
     QString text = (sheets.size() == 1 ? QLatin1String("The Text of the Sheet ")
                                        : QLatin1String("The Texts of the Sheets ")) +
-                   numbers.join(QLatin1String(", ")) + QLatin1String(" of the NotePad ") +
+                   sheetNumbers(sheets) + QLatin1String(" of the NotePad ") +
                    quoted(QDir::toNativeSeparators(path)) +
                    (sheets.size() == 1 ? QLatin1String(" Is") : QLatin1String(" Are")) +
                    QLatin1String(" Longer Than 65,534 Characters: the Next Save Keeps Only ") +
@@ -184,8 +190,11 @@ void warnOfLongSheets(const StorageContext &store, const QString &path, const QS
                 quoted(QDir::toNativeSeparators(copy)) + QLatin1Char('.');
     else
         text += QLatin1String("A Copy of the Whole File Can NOT Be Saved:\r\n\r\n") +
-                reason(error) + QLatin1Char('.');
+                reason(error) +
+                QLatin1String(".\r\n\r\nUntil One Is Kept, the NotePad Is Not Saved: Free Some "
+                              "Space on the Disk, or Shorten the Sheet to 65,534 Characters.");
     store.services.dialogs->message(text, WarningTitle, MsgIcon::Exclamation);
+    return !copy.isEmpty();
 }
 
 // A NotePad read whole from the file source (path, or the file the link path names) becomes the
@@ -210,8 +219,9 @@ void takeLoaded(const StorageContext &store, const QString &path, const QString 
     view.loadFinished();
     view.refreshFromModel();
     const QList<int> sheets = longSheets(session.notepad);
+    session.WholeCopyKept = false;
     if (!sheets.isEmpty() && store.services.dialogs)
-        warnOfLongSheets(store, path, source, sheets);
+        session.WholeCopyKept = warnOfLongSheets(store, path, source, sheets);
 }
 
 } // namespace
@@ -316,13 +326,33 @@ LoadOutcome LoadNotePad(const StorageContext &store, const QString &path, Storag
 
 namespace {
 
-enum class DiskCheck { Unchanged, Cancelled, Reloaded };
+enum class DiskCheck { Unchanged, Cancelled, Reloaded, Failed };
+
+// The NotePad written beside its file, under a name no backup rotation touches
+// ("Work.ini.Unsaved-<date>-<time>.txt"), when nobody can be asked whether to replace the file.
+QString writeAside(FileLayer &files, const QString &target, const QByteArray &bytes,
+                   QLatin1String kind, QString &error)
+{
+    const QFileInfo info(target);
+    const QString copy = info.absoluteDir().filePath(
+        info.fileName() + QLatin1Char('.') + kind + QLatin1Char('-') +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
+        QLatin1String(".txt"));
+    QString temp;
+    if (!files.writeTemporary(info.absolutePath(), info.fileName(), bytes, temp, error))
+        return {};
+    if (!files.replace(temp, copy, error)) {
+        files.remove(temp);
+        return {};
+    }
+    return copy;
+}
 
 // Before a save: has another program (a sync tool, an editor, a second machine) changed the file
 // since Qel read or wrote it? Then the user chooses: overwrite it (it becomes the newest backup,
 // as any old file), take the file from the disk instead of the NotePad in memory, or not save.
 DiskCheck checkDiskFile(const StorageContext &store, const QString &target, const QString &real,
-                        StorageView &view)
+                        StorageView &view, QString &error)
 {
     Session &session = store.session;
     Services &services = store.services;
@@ -331,23 +361,43 @@ DiskCheck checkDiskFile(const StorageContext &store, const QString &target, cons
     if (!known.known() || known.path.compare(target, Qt::CaseInsensitive) != 0)
         return DiskCheck::Unchanged;
     const QFileInfo info(real);
-    if (!info.exists())
-        return DiskCheck::Unchanged; // nothing there to lose
+    if (!info.exists() && !info.isSymLink()) {
+        // Deleted or moved away by another program: nothing there to lose, but writing it anew
+        // may undo what the user did elsewhere. Nobody to ask: it is written anew.
+        if (session.Unattended || !services.dialogs)
+            return DiskCheck::Unchanged;
+        const MsgAnswer again = services.dialogs->message(
+            QLatin1String("The Current NotePad (") + quoted(QDir::toNativeSeparators(target)) +
+                QLatin1String(") Was Deleted or Moved Away by Another Program after Qel Read or "
+                              "Saved It.\r\n\r\n<Yes> Writes It Again with the NotePad of "
+                              "Qel.\r\n<No> Does Not Save Now.\r\n\r\nDo You Want to Write It "
+                              "Again?"),
+            WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 0);
+        return again == MsgAnswer::Yes ? DiskCheck::Unchanged : DiskCheck::Cancelled;
+    }
     QByteArray hash;
-    QString error;
     // The bytes decide, not the time: a sync tool or a copy that puts back the same bytes has
     // changed nothing.
-    if (info.size() == known.size &&
-        hashFile(files, real, MaxNotePadFileSize, hash, error) == FileLayer::ReadOutcome::Read &&
-        hash == known.hash)
-        return DiskCheck::Unchanged;
+    if (info.size() == known.size) {
+        // A file that cannot be read now was not changed by anybody: the save says why it stops.
+        const FileLayer::ReadOutcome read = hashFile(files, real, MaxNotePadFileSize, hash, error);
+        if (read == FileLayer::ReadOutcome::Failed)
+            return DiskCheck::Failed;
+        if (read == FileLayer::ReadOutcome::Read && hash == known.hash)
+            return DiskCheck::Unchanged;
+    }
 
     // Without backups the file from the disk is kept beside the NotePad instead.
     const bool backups = session.notepad.NumberOfBackups > 0;
     if (session.Unattended || !services.dialogs) {
-        // Nobody to ask (the desktop session ends): overwritten as on <Yes>, never without a copy.
+        // Nobody to ask (the desktop session ends): overwritten as on <Yes>, never without a copy;
+        // without one the NotePad is written beside it instead.
         if (backups || !keepCopy(files, target, real, QLatin1String("Changed"), error).isEmpty())
             return DiskCheck::Unchanged;
+        NotePad np = session.notepad;
+        prepareForSave(np);
+        writeAside(files, target, writeNotePad(np, session.PasswordSeed, session.ProgramDirectory),
+                   QLatin1String("Unsaved"), error);
         return DiskCheck::Cancelled;
     }
     Dialogs &dialogs = *services.dialogs;
@@ -532,13 +582,83 @@ bool SaveNotePad(const StorageContext &store, StorageView &view)
     const QString realDir = QFileInfo(real).absolutePath();
     const QString realName = QFileInfo(real).fileName();
 
-    switch (checkDiskFile(store, target, real, view)) {
+    QString error;
+    switch (checkDiskFile(store, target, real, view, error)) {
     case DiskCheck::Unchanged: break;
     case DiskCheck::Cancelled:
         view.workEnded();
         session.LastSaveOK = false;
         return false;
     case DiskCheck::Reloaded: view.workEnded(); return true;
+    case DiskCheck::Failed: return saveFailed(error);
+    }
+    const bool unattended = session.Unattended || !services.dialogs;
+
+    // A file its owner made read-only is replaced only when the user says so, and stays
+    // read-only; nobody to ask: the NotePad goes beside it.
+    const QFileInfo current(real);
+    const bool readOnly =
+        current.exists() && !current.permissions().testFlag(QFileDevice::WriteOwner);
+    if (readOnly && unattended) {
+        NotePad aside = np;
+        prepareForSave(aside);
+        writeAside(files, target,
+                   writeNotePad(aside, session.PasswordSeed, session.ProgramDirectory),
+                   QLatin1String("Unsaved"), error);
+        view.workEnded();
+        session.LastSaveOK = false;
+        return false;
+    }
+    if (readOnly &&
+        dialogs.message(QLatin1String("The NotePad Is Read-Only (") +
+                            quoted(QDir::toNativeSeparators(target)) +
+                            QLatin1String(").\r\n\r\n<Yes> Replaces It with the NotePad of Qel; "
+                                          "It Stays Read-Only.\r\n<No> Does Not Save Now.\r\n\r\n"
+                                          "Do You Want to Replace It?"),
+                        WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1) != MsgAnswer::Yes) {
+        view.workEnded();
+        session.LastSaveOK = false;
+        return false;
+    }
+
+    // A sheet too long to save is cut only once the whole of it is kept somewhere.
+    if (const QList<int> sheets = longSheets(np); !sheets.isEmpty() && !session.WholeCopyKept) {
+        // The copy is of the file the sheets came from, while it still holds them.
+        QString copy;
+        QByteArray hash;
+        const FileStamp &known = session.KnownFile;
+        if (known.known() && known.path.compare(target, Qt::CaseInsensitive) == 0 &&
+            hashFile(files, real, MaxNotePadFileSize, hash, error) ==
+                FileLayer::ReadOutcome::Read &&
+            hash == known.hash)
+            copy = keepCopy(files, target, real, QLatin1String("Whole"), error);
+        else if (error.isEmpty())
+            error = QStringLiteral("The File on the Disk No Longer Holds the Whole Text");
+        if (copy.isEmpty()) {
+            view.workEnded();
+            session.LastSaveOK = false;
+            dialogs.message(
+                QLatin1String("The Current NotePad (") + quoted(target) +
+                    QLatin1String(") Is Not Saved: ") +
+                    (sheets.size() == 1 ? QLatin1String("the Text of the Sheet ")
+                                        : QLatin1String("the Texts of the Sheets ")) +
+                    sheetNumbers(sheets) +
+                    (sheets.size() == 1 ? QLatin1String(" Is") : QLatin1String(" Are")) +
+                    QLatin1String(" Longer Than 65,534 Characters, and a Copy of the Whole "
+                                  "File Can NOT Be Saved:\r\n\r\n") +
+                    reason(error) +
+                    QLatin1String(".\r\n\r\nThe Text Stays in Qel. Free Some Space on the Disk, "
+                                  "or Shorten the Sheet to 65,534 Characters, and Save Again."),
+                WarningTitle, MsgIcon::Exclamation);
+            return false;
+        }
+        session.WholeCopyKept = true;
+        if (!unattended)
+            dialogs.message(QLatin1String("The Whole File Is Kept in ") +
+                                quoted(QDir::toNativeSeparators(copy)) +
+                                QLatin1String(": the Save Keeps Only the First 65,534 Characters "
+                                              "of Each Sheet."),
+                            WarningTitle, MsgIcon::Information);
     }
     prepareForSave(np);
 
@@ -550,11 +670,14 @@ bool SaveNotePad(const StorageContext &store, StorageView &view)
         np.LastBackup = qint16((np.LastBackup + 1) % np.NumberOfBackups);
     const QByteArray bytes = writeNotePad(np, session.PasswordSeed, session.ProgramDirectory,
                                           [&view](int step) { view.setProgressValue(step); });
-    QString temp, error;
+    QString temp;
     if (!files.writeTemporary(realDir, realName, bytes, temp, error)) {
         np.LastBackup = previousBackup;
         return saveFailed(error);
     }
+    // Read-only for its owner alone, as the file it replaces was made by its owner.
+    if (readOnly)
+        QFile::setPermissions(temp, QFileDevice::ReadOwner);
 
     if (rotate) {
         const QString backup = backupFileName(target, np.LastBackup);
@@ -577,6 +700,12 @@ bool SaveNotePad(const StorageContext &store, StorageView &view)
     }
 
     if (!files.replace(temp, real, error)) {
+        // In its place already, only not yet sure to outlast a power cut: the next save must
+        // not take it for another program's change.
+        if (!QFileInfo::exists(temp)) {
+            session.KnownFile = stampOf(real, contentHash(bytes));
+            session.KnownFile.path = target;
+        }
         files.remove(temp);
         np.LastBackup = previousBackup;
         return saveFailed(error);

@@ -10,10 +10,19 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace qel {
 
@@ -49,11 +58,133 @@ QPageSize pdfPaper()
                                                                       : QPageSize(QPageSize::A4);
 }
 
+// The PDF file under way: a temporary file beside the one named, put in its place only when
+// whole. Written with the system's own calls, so that a failure keeps the system's reason: Qt's
+// file devices lose it when a write stops part way, as it does on a full disk ("Unknown error").
+class PdfFile final : public QIODevice {
+public:
+    explicit PdfFile(const QString &target)
+    {
+        const QFileInfo info(target);
+        // A link stays a link: the file it names is replaced.
+        target_ = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    }
+    ~PdfFile() override { cancel(); }
+
+    // ownerOnly: the text is secret (an encrypted NotePad's), so the PDF is the owner's only.
+    bool begin(bool ownerOnly)
+    {
+        const QFileInfo info(target_);
+        temp_ = std::make_unique<QTemporaryFile>(info.absolutePath() + QLatin1String("/~") +
+                                                 info.fileName() + QLatin1String(".XXXXXX.tmp"));
+        if (!temp_->open()) {
+            reason_ = temp_->errorString();
+            temp_.reset();
+            return false;
+        }
+#ifdef Q_OS_UNIX
+        // The temporary file is the owner's only; the PDF gets the mode of the file it replaces,
+        // or the one a new file gets, unless it is to stay the owner's only.
+        struct stat old = {};
+        mode_t mode = 0;
+        if (ownerOnly) {
+            mode = 0600;
+        } else if (::stat(QFile::encodeName(target_).constData(), &old) == 0) {
+            mode = old.st_mode & 07777;
+        } else {
+            mode = ::umask(0);
+            ::umask(mode);
+            mode = 0666 & ~mode;
+        }
+        ::fchmod(temp_->handle(), mode);
+#endif
+        return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    bool failed() const
+    {
+        return !reason_.isEmpty();
+    }
+    QString reason() const
+    {
+        return reason_;
+    }
+
+    bool commit()
+    {
+        if (!temp_ || failed())
+            return false;
+#ifdef Q_OS_UNIX
+        if (::fsync(temp_->handle()) != 0)
+            return failWith(errno);
+#endif
+        temp_->close();
+        if (temp_->error() != QFileDevice::NoError) {
+            reason_ = temp_->errorString();
+            return false;
+        }
+        if (std::rename(QFile::encodeName(temp_->fileName()).constData(),
+                        QFile::encodeName(target_).constData()) != 0)
+            return failWith(errno);
+        temp_->setAutoRemove(false);
+        temp_.reset();
+        QIODevice::close();
+        return true;
+    }
+    void cancel()
+    {
+        temp_.reset(); // removes the temporary file
+        if (isOpen())
+            QIODevice::close();
+    }
+
+protected:
+    qint64 readData(char *, qint64) override
+    {
+        return -1;
+    }
+    qint64 writeData(const char *data, qint64 len) override
+    {
+        if (!temp_ || failed())
+            return -1;
+#ifdef Q_OS_UNIX
+        for (qint64 left = len; left > 0;) {
+            const ssize_t n =
+                ::write(temp_->handle(), data, size_t(std::min<qint64>(left, 1 << 20)));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                failWith(n < 0 ? errno : ENOSPC);
+                return -1;
+            }
+            data += n;
+            left -= n;
+        }
+#else
+        if (temp_->write(data, len) != len || !temp_->flush()) {
+            reason_ = temp_->errorString();
+            return -1;
+        }
+#endif
+        return len;
+    }
+
+private:
+    bool failWith(int code)
+    {
+        reason_ = QString::fromLocal8Bit(std::strerror(code));
+        return false;
+    }
+
+    QString target_;
+    std::unique_ptr<QTemporaryFile> temp_;
+    QString reason_;
+};
+
 } // namespace
 
 struct QtPrinter::Document {
     std::unique_ptr<QPrinter> printer; // a real printer
-    std::unique_ptr<QSaveFile> file;   // or a PDF file, which replaces the old one only when whole
+    std::unique_ptr<PdfFile> file;     // or a PDF file, which replaces the old one only when whole
     std::unique_ptr<QPdfWriter> pdf;
     QPagedPaintDevice *device = nullptr;
     QPainter painter;
@@ -140,7 +271,7 @@ QtPrinter::Document &QtPrinter::document() const
     Document &d = *doc_;
     const int o = orientation();
     if (printsToFile()) {
-        d.file = std::make_unique<QSaveFile>(file_);
+        d.file = std::make_unique<PdfFile>(file_);
         d.pdf = std::make_unique<QPdfWriter>(d.file.get());
         d.pdf->setCreator(QStringLiteral("Qel"));
         d.pdf->setTitle(QFileInfo(file_).completeBaseName());
@@ -233,17 +364,14 @@ bool QtPrinter::begin()
     if (d.file) {
         if (file_.isEmpty())
             return fail(QStringLiteral("No file was named for the PDF"));
-        if (!d.file->open(QIODevice::WriteOnly))
-            return fail(d.file->errorString());
-        // Set on the file being written, before any text goes into it; it keeps them in place.
-        if (ownerOnly_ && !d.file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-            return fail(d.file->errorString());
+        if (!d.file->begin(ownerOnly_))
+            return fail(d.file->reason());
     } else if (d.printerName.isEmpty() || QPrinterInfo::printerInfo(d.printerName).isNull()) {
         return fail(QStringLiteral("The printer \"%1\" is no longer installed").arg(d.printerName));
     }
     if (!d.painter.begin(d.device)) {
-        if (d.file && d.file->error() != QFileDevice::NoError)
-            return fail(d.file->errorString());
+        if (d.file && d.file->failed())
+            return fail(d.file->reason());
         return fail(d.file ? QStringLiteral("The PDF file could not be started")
                            : QStringLiteral("The printer \"%1\" does not accept the document")
                                  .arg(d.printerName));
@@ -279,8 +407,8 @@ bool QtPrinter::printLine(const QString &text)
         start = i + 1;
     }
     d.y += height;
-    if (d.file && d.file->error() != QFileDevice::NoError)
-        return fail(d.file->errorString());
+    if (d.file && d.file->failed())
+        return fail(d.file->reason());
     return true;
 }
 
@@ -289,8 +417,8 @@ bool QtPrinter::newPage()
     if (!begin())
         return false;
     if (!doc_->device->newPage()) {
-        if (doc_->file && doc_->file->error() != QFileDevice::NoError)
-            return fail(doc_->file->errorString());
+        if (doc_->file && doc_->file->failed())
+            return fail(doc_->file->reason());
         return fail(QStringLiteral("A new page could not be started"));
     }
     doc_->y = 0;
@@ -304,20 +432,15 @@ bool QtPrinter::endDocument()
     std::unique_ptr<Document> d = std::move(doc_);
     metrics_.reset();
     if (d->painter.isActive() && !d->painter.end()) {
-        if (d->file)
-            d->file->cancelWriting();
+        if (d->file && d->file->failed())
+            return fail(d->file->reason());
         return fail(QStringLiteral("The document could not be finished"));
     }
     if (d->file) {
         d->pdf.reset();
-        // A failed flush does not fail the commit, which would put a cut file in place of the old.
-        if (!d->file->flush()) {
-            const QString why = d->file->errorString();
-            d->file->cancelWriting();
-            return fail(why);
-        }
         if (!d->file->commit())
-            return fail(d->file->errorString());
+            return fail(d->file->failed() ? d->file->reason()
+                                          : QStringLiteral("The PDF file could not be finished"));
     } else if (d->printer->printerState() == QPrinter::Error) {
         return fail(
             QStringLiteral("The printer \"%1\" did not accept the document").arg(d->printerName));
@@ -337,7 +460,7 @@ void QtPrinter::abortDocument()
         d->painter.end();
     if (d->file) {
         d->pdf.reset();
-        d->file->cancelWriting();
+        d->file->cancel();
     }
 }
 

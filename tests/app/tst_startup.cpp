@@ -11,8 +11,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace qel;
 
@@ -291,6 +298,64 @@ private slots:
         QVERIFY(box.startsWith(QStringLiteral("\r\n") + QString(24, QLatin1Char(' ')) +
                                QStringLiteral("Qel Warning! \r\n\r\n")));
         QVERIFY(box.endsWith(w));
+    }
+
+    // A named pipe in the place of a file that start-up reads is refused at once: opening it to
+    // read would wait for a writer for ever, with the directory's lock held. Should a reader wait
+    // all the same, a writer comes after a while and hands it `fed`, which the checks then show.
+    void namedPipesAreNotWaitedOn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("fed");
+        QTest::newRow("BootFile") << "Qel.boot" << QByteArray("Fed.ini\r\n");
+        QTest::newRow("read-me") << "ReadMe.txt" << QByteArray();
+        QTest::newRow("help file") << "Qel.hlp" << QByteArray();
+        QTest::newRow("description") << "FILE_ID.DIZ" << QByteArray();
+    }
+    void namedPipesAreNotWaitedOn()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, fed);
+        const QByteArray pipe = QFile::encodeName(file(name));
+        QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+        std::atomic<bool> done = false;
+        std::thread thread([&] {
+            for (int i = 0; i < 300 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            while (!done) {
+                // Succeeds only while a reader has the pipe open, and then unblocks it.
+                const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    [[maybe_unused]] const ssize_t n = ::write(fd, fed.constData(), fed.size());
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+        struct Join {
+            std::atomic<bool> &done;
+            std::thread &thread;
+            ~Join()
+            {
+                done = true;
+                thread.join();
+            }
+        } writer{done, thread};
+        QString text;
+        if (name == QLatin1String("Qel.boot")) {
+            QString boot;
+            QVERIFY(!readBootFile(session, &boot)); // as a first run: no NotePad is named
+            QCOMPARE(boot, QString());
+        } else {
+            text = name == QLatin1String("ReadMe.txt") ? checkReadMe(session, nullptr)
+                   : name == QLatin1String("Qel.hlp")  ? checkHelpFile(session)
+                                                       : checkDescriptionFile(session);
+        }
+        if (!text.isEmpty()) {
+            QVERIFY2(text.contains(QStringLiteral(":\r\n\r\nIt Is Not a Regular File.\r\n")),
+                     qPrintable(text));
+            QVERIFY(text.startsWith(QStringLiteral("Qel Can NOT Open the ")));
+        }
     }
 
     void placeAxis_data()

@@ -689,6 +689,149 @@ def options_window_sets_always_on_top_which_holds_after_a_restart(c):
              lambda: "_NET_WM_STATE_ABOVE" in c.desk.wm_state(main))
 
 
+def every_file(home):
+    """Every file of a NotePad folder with its bytes (but the lock of the program running)."""
+    files = {}
+    for name in sorted(os.listdir(home)):
+        if name == "Qel.lock":
+            continue
+        path = os.path.join(home, name)
+        if os.path.isfile(path) and not os.path.islink(path):
+            with open(path, "rb") as f:
+                files[name] = f.read()
+    return files
+
+
+@case
+def sigterm_at_each_question_leaves_every_file_as_it_was(c):
+    # A logout or shutdown (SIGTERM) while a question, the password window or a browser is up.
+    # During a load (start-up's, Open's) nothing may be written: every file stays byte for byte.
+    # Where a whole NotePad is open (New's name, the backup browser, the password window, the
+    # message after a failed Open), the session's end saves that one, and only that one.
+    base = c.home()
+    q, main = c.first_start(base)
+    c.desk.activate(main)
+    q.click_sheet(main, 1)
+    c.desk.type("kept text")
+    c.desk.key("ctrl+s")
+    wait_for("the first save", lambda: sheet_texts(notepad(base)).get(1) == "kept text")
+    q.quit(main)
+    # The same NotePad with a password, as Work.ini beside it.
+    secret = c.home()
+    shutil.copy(notepad(base), notepad(secret))
+    shutil.copy(os.path.join(base, "Qel.boot"), secret)
+    q = c.start(secret)
+    main = q.main_window()
+    c.desk.activate(main)
+    c.desk.key("ctrl+shift+F12")
+    c.desk.activate(q.window(r"Set PassWord"))
+    c.desk.type("open sesame")
+    c.desk.key("Tab")
+    c.desk.type("open sesame")
+    c.desk.key("Return")
+    wait_for("the enciphered save", lambda: b"kept text" not in open(notepad(secret), "rb").read())
+    q.quit(main)
+    shutil.copy(notepad(secret), os.path.join(base, "Work.ini"))
+
+    def fresh(encrypted=False, current=None):
+        home = c.home()
+        for name in os.listdir(base):
+            shutil.copy(os.path.join(base, name), home)
+        if encrypted:
+            shutil.copy(notepad(secret), notepad(home))
+        if current is not None:
+            current(notepad(home))
+        return home
+
+    def end(q, home, saved=False):
+        """SIGTERM while the question is up: the program ends; every file is as it was, or with
+        saved only the open NotePad's (Qel.ini and its backups) differ, and it keeps its text."""
+        before = every_file(home)
+        os.kill(q.proc.pid, signal.SIGTERM)
+        code = q.wait_exit()
+        assert code == 0, code
+        after = every_file(home)
+        if saved:
+            mine = lambda name: name == "Qel.ini" or name.startswith("Qel.ini.Backup-")
+            before = {k: v for k, v in before.items() if not mine(k)}
+            after = {k: v for k, v in after.items() if not mine(k)}
+            assert sheet_texts(notepad(home)).get(1) == "kept text"
+        changed = sorted(k for k in set(before) | set(after) if before.get(k) != after.get(k))
+        assert not changed, f"changed by the end: {changed}"
+
+    def corrupt(path):
+        with open(path, "wb") as f:
+            f.write(b"[Qel NotePad]\r\nnothing a NotePad holds\r\n")
+
+    def oversized(path):
+        with open(path, "wb") as f:
+            f.truncate(65 * 1024 * 1024)  # larger than any NotePad: not read
+
+    def warning(q, title=r"^Qel Warning!$", not_this=None):
+        return wait_for("the question", lambda: next(
+            (w for w in q.windows(title) if w != not_this and c.desk.mapped(w)), None))
+
+    # Start-up: the corrupted current NotePad's two questions.
+    home = fresh(current=corrupt)
+    q = c.start(home)
+    warning(q)
+    end(q, home)
+    home = fresh(current=corrupt)
+    q = c.start(home)
+    first = warning(q)
+    c.desk.activate(first)
+    c.desk.key("alt+y")
+    warning(q, not_this=first)  # "Do You REALLY Want to Delete the Current NotePad?"
+    end(q, home)
+    # A current NotePad that cannot be read.
+    home = fresh(current=oversized)
+    q = c.start(home)
+    warning(q, r"^Qel Fatal Error!$")
+    end(q, home)
+    # The password window of the current NotePad, and the message after a wrong password.
+    home = fresh(encrypted=True)
+    q = c.start(home)
+    q.window(r"PassWord Required")
+    end(q, home)
+    home = fresh(encrypted=True)
+    q = c.start(home)
+    c.desk.activate(q.window(r"PassWord Required"))
+    c.desk.type("not the password")
+    c.desk.key("Return")
+    warning(q, r"^Qel Fatal Error!$")
+    end(q, home)
+
+    # Open: the password window of the NotePad opened (a later start hands "/OPEN:" over), and
+    # the message after a wrong password, where the NotePad before is still whole.
+    home = fresh()
+    q = c.start(home)
+    q.main_window()
+    c.start(home, args=["/OPEN:Work"]).wait_exit()
+    q.window(r"PassWord Required")
+    end(q, home)
+    home = fresh()
+    q = c.start(home)
+    q.main_window()
+    c.start(home, args=["/OPEN:Work"]).wait_exit()
+    c.desk.activate(q.window(r"PassWord Required"))
+    c.desk.type("not the password")
+    c.desk.key("Return")
+    warning(q)
+    end(q, home, saved=True)
+
+    # New's name, the backup browser, the password window: the open NotePad is whole.
+    for keys, title in (("ctrl+Insert", r"^Qel - Create a New NotePad$"),
+                        ("ctrl+k", r"^Qel - Restore a Backup File$"),
+                        ("ctrl+shift+F12", r"Set PassWord")):
+        home = fresh()
+        q = c.start(home)
+        main = q.main_window()
+        c.desk.activate(main)
+        c.desk.key(keys)
+        q.window(title)
+        end(q, home, saved=True)
+
+
 # ---- The runner ----------------------------------------------------------------------------
 
 def main():

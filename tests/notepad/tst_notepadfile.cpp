@@ -540,21 +540,81 @@ private slots:
         QVERIFY(r.passwordCancelled);
     }
 
-    // A damaged text decrypts to nothing, but the fields after it still decrypt.
-    void damagedEncryptedTextCostsOnlyThatText()
+    // A damaged text fails the whole file, as a wrong password does: never an empty sheet in
+    // place of the text, which the next save would write.
+    void damagedEncryptedTextFailsTheFile_data()
     {
+        QTest::addColumn<QByteArray>("damage");
+        QTest::newRow("a digit deleted") << QByteArray("-");
+        QTest::newRow("a digit added") << QByteArray("+");
+        QTest::newRow("a letter for a digit") << QByteArray("x");
+    }
+    void damagedEncryptedTextFailsTheFile()
+    {
+        QFETCH(QByteArray, damage);
         NotePad np = baseNotePad();
         np.Sheets[0].Text = QString(300, QLatin1Char('a'));
         np.Sheets[1].Text = QStringLiteral("still here");
         np.NotePadPassword = QStringLiteral("Secret!");
         QByteArray file = writeNotePad(np, PasswordSeed(np.NotePadPassword), "/q");
-        const qsizetype text = file.indexOf("\r\nText=") + 7;
-        file[text + 100] = 'x';
+        QVERIFY(readWith(file, np.NotePadPassword).ok);
+        const qsizetype at = file.indexOf("\r\nText=") + 7 + 100;
+        if (damage == "-")
+            file.remove(at, 1);
+        else if (damage == "+")
+            file.insert(at, '7');
+        else
+            file[at] = 'x';
         const ReadResult r = readWith(file, np.NotePadPassword);
-        QVERIFY2(r.ok, qPrintable(QString::number(r.errorLine)));
-        QCOMPARE(r.notepad.Sheets[0].Text, QString());
-        QCOMPARE(r.notepad.Sheets[1].Caption, np.Sheets[1].Caption);
-        QCOMPARE(r.notepad.Sheets[1].Text, QStringLiteral("still here"));
+        QVERIFY(!r.ok);
+        QVERIFY(r.encrypted);
+        QVERIFY(!r.passwordCancelled);
+    }
+
+    // Small encrypted NotePads against thousands of wrong passwords: with at least 8 enciphered
+    // characters in all, none opens. (The format has no check value of its own: every field
+    // must decrypt, and each character does so by chance only about once in three tries.)
+    void wrongPasswordsOpenNothing_data()
+    {
+        QTest::addColumn<int>("sheets");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("alarms");
+        QTest::newRow("one sheet, default caption, short text") << 1 << "-"
+                                                                << "buy milk" << false;
+        QTest::newRow("one sheet") << 1 << "Notes"
+                                   << "tea" << false;
+        QTest::newRow("seven sheets") << 7 << "-"
+                                      << "ok" << false;
+        QTest::newRow("one sheet with an alarm") << 1 << "-"
+                                                 << "" << true;
+        QTest::newRow("seven sheets with alarms") << 7 << "-"
+                                                  << "" << true;
+    }
+    void wrongPasswordsOpenNothing()
+    {
+        QFETCH(int, sheets);
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        QFETCH(bool, alarms);
+        NotePad np = defaultNotePad(sheets);
+        for (int i = 0; i < sheets; ++i)
+            np.Sheets[size_t(i)].Caption = caption;
+        np.Sheets[0].Text = text;
+        if (alarms) {
+            np.AlarmLists[0] = {alarmLine("Wake up", "")};
+            np.AlarmLists[1] = {alarmLine("Later", "", true)};
+        }
+        np.NotePadPassword = QStringLiteral("the right one");
+        const QByteArray file = writeNotePad(np, PasswordSeed(np.NotePadPassword), "/q");
+        QVERIFY(readWith(file, np.NotePadPassword).ok);
+        QStringList opened;
+        for (int i = 0; i < 4000; ++i) {
+            const QString wrong = QStringLiteral("wrong password %1").arg(i);
+            if (readWith(file, wrong).ok)
+                opened << wrong;
+        }
+        QVERIFY2(opened.isEmpty(), qPrintable(opened.join(QLatin1String(", "))));
     }
 
     void progressRisesToTheFileSize()

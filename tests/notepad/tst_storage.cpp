@@ -597,7 +597,105 @@ private slots:
         QCOMPARE(readNotePad(contents(notePadPath()), {}).notepad.Sheets[1].Text.size(), 65534);
     }
 
-    // No room for the copy: the user is told why, and nothing half written stays behind.
+    // A NotePad file its owner made read-only, or that another program deleted or moved away
+    // since Qel saved it: the save asks first, and when nobody can answer (the end of the
+    // desktop session) a read-only file is left alone and the NotePad goes beside it, owner-only
+    // and out of the backups' rotation, while a missing file is written anew.
+    void filesSetApart_data()
+    {
+        QTest::addColumn<bool>("readOnly"); // else missing
+        QTest::addColumn<bool>("unattended");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("read-only, No") << true << false << int(MsgAnswer::No) << false;
+        QTest::newRow("read-only, Yes") << true << false << int(MsgAnswer::Yes) << true;
+        QTest::newRow("read-only, nobody to ask") << true << true << 0 << false;
+        QTest::newRow("missing, No") << false << false << int(MsgAnswer::No) << false;
+        QTest::newRow("missing, Yes") << false << false << int(MsgAnswer::Yes) << true;
+        QTest::newRow("missing, nobody to ask") << false << true << 0 << true;
+    }
+    void filesSetApart()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(bool, unattended);
+        QFETCH(int, answer);
+        QFETCH(bool, saved);
+        NotePad np = defaultNotePad(2);
+        np.NumberOfBackups = 2;
+        np.Sheets[0].Text = QStringLiteral("old");
+        saveSample(np);
+        saveSample(np); // a backup is there
+        const QByteArray old = contents(notePadPath());
+        const auto backups = [this] {
+            QMap<QString, QByteArray> m = snapshot(dir());
+            m.remove(QStringLiteral("Work.ini"));
+            return m;
+        };
+        const QMap<QString, QByteArray> backupsBefore = backups();
+        if (readOnly)
+            QVERIFY(QFile::setPermissions(notePadPath(), QFileDevice::ReadOwner |
+                                                             QFileDevice::ReadGroup |
+                                                             QFileDevice::ReadOther));
+        else
+            QVERIFY(QFile::remove(notePadPath()));
+        session.notepad.Sheets[0].Text = QStringLiteral("new");
+        session.notepad.UnsavedChanges = true;
+        session.Unattended = unattended;
+        fakes->dialogs.messages.clear();
+        if (!unattended)
+            fakes->dialogs.answers.enqueue(MsgAnswer(answer));
+
+        QCOMPARE(SaveNotePad(store(), view), saved);
+        QCOMPARE(session.notepad.UnsavedChanges, !saved);
+        if (unattended) {
+            QVERIFY(fakes->dialogs.messages.isEmpty());
+        } else {
+            QCOMPARE(fakes->dialogs.messages.size(), 1);
+            const fake::Message &m = fakes->dialogs.messages[0];
+            QCOMPARE(m.icon, MsgIcon::Question);
+            QCOMPARE(m.buttons, MsgButtons::YesNo);
+            QVERIFY2(m.text.startsWith(readOnly ? "The NotePad Is Read-Only (\""
+                                                : "The Current NotePad (\""),
+                     qPrintable(m.text));
+            QVERIFY(readOnly || m.text.contains("Was Deleted or Moved Away by Another Program"));
+            QCOMPARE(m.defaultButton, readOnly ? 1 : 0); // replacing a protected file: No
+        }
+        const QByteArray now = contents(notePadPath());
+        if (saved) {
+            QCOMPARE(readNotePad(now, {}).notepad.Sheets[0].Text, QStringLiteral("new"));
+        } else if (readOnly) {
+            QCOMPARE(now, old);
+        } else {
+            QVERIFY(!QFile::exists(notePadPath()));
+        }
+        // The mode bits (the "User" flags tell what this process may do, which for the super-user
+        // is everything).
+        const auto mode = [](const QString &path) {
+            return QFileInfo(path).permissions() & 0x7077;
+        };
+        if (readOnly)
+            QCOMPARE(mode(notePadPath()), saved ? QFileDevice::ReadOwner
+                                                : QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                      QFileDevice::ReadOther);
+        const QStringList unsaved = QDir(dir()).entryList({"Work.ini.Unsaved-*.txt"});
+        if (readOnly && unattended) {
+            QCOMPARE(unsaved.size(), 1);
+            const QString aside = file(unsaved[0]);
+            QCOMPARE(readNotePad(contents(aside), {}).notepad.Sheets[0].Text,
+                     QStringLiteral("new"));
+            QCOMPARE(mode(aside), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            // Never rotated: the backups are as they were.
+            QMap<QString, QByteArray> after = backups();
+            after.remove(unsaved[0]);
+            QCOMPARE(after, backupsBefore);
+        } else {
+            QVERIFY(unsaved.isEmpty());
+        }
+    }
+
+    // No room for the copy: the user is told why, and nothing half written stays behind. While
+    // no copy of the whole is kept, a save that would cut the sheet is refused and says what to
+    // do; once there is room, the save keeps the whole NotePad first.
     void longSheetsCopyThatCannotBeWritten()
     {
         NotePad np = defaultNotePad(2);
@@ -612,10 +710,34 @@ private slots:
         limit.lift();
         QCOMPARE(outcome, LoadOutcome::Loaded);
         QCOMPARE(session.notepad.Sheets[1].Text.size(), 70000);
-        QVERIFY(fakes->dialogs.lastText().endsWith(
+        QVERIFY(fakes->dialogs.lastText().contains(
             "A Copy of the Whole File Can NOT Be Saved:\r\n\r\n" +
-            QString::fromLocal8Bit(std::strerror(EFBIG)) + "."));
+            QString::fromLocal8Bit(std::strerror(EFBIG)) + ".\r\n\r\nUntil One Is Kept"));
         QCOMPARE(QDir(dir()).entryList(QDir::Files | QDir::Hidden), QStringList{"Work.ini"});
+
+        session.notepad.UnsavedChanges = true;
+        {
+            test::FileSizeLimit still(4096);
+            QVERIFY(!SaveNotePad(store(), view));
+        }
+        QCOMPARE(contents(notePadPath()), bytes);
+        QVERIFY(session.notepad.UnsavedChanges);
+        QCOMPARE(session.notepad.Sheets[1].Text.size(), 70000);
+        const QString refusal = fakes->dialogs.lastText();
+        QVERIFY2(refusal.contains("Is Not Saved: the Text of the Sheet 2 Is Longer Than 65,534") &&
+                     refusal.contains(QString::fromLocal8Bit(std::strerror(EFBIG))) &&
+                     refusal.contains("Free Some Space on the Disk, or Shorten the Sheet"),
+                 qPrintable(refusal));
+        QCOMPARE(QDir(dir()).entryList(QDir::Files | QDir::Hidden), QStringList{"Work.ini"});
+
+        // Room again: the whole file is kept first, then the save cuts the sheet.
+        QVERIFY(SaveNotePad(store(), view));
+        const QStringList copies = QDir(dir()).entryList({"Work.ini.Whole-*.txt"});
+        QCOMPARE(copies.size(), 1);
+        const ReadResult whole = readNotePad(contents(file(copies[0])), {});
+        QVERIFY(whole.ok);
+        QCOMPARE(whole.notepad.Sheets[1].Text, QString(70000, 'b'));
+        QCOMPARE(readNotePad(contents(notePadPath()), {}).notepad.Sheets[1].Text.size(), 65534);
     }
 
     // The longest name the name rule takes leaves room for every file kept beside the NotePad.

@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include <optional>
 #include <unistd.h>
 
@@ -310,6 +313,11 @@ private slots:
         const QString text = fakes->dialogs.lastText();
         QVERIFY2(text.startsWith(QLatin1String("Qel Can NOT Print:\n\n")), qPrintable(text));
         QVERIFY2(text.size() > 22 && text.endsWith(u'.'), qPrintable(text));
+        // The system's own reason, as a save gives it, never Qt's "Unknown error".
+        QVERIFY2(!text.contains(QLatin1String("Unknown error")), qPrintable(text));
+        if (where == QLatin1String("out.pdf"))
+            QCOMPARE(text, QStringLiteral("Qel Can NOT Print:\n\n") +
+                               QString::fromLocal8Bit(std::strerror(EFBIG)) + u'.');
         QCOMPARE(fakes->dialogs.messages[0].title, WarningTitle);
         if (asRoot) {
             QVERIFY(!QFile::exists(target));

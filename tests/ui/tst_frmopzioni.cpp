@@ -321,6 +321,8 @@ private slots:
     {
         show(notePadOf(2, 0));
         QVERIFY(QFile::remove(session().currentNotePadPath()));
+        // Gone since Qel saved it: written again on <Yes>.
+        fakes->dialogs.answers.enqueue(MsgAnswer::Yes);
         o->Opening(0);
         o->cmdOK_Click();
         QVERIFY(QFile::exists(session().currentNotePadPath()));

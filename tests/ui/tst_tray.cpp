@@ -83,6 +83,7 @@ struct Rig {
     Rig()
     {
         session.LoadingProgress = -1;
+        session.NotePadInMemory = true;
         host.controller = &controller;
         controller.addIcon();
     }
@@ -351,12 +352,30 @@ private slots:
         QVERIFY(!q.tray.present);
     }
 
+    // Nothing whole to write: before the first load, while a file is read, and while a load
+    // asks its questions or its password (the NotePad in memory is then a stand-in).
+    void sessionEndDuringLoadSavesNothing_data()
+    {
+        QTest::addColumn<bool>("inMemory");
+        QTest::addColumn<qint64>("progress");
+        QTest::addColumn<int>("loads");
+        QTest::newRow("before the first load") << false << qint64(0) << 0;
+        QTest::newRow("reading") << true << qint64(128) << 1;
+        QTest::newRow("a question of the load") << true << qint64(-1) << 1;
+        QTest::newRow("a nested load's password") << true << qint64(-1) << 2;
+    }
     void sessionEndDuringLoadSavesNothing()
     {
+        QFETCH(bool, inMemory);
+        QFETCH(qint64, progress);
+        QFETCH(int, loads);
         Rig r;
-        r.session.LoadingProgress = 128;
+        r.session.NotePadInMemory = inMemory;
+        r.session.LoadingProgress = progress;
+        r.session.LoadsUnderWay = loads;
         r.controller.endSession();
         QCOMPARE(r.host.saves, 0);
+        QCOMPARE(r.host.stores, 0);
         QVERIFY(r.ended());
     }
 

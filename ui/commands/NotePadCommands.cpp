@@ -1,5 +1,6 @@
 #include "ui/commands/NotePadCommands.h"
 
+#include "notepad/FileLayer.h"
 #include "notepad/NotePadFile.h"
 #include "notepad/NotePadName.h"
 #include "notepad/Session.h"
@@ -165,9 +166,12 @@ void NotePadCommands::loadFailed(LoadOutcome outcome, const QString &name, const
     // The prompt's outcome alone misses a wrong password; the file's title line tells it.
     bool encrypted = outcome == LoadOutcome::Cancelled;
     if (!encrypted) {
-        QFile f(ses.ProgramDirectory + QLatin1Char('/') + name);
-        if (f.open(QIODevice::ReadOnly))
-            encrypted = readNotePad(f.read(64 * 1024), [] { return std::nullopt; }).encrypted;
+        // The file the load refused may be a pipe: opened without waiting, as the loader does.
+        std::unique_ptr<QFile> f;
+        QString error;
+        if (FileLayer().open(ses.ProgramDirectory + QLatin1Char('/') + name, 64LL * 1024 * 1024, f,
+                             error) == FileLayer::ReadOutcome::Read)
+            encrypted = readNotePad(f->read(64 * 1024), [] { return std::nullopt; }).encrypted;
     }
     warn(services_, encrypted
                         ? QStringLiteral("The PassWord Is INCORRECT Or The Selected NotePad Is "

@@ -188,14 +188,18 @@ void TrayController::endSession(bool loopRunning)
     // Set first: a second request arriving while the save lets events run must not save again.
     ended_ = true;
     session_.Unattended = true;
-    host_.storeEditorText();
     host_.setExitChecked(true);
+    // Only a NotePad that is whole in memory is written: not one still being read, nor the one
+    // of defaults that stands in while the loader asks about a file it could not read (that
+    // would overwrite the very file it asks about), nor anything before the first load.
+    if (!session_.mayWriteUnattended()) {
+        finish(loopRunning);
+        return;
+    }
+    host_.storeEditorText();
     if (loopRunning)
         host_.rollCurtainDown(SavingText);
-    // A NotePad that is still being read is only half in memory; saving it would overwrite the
-    // file with the half.
-    if (session_.LoadingProgress == -1)
-        host_.saveNotePad();
+    host_.saveNotePad();
     finish(loopRunning);
 }
 

@@ -236,7 +236,17 @@ void frmQel::loadFinished()
 
 LoadOutcome frmQel::loadNotePad(const QString &path)
 {
-    return LoadNotePad(store(), path, *this);
+    LoadOutcome outcome;
+    {
+        // Its questions and its password prompt included: a session that ends meanwhile writes
+        // nothing.
+        const LoadUnderWay loading(session_);
+        outcome = LoadNotePad(store(), path, *this);
+    }
+    // Any other outcome left the NotePad in memory as it was (or ends the program).
+    if (outcome == LoadOutcome::Loaded)
+        session_.NotePadInMemory = true;
+    return outcome;
 }
 
 QTabBar *frmQel::tabBar() const
@@ -311,6 +321,10 @@ EditorBox *frmQel::currentBox() const
 
 void frmQel::storeCurrentSheet()
 {
+    // Until the next activation the box still shows a sheet of the NotePad before (or nothing, at
+    // start-up): its text is not this sheet's.
+    if (flags_.SheetDisplayPending)
+        return;
     Sheet &s = np().Sheets[np().CurrentSheet];
     const EditorBox *box = currentBox();
     s.Text = box->text();

@@ -212,8 +212,10 @@ void frmFiles::selectionChanged()
             b->setEnabled(false);
         return;
     }
-    QFile f(session_.ProgramDirectory + QLatin1Char('/') + name);
-    if (!f.open(QIODevice::ReadOnly)) {
+    QByteArray content;
+    QString error;
+    if (!readWholeFile(session_.ProgramDirectory + QLatin1Char('/') + name, 64LL * 1024 * 1024,
+                       content, error)) {
         if (rebuilding_) {
             // The fresh list selected it again (the newest backup): nothing is selected instead.
             const QSignalBlocker block(lstFiles);
@@ -226,7 +228,7 @@ void frmFiles::selectionChanged()
         refresh();
         return;
     }
-    txtFiles->setPlainText(cp1252::decode(f.readAll())); // the NotePad files' code page
+    txtFiles->setPlainText(cp1252::decode(content)); // the NotePad files' code page
     lblFiles->setText(optList->isChecked() ? header() : lstFiles->currentItem()->text().left(70));
     const int row = lstFiles->currentRow();
     cmdPrevious->setEnabled(row > 0);

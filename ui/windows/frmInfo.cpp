@@ -307,9 +307,11 @@ HelpViewer::HelpViewer(QWidget *parent) : QDialog(parent, Qt::Window)
 
 void HelpViewer::run(const QString &helpFile, Command command, int context)
 {
-    QFile f(helpFile);
-    topics_ = f.open(QIODevice::ReadOnly | QIODevice::Text)
-                  ? parseHelpFile(QString::fromUtf8(f.readAll()))
+    QByteArray content;
+    QString error;
+    // A pipe or a device in the help file's place is not read (nor waited on).
+    topics_ = readWholeFile(helpFile, 16 * 1024 * 1024, content, error)
+                  ? parseHelpFile(QString::fromUtf8(content))
                   : QList<HelpTopic>();
     const QSignalBlocker block(lstTopics);
     lstTopics->clear();

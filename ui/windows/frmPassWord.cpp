@@ -228,7 +228,11 @@ std::optional<QString> frmPassWord::askPassword(const QString &caption)
         move(area.left() + (area.width() - frameGeometry().width()) / 2,
              area.top() + area.height() / 3);
     }
-    exec();
+    {
+        // Asked only by a load (the loader's, or a save's reload of a changed file).
+        const LoadUnderWay loading(session_);
+        exec();
+    }
     std::optional<QString> answer;
     answer.swap(typed_);
     if (answer && answer->isEmpty())
