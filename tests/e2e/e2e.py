@@ -730,6 +730,9 @@ def sigterm_at_each_question_leaves_every_file_as_it_was(c):
     c.desk.type("open sesame")
     c.desk.key("Return")
     wait_for("the enciphered save", lambda: b"kept text" not in open(notepad(secret), "rb").read())
+    # The backup the save made is left as it is (Cancel to the question about it).
+    c.desk.activate(q.window(r"Qel Warning"))
+    c.desk.key("Escape")
     q.quit(main)
     shutil.copy(notepad(secret), os.path.join(base, "Work.ini"))
 
