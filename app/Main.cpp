@@ -86,6 +86,17 @@ private:
     MainView &w_;
 };
 
+// A refused "/OPEN:": NotePads open only from the program directory.
+QString refusedNotePadText(const OpenSwitch &open, const Session &s)
+{
+    // A name of any length, as a later start's request may bring, keeps the box on the screen.
+    return QStringLiteral("Qel Can NOT Open the NotePad ") + Quote +
+           SingleInstance::elided(open.name) + Quote + QStringLiteral(":") + CrLf + CrLf +
+           QStringLiteral("NotePads Are Opened Only from the Directory ") + Quote +
+           SingleInstance::elided(QDir::toNativeSeparators(s.ProgramDirectory), 80) + Quote +
+           QStringLiteral(", by Name, without a Path.");
+}
+
 // A later start on the same directory: the window comes forward (out of the tray too) and the
 // NotePad named by "/OPEN:" is opened.
 void secondStart(MainView &main, TrayController &controller, const Session &s,
@@ -105,11 +116,7 @@ void secondStart(MainView &main, TrayController &controller, const Session &s,
         openNotePad(open.file); // made when it is not there, as at a first start
         return;
     }
-    instance.warn(QStringLiteral("Qel Can NOT Open the NotePad ") + Quote +
-                  SingleInstance::elided(open.name) + Quote + QStringLiteral(":") + CrLf + CrLf +
-                  QStringLiteral("NotePads Are Opened Only from the Directory ") + Quote +
-                  SingleInstance::elided(QDir::toNativeSeparators(s.ProgramDirectory), 80) + Quote +
-                  QStringLiteral(", by Name, without a Path."));
+    instance.warn(refusedNotePadText(open, s));
 }
 
 // What lives as long as the main window besides it: the tray and its host, the ringing and the
@@ -146,6 +153,214 @@ void wireTick(Runtime &rt, MainView &w, WindowParts &parts)
 QString readMeBoxText;
 bool readMeBoxWarning = false;
 
+void warn(const Services &services, const QString &text)
+{
+    services.dialogs->message(text, WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
+}
+
+// Where everything lives, and the command line, parsed once.
+StartOptions findProgramAndOptions(Session &s, const QString &commandLine)
+{
+    s.ProgramDirectory = findProgramDirectory();
+    createProgramDirectory(s.ProgramDirectory);
+    return parseCommandLine(commandLine, s.ProgramDirectory);
+}
+
+// The BootFile's NotePad, or at the first run the default one, recorded at once.
+void notePadFromBootFile(Session &s, Services &services)
+{
+    QString boot;
+    if (readBootFile(s, &boot) && isNotePadName(boot)) {
+        s.CurrentNotePadFile = boot;
+        return;
+    }
+    services.dialogs->message(
+        QStringLiteral("This Seems to Be the First Time You Run Qel v") + ProgramVersion +
+            QStringLiteral(".\r\n\r\nPress <OK> to Open the Default NotePad."),
+        QStringLiteral("Qel Welcome!"), MsgIcon::Information, MsgButtons::Ok, 0);
+    s.CurrentNotePadFile = QStringLiteral("Qel.ini");
+    WriteBootFile(s, services);
+}
+
+// From here on the NotePad's file name ends in ".ini" (in any case).
+void ensureIniEnding(Session &s, Services &services)
+{
+    if (s.CurrentNotePadFile.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive))
+        return;
+    s.CurrentNotePadFile += QStringLiteral(".ini");
+    WriteBootFile(s, services);
+}
+
+// The NotePad to open: the BootFile's, then "/OPEN:"'s, confined to the program directory. A
+// refused "/OPEN:" is told once the name of the NotePad opened instead is known.
+void chooseNotePad(Session &s, Services &services, const OpenSwitch &open)
+{
+    notePadFromBootFile(s, services);
+    if (open.present && !open.refused) {
+        s.CurrentNotePadFile = open.file;
+        WriteBootFile(s, services);
+    }
+    ensureIniEnding(s, services);
+    if (open.present && open.refused) {
+        warn(services, refusedNotePadText(open, s) + CrLf + CrLf + QStringLiteral("Qel Opens ") +
+                           Quote + s.CurrentNotePadFile + Quote + QStringLiteral(" Instead."));
+    }
+}
+
+// Starting values of the run-time state.
+void resetRunState(Session &s)
+{
+    s.SavingEnabled = false;
+    s.TickRunning = false;
+    s.JustLoaded = false;
+    s.LoadingProgress = 0;
+    s.QuitRequested = false;
+}
+
+// Screen metrics: the twips per pixel; the size of the whole desktop is returned.
+QSize readScreenMetrics(Session &s, const QScreen *screen)
+{
+    const double dpiX = screen ? screen->logicalDotsPerInchX() : 96.0;
+    const double dpiY = screen ? screen->logicalDotsPerInchY() : 96.0;
+    s.TwipsPerPixelX = std::max(1, int(std::nearbyint(1440.0 / dpiX)));
+    s.TwipsPerPixelY = std::max(1, int(std::nearbyint(1440.0 / dpiY)));
+    return screen ? screen->virtualSize() : QSize(1920, 1080);
+}
+
+// The main window, hidden, with the sizes it may be dragged to.
+MainView &createHiddenMainWindow(Runtime &rt, QSize desk)
+{
+    MainView &main = *createMainWindow(rt.store(), rt.search);
+    main.widget()->setAttribute(Qt::WA_DeleteOnClose);
+    WindowFlags &flags = main.windowFlags();
+    flags.SuppressActivation = false;
+    flags.SkipNextActivation = false;
+    flags.MaxTrackSize = desk + QSize(8, 8);
+    flags.MinTrackSize = QSize(508, 258);
+    return main;
+}
+
+// What the main window asks of the tray and the quit sequence.
+void wireMainWindowHooks(MainView &main, TrayController &controller, Session &s)
+{
+    MainWindowHooks &hooks = main.hooks();
+    hooks.systemTray = [&controller] { controller.SystemTray(); };
+    hooks.quitCommand = [&controller] { controller.quitCommand(); };
+    hooks.closeHandler = [&controller](QCloseEvent *e) {
+        e->setAccepted(controller.closeRequested());
+    };
+    hooks.refreshTrayTip = [&controller] { controller.refreshTip(); };
+    hooks.windowRestored = [&controller] { controller.windowRestored(); };
+    hooks.endProgramHook = [&controller, &s] {
+        if (s.SavingEnabled)
+            controller.Chiudi();
+    };
+    main.toolButton(cmdHide)->setToolTip(controller.hideToolTip());
+}
+
+// Always on top, the password, the statistics and the About window.
+void installWindowCommands(MainView &main, Session &s, Services &services, frmPassWord *passWord,
+                           MainHost &host)
+{
+    main.provideCommand(Cmd::mnuTopItem, [&main, &s] {
+        main.action(Cmd::mnuTopItem)->setChecked(alwaysOnTopCommand(s, main.windowFlags()));
+    });
+    main.action(Cmd::mnuTopItem)->setEnabled(true);
+    // The earlier backups do not hold the new password: the user chooses what becomes of them.
+    passWord->passWordChanged = [&s, &services](const QString &oldPassword) {
+        offerToProtectBackups(s, services, oldPassword);
+    };
+    main.provideCommand(Cmd::mnuPassWordItem, [&main, passWord, &host] {
+        passWord->setPassWord(host, main.widget(), main.currentBox());
+    });
+    main.action(Cmd::mnuPassWordItem)->setEnabled(true);
+    installStatisticsWindow(main, s, services);
+    installAboutWindow(
+        main, s, services, [] { return startupReadMeText(); },
+        [] {
+            bool warning = false;
+            startupReadMeText(&warning);
+            return warning;
+        });
+}
+
+// The editing commands, the commands on the sheets and their text, and the windows of the tools.
+void installToolCommands(Runtime &rt, MainView &main)
+{
+    Session &s = rt.session;
+    Services &services = rt.services;
+    installEditCommands(main, services);
+    installTabCommands(main, s, services, rt.search);
+    installTextToolCommands(main, s, services);
+    installFindWindow(main, s, services, rt.search);
+    installAlarmWindow(main, s, services);
+    installProgramQuestion(main, s, services);
+    static QtPickers pickers;
+    installOptionsWindow(main, s, services, pickers, demoText());
+    installPrintWindow(main, s, services, std::make_unique<QtPrinter>());
+}
+
+// The newest backup counts from 0 again, and what the clipboard holds now is never captured.
+void startBackupsAndClipboard(Session &s, const Services &services)
+{
+    s.notepad.LastBackup = 0;
+    if (services.clipboard)
+        s.LastClipboardText = services.clipboard->text();
+}
+
+// The read-me for the About window, or the warning that stands in for it.
+void prepareReadMeBox(Session &s, const Services &services)
+{
+    QString readMe;
+    const QString readMeWarning = checkReadMe(s, &readMe);
+    if (!readMeWarning.isEmpty()) {
+        warn(services, readMeWarning);
+        readMeBoxText = readMeWarningBoxText(readMeWarning);
+        readMeBoxWarning = true;
+    } else {
+        readMeBoxText = readMe;
+        readMeBoxWarning = false;
+    }
+}
+
+// Help-only start: the About window over the screen's centre, then the end.
+void showHelpOnly(MainView &main, Session &s, Services &services)
+{
+    frmInfo about(nullptr, s, services, readMeBoxText, readMeBoxWarning);
+    about.adjustSize();
+    PlaceForm(s, &about);
+    about.exec();
+    // Nothing was loaded, so nothing may be saved on the way out.
+    main.hooks().closeHandler = [](QCloseEvent *e) { e->accept(); };
+    delete main.widget();
+}
+
+// The help file and the description file, each warned of when it is missing or differs.
+void checkCompanionFiles(const Session &s, const Services &services)
+{
+    for (const QString &w : {checkHelpFile(s), checkDescriptionFile(s)})
+        if (!w.isEmpty())
+            warn(services, w);
+}
+
+// The NotePad loaded, and the main window shown over it; false when the load ended the start.
+bool loadAndShow(MainView &main, Session &s, const QScreen *screen)
+{
+    // A fresh NotePad of defaults keeps the main window's left; by default it stands at the
+    // screen's right edge.
+    if (screen)
+        s.notepad.QelPos.Left = double(screen->geometry().right() + 1 - 552 + 1) * s.TwipsPerPixelX;
+    if (main.loadNotePad(s.currentNotePadPath()) != LoadOutcome::Loaded)
+        return false;
+    applyAlwaysOnTop(s.notepad.AlwaysOnTop);
+    main.Resize();
+    QWidget *window = main.widget();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
 } // namespace
 
 QString startupReadMeText(bool *isWarning)
@@ -161,15 +376,8 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
     Services &services = rt.services;
     if (!services.dialogs)
         installQtServices(services);
-    auto warn = [&services](const QString &text) {
-        services.dialogs->message(text, WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
-    };
-    auto writeBootFile = [&s, &services] { WriteBootFile(s, services); };
 
-    // 1. Where everything lives, and the command line, parsed once.
-    s.ProgramDirectory = findProgramDirectory();
-    createProgramDirectory(s.ProgramDirectory);
-    const StartOptions options = parseCommandLine(commandLine, s.ProgramDirectory);
+    const StartOptions options = findProgramAndOptions(s, commandLine);
     // One program per directory: a second start hands its command line over and ends.
     std::unique_ptr<SingleInstance> instance;
     if (!options.helpOnly) {
@@ -177,107 +385,24 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
         if (!instance)
             return nullptr;
     }
-
-    // 2. The BootFile, or the first run.
-    QString boot;
-    if (readBootFile(s, &boot) && isNotePadName(boot)) {
-        s.CurrentNotePadFile = boot;
-    } else {
-        services.dialogs->message(
-            QStringLiteral("This Seems to Be the First Time You Run Qel v") + ProgramVersion +
-                QStringLiteral(".\r\n\r\nPress <OK> to Open the Default NotePad."),
-            QStringLiteral("Qel Welcome!"), MsgIcon::Information, MsgButtons::Ok, 0);
-        s.CurrentNotePadFile = QStringLiteral("Qel.ini");
-        writeBootFile();
-    }
-
-    // 3. "/OPEN:", confined to the program directory.
-    const OpenSwitch &open = options.open;
-    if (open.present && !open.refused) {
-        s.CurrentNotePadFile = open.file;
-        writeBootFile();
-    }
-
-    // 4.
-    if (!s.CurrentNotePadFile.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive)) {
-        s.CurrentNotePadFile += QStringLiteral(".ini");
-        writeBootFile();
-    }
-    if (open.present && open.refused) {
-        warn(QStringLiteral("Qel Can NOT Open the NotePad ") + Quote + open.name + Quote +
-             QStringLiteral(":") + CrLf + CrLf +
-             QStringLiteral("NotePads Are Opened Only from the Directory ") + Quote +
-             QDir::toNativeSeparators(s.ProgramDirectory) + Quote +
-             QStringLiteral(", by Name, without a Path.") + CrLf + CrLf +
-             QStringLiteral("Qel Opens ") + Quote + s.CurrentNotePadFile + Quote +
-             QStringLiteral(" Instead."));
-    }
-
-    // 5. Starting values of the run-time state.
-    s.SavingEnabled = false;
-    s.TickRunning = false;
-    s.JustLoaded = false;
-    s.LoadingProgress = 0;
-    s.QuitRequested = false;
-
-    // 6. Screen metrics.
+    chooseNotePad(s, services, options.open);
+    resetRunState(s);
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const double dpiX = screen ? screen->logicalDotsPerInchX() : 96.0;
-    const double dpiY = screen ? screen->logicalDotsPerInchY() : 96.0;
-    s.TwipsPerPixelX = std::max(1, int(std::nearbyint(1440.0 / dpiX)));
-    s.TwipsPerPixelY = std::max(1, int(std::nearbyint(1440.0 / dpiY)));
-    const QSize desk = screen ? screen->virtualSize() : QSize(1920, 1080);
+    const QSize desk = readScreenMetrics(s, screen);
 
-    // 7. The windows, hidden; 8: the password window keeps itself topmost.
+    // The windows, hidden; the password window keeps itself topmost.
     auto *passWord = new frmPassWord(s, services);
     services.passwordPrompt = passWord;
-    MainView &main = *createMainWindow(rt.store(), rt.search);
+    MainView &main = createHiddenMainWindow(rt, desk);
     QWidget *window = main.widget();
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    WindowFlags &flags = main.windowFlags();
-    flags.SuppressActivation = false;
-    flags.SkipNextActivation = false;
-    flags.MaxTrackSize = desk + QSize(8, 8);
-    flags.MinTrackSize = QSize(508, 258);
     auto *parts = new WindowParts(main, rt);
-    MainHost &host = parts->host;
     TrayController &controller = parts->controller;
     passWord->setParent(window, passWord->windowFlags());
 
-    MainWindowHooks &hooks = main.hooks();
-    hooks.systemTray = [&controller] { controller.SystemTray(); };
-    hooks.quitCommand = [&controller] { controller.quitCommand(); };
-    hooks.closeHandler = [&controller](QCloseEvent *e) {
-        e->setAccepted(controller.closeRequested());
-    };
-    hooks.refreshTrayTip = [&controller] { controller.refreshTip(); };
-    hooks.windowRestored = [&controller] { controller.windowRestored(); };
-    hooks.endProgramHook = [&controller, &s] {
-        if (s.SavingEnabled)
-            controller.Chiudi();
-    };
-    main.toolButton(cmdHide)->setToolTip(controller.hideToolTip());
-    main.provideCommand(Cmd::mnuTopItem, [&main, &s] {
-        main.action(Cmd::mnuTopItem)->setChecked(alwaysOnTopCommand(s, main.windowFlags()));
-    });
-    main.action(Cmd::mnuTopItem)->setEnabled(true);
-    // The earlier backups do not hold the new password: the user chooses what becomes of them.
-    passWord->passWordChanged = [&s, &services](const QString &oldPassword) {
-        offerToProtectBackups(s, services, oldPassword);
-    };
-    main.provideCommand(Cmd::mnuPassWordItem, [&main, passWord, &host] {
-        passWord->SetPassWord(host, main.widget(), main.currentBox());
-    });
-    main.action(Cmd::mnuPassWordItem)->setEnabled(true);
-    installStatisticsWindow(main, s, services);
-    installAboutWindow(
-        main, s, services, [] { return startupReadMeText(); },
-        [] {
-            bool warning = false;
-            startupReadMeText(&warning);
-            return warning;
-        });
-    const auto openNotePad = installNotePadCommands(main, s, services, writeBootFile);
+    wireMainWindowHooks(main, controller, s);
+    installWindowCommands(main, s, services, passWord, parts->host);
+    const auto openNotePad =
+        installNotePadCommands(main, s, services, [&s, &services] { WriteBootFile(s, services); });
     if (instance) {
         instance->setParent(window);
         SingleInstance *one = instance.release();
@@ -289,15 +414,7 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
             secondStart(main, controller, s, *one, openNotePad, line);
         };
     }
-    installEditCommands(main, services);
-    installTabCommands(main, s, services, rt.search);
-    installTextToolCommands(main, s, services);
-    installFindWindow(main, s, services, rt.search);
-    installAlarmWindow(main, s, services);
-    installProgramQuestion(main, s, services);
-    static QtPickers pickers;
-    installOptionsWindow(main, s, services, pickers, demoText());
-    installPrintWindow(main, s, services, std::make_unique<QtPrinter>());
+    installToolCommands(rt, main);
     wireTick(rt, main, *parts);
     setDialogOwner(window);
     main.Load(options.helpOnly, options.hidden);
@@ -307,51 +424,15 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
         controller.addIcon();
     installSessionEndHandlers(controller, window);
 
-    // 9, 10.
-    s.notepad.LastBackup = 0;
-    if (services.clipboard)
-        s.LastClipboardText = services.clipboard->text();
-
-    // 14. The read-me.
-    QString readMe;
-    const QString readMeWarning = checkReadMe(s, &readMe);
-    if (!readMeWarning.isEmpty()) {
-        warn(readMeWarning);
-        readMeBoxText = readMeWarningBoxText(readMeWarning);
-        readMeBoxWarning = true;
-    } else {
-        readMeBoxText = readMe;
-        readMeBoxWarning = false;
-    }
-
-    // 15. Help-only start: the About window over the screen's centre, then the end.
+    startBackupsAndClipboard(s, services);
+    prepareReadMeBox(s, services);
     if (options.helpOnly) {
-        frmInfo about(nullptr, s, services, readMeBoxText, readMeBoxWarning);
-        about.adjustSize();
-        PlaceForm(s, &about);
-        about.exec();
-        // Nothing was loaded, so nothing may be saved on the way out.
-        hooks.closeHandler = [](QCloseEvent *e) { e->accept(); };
-        delete window;
+        showHelpOnly(main, s, services);
         return nullptr;
     }
-
-    // 16.
-    for (const QString &w : {checkHelpFile(s), checkDescriptionFile(s)})
-        if (!w.isEmpty())
-            warn(w);
-
-    // 17. A fresh NotePad of defaults keeps the main window's left; by default it stands at the
-    // screen's right edge.
-    if (screen)
-        s.notepad.QelPos.Left = double(screen->geometry().right() + 1 - 552 + 1) * s.TwipsPerPixelX;
-    if (main.loadNotePad(s.currentNotePadPath()) != LoadOutcome::Loaded)
+    checkCompanionFiles(s, services);
+    if (!loadAndShow(main, s, screen))
         return nullptr;
-    applyAlwaysOnTop(s.notepad.AlwaysOnTop);
-    main.Resize();
-    window->show();
-    window->raise();
-    window->activateWindow();
     return &main;
 }
 

@@ -1,6 +1,8 @@
 // The Alarm/Scheduler window on full lists (2,001 scheduled and 2,001 delayed alarms): opening it
 // to the first row selected, a field edit written into 2,001 selected rows, Select All with the
 // refresh of the field controls, and OK with the check and the save.
+#include "bench/OffscreenMain.h"
+
 #include "app/Runtime.h"
 #include "notepad/Storage.h"
 #include "platform/fake/Fakes.h"
@@ -130,10 +132,5 @@ BENCHMARK(BM_OkOnFullLists)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qel::bench::offscreenMain<QApplication>(argc, argv);
 }

@@ -1,5 +1,7 @@
 // The Options window on the largest NotePad (64 sheets of 65,534 characters, both alarm lists
 // full): opening it, OK with the write-back and the save, and a font given to all 64 tabs.
+#include "bench/OffscreenMain.h"
+
 #include "app/Runtime.h"
 #include "notepad/Storage.h"
 #include "platform/fake/FakePickers.h"
@@ -126,10 +128,5 @@ BENCHMARK(BM_FontOnAllTabs)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qel::bench::offscreenMain<QApplication>(argc, argv);
 }

@@ -1,5 +1,7 @@
 // Printing a maximal NotePad (64 full sheets of words, wrapped at the page width) into a PDF file
 // through the desktop printer layer: time, and the memory it needs above the process's baseline.
+#include "bench/OffscreenMain.h"
+
 #include "notepad/Storage.h"
 #include "platform/fake/Fakes.h"
 #include "platform/qt/QtPrinter.h"
@@ -91,7 +93,7 @@ void BM_PrintMaximalNotePad(benchmark::State &state)
         state.ResumeTiming();
         QtPrinter printer(QtPrinter::Output::PdfFile);
         printer.setOutputFile(file);
-        if (PrintSheets(fakes, np, printer, job) != PrintOutcome::Printed)
+        if (printSheets(fakes, np, printer, job) != PrintOutcome::Printed)
             state.SkipWithError("not printed");
         state.PauseTiming();
         worst = std::max(worst, double(statusKb("VmHWM:") - before) / 1024.0);
@@ -116,10 +118,5 @@ BENCHMARK(BM_PrintMaximalNotePad)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qel::bench::offscreenMain<QGuiApplication>(argc, argv);
 }

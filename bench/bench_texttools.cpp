@@ -176,7 +176,7 @@ void BM_ReplaceAll(benchmark::State &state)
         fakes.dialogs.messages.clear();
         state.ResumeTiming();
         const ReplaceAllResult r =
-            ReplaceAll(fakes, np, QStringLiteral("a"), QStringLiteral("bc"), FindOptions(), 0);
+            replaceAll(fakes, np, QStringLiteral("a"), QStringLiteral("bc"), FindOptions(), 0);
         state.PauseTiming();
         // Each of the 16,383 "a" of every sheet replaced once, as one match at a time would.
         if (r.count != 16383 * MaxSheets)
@@ -195,7 +195,7 @@ void BM_CountAll(benchmark::State &state)
     const NotePad np = everyOtherPosition();
     for (auto _ : state) {
         SearchState search;
-        const int count = CountAll(fakes, np, QStringLiteral("a"), FindOptions(), search, 0, false);
+        const int count = countAll(fakes, np, QStringLiteral("a"), FindOptions(), search, 0, false);
         if (count != 16383 * MaxSheets)
             fail("count all");
         fakes.dialogs.messages.clear();
@@ -238,7 +238,7 @@ void BM_SumColumns(benchmark::State &state)
     // The second number of the first line, by its columns.
     const int start = int(text.indexOf(QLatin1String("  "), 6)) + 2;
     for (auto _ : state) {
-        auto r = SumColumns(fakes, text, start, 10);
+        auto r = sumColumns(fakes, text, start, 10);
         if (!r || r->count < 2000)
             fail("sum");
         benchmark::DoNotOptimize(r);

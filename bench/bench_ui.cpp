@@ -1,6 +1,8 @@
 // The sheet switch to a full sheet (65,534 characters) in either editor box, and the start-up of
 // the real program, from process start to the first activation of the main window, with the
 // default NotePad and with a maximal one.
+#include "bench/OffscreenMain.h"
+
 #include "app/Runtime.h"
 #include "notepad/NotePadFile.h"
 #include "notepad/Storage.h"
@@ -139,10 +141,5 @@ BENCHMARK(BM_StartUp)->Arg(0)->Arg(1)->ArgNames({"maximal"})->Unit(benchmark::kM
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qel::bench::offscreenMain<QApplication>(argc, argv);
 }

@@ -216,13 +216,14 @@ void AlarmEditor::insertSorted(const QString &text)
     selectOnly(row);
 }
 
-// ---- Comune -----------------------------------------------------------------------------------
+// ---- Comune ("common"): what the selected rows share --------------------------------------------
 
 namespace {
 
 // The text that every selected row gives, or nothing when they differ.
 template <typename Get>
-std::optional<QString> comune(const QStringList &rows, const std::vector<char> &selected, Get get)
+std::optional<QString> commonValue(const QStringList &rows, const std::vector<char> &selected,
+                                   Get get)
 {
     std::optional<QString> common;
     for (int i = 0; i < rows.size(); ++i) {
@@ -238,12 +239,139 @@ std::optional<QString> comune(const QStringList &rows, const std::vector<char> &
     return common;
 }
 
+// The selected rows, asked for what they have in common.
+class SelectedRows {
+public:
+    SelectedRows(const QStringList &rows, const std::vector<char> &selected)
+        : rows_(rows), selected_(selected)
+    {
+    }
+    // Columns first..last.
+    std::optional<QString> cols(int first, int last) const
+    {
+        return value([first, last](const AlarmEntry &e) { return e.cols(first, last); });
+    }
+    template <typename Get> std::optional<QString> value(Get get) const
+    {
+        return commonValue(rows_, selected_, get);
+    }
+
+private:
+    const QStringList &rows_;
+    const std::vector<char> &selected_;
+};
+
 int itemOf(const QStringList &items, const QString &trimmed)
 {
     for (int i = 0; i < items.size(); ++i)
         if (items.at(i).trimmed() == trimmed)
             return i;
     return -1;
+}
+
+// ON and OFF after the ring, of the scheduled list; an OFF alarm is not switched off again.
+void readStatus(AlarmFields &f, const SelectedRows &common)
+{
+    const auto status = common.cols(1, 3);
+    f.status = !status             ? Check::Grayed
+               : *status == u" ON" ? Check::Checked
+               : *status == u"OFF" ? Check::Unchecked
+                                   : Check::Grayed;
+    const auto off = common.cols(4, 7);
+    f.offAfter = !off || (*off != u"/OFF" && *off != u"    ") ? Check::Grayed
+                 : *off == u"/OFF"                            ? Check::Checked
+                                                              : Check::Unchecked;
+    if (f.status == Check::Unchecked)
+        f.offAfter = Check::Unchecked;
+}
+
+// The ordinal week: none, the n-th, or the n-th counted from the month's end.
+void readOrdinal(AlarmFields &f, const SelectedRows &common)
+{
+    const auto ord = common.cols(30, 33);
+    if (!ord)
+        return;
+    const QChar kind = ord->at(0);
+    const int n = ord->at(1).isDigit() ? ord->at(1).digitValue() : 0;
+    if (*ord == u"    ")
+        f.ordinal = 0;
+    else if (n >= 1 && n <= 5)
+        f.ordinal = kind == u'-' ? n + 5 : kind == u' ' ? n : -1;
+}
+
+// Year, month, day, hour and minute.
+void readWhen(AlarmFields &f, const SelectedRows &common)
+{
+    const auto year = common.cols(9, 12);
+    f.year = year ? year->trimmed() : MixedYear;
+    if (const auto month = common.cols(15, 23)) {
+        if (month->startsWith(QLatin1String("AL")))
+            f.month = 0;
+        else if (const qint64 m = leadingNumber(QStringView(*month).left(2)); m >= 1 && m <= 12)
+            f.month = int(m);
+    }
+    if (const auto day = common.cols(25, 29))
+        f.day = itemOf(alarmDayItems(), day->trimmed());
+    if (const auto hour = common.value(joinedHour))
+        f.hour = int(alarmHourItems().indexOf(*hour));
+    if (const auto minute = common.cols(39, 41))
+        f.minute = int(alarmMinuteItems().indexOf(minute->trimmed()));
+}
+
+// The file, what is shown (nothing, the message or one of `sheets` sheets) and the message.
+void readTexts(AlarmFields &f, const SelectedRows &common, int sheets)
+{
+    const auto fileLength = common.cols(71, 73);
+    if (!fileLength) {
+        f.file = MixedText;
+    } else if (leadingNumber(*fileLength) > 0) {
+        const auto file = common.value([](const AlarmEntry &e) { return e.file(); });
+        f.file = file ? *file : MixedText;
+    }
+
+    if (const auto show = common.cols(47, 47)) {
+        const int items = sheets + 2;
+        if (*show == u"N") {
+            f.show = 0;
+        } else if (*show == u"[") {
+            f.show = 1;
+        } else if (const auto sheet = common.cols(47, 48)) {
+            // Both columns of the number: sheets 03 and 04 share their first digit.
+            const int item = int(std::max<qint64>(leadingNumber(*sheet), 0)) + 1;
+            f.show = item < items ? item : -1;
+        }
+    }
+
+    const auto message = common.value([](const AlarmEntry &e) { return e.message(); });
+    f.message = message ? *message : MixedText;
+}
+
+// The counter and the Repeat button's caption, of the scheduled list: "****" stands for what the
+// rows do not share.
+void readCounterAndRepeat(AlarmFields &f, const SelectedRows &common)
+{
+    const auto counter = common.cols(60, 66);
+    f.counter = counter ? QLatin1Char(' ') + counter->trimmed() + QLatin1Char(' ') : MixedCounter;
+    const auto unit = common.cols(81, 81);
+    const auto count = common.cols(77, 80);
+    if (unit && *unit != u"N") {
+        const qint64 r = count ? leadingNumber(*count) : -1;
+        const int u = unit->at(0).isDigit() ? unit->at(0).digitValue() : 0;
+        QString name = u >= 1 && u <= 6 ? alarmRepeatUnits().at(u) : QStringLiteral("****");
+        // One of a unit names the unit alone: "Every Minute", "Every Week".
+        const bool single = r == 1 && u >= 1 && u <= 6;
+        if (single)
+            name.chop(1);
+        f.delayCaption =
+            QStringLiteral("R&epeat Every ") +
+            (single ? QString()
+                    : (count ? QString::number(r) : QStringLiteral("****")) + QLatin1Char(' ')) +
+            name + QStringLiteral("...");
+    } else if (!unit) {
+        f.delayCaption = QStringLiteral("R&epeat Every ") +
+                         (count ? QString::number(leadingNumber(*count)) : QStringLiteral("****")) +
+                         QStringLiteral(" ****...");
+    }
 }
 
 } // namespace
@@ -253,106 +381,19 @@ AlarmFields AlarmEditor::fields() const
     AlarmFields f;
     if (selectedCount() == 0)
         return f;
-    auto common = [this](int first, int last) {
-        return comune(rows, selected,
-                      [first, last](const AlarmEntry &e) { return e.cols(first, last); });
-    };
+    const SelectedRows common(rows, selected);
+    // The delayed list shows no status, ordinal, counter or repeat of its own.
     const bool scheduled = shown == ScheduledList;
-
-    if (scheduled) {
-        const auto status = common(1, 3);
-        f.status = !status             ? Check::Grayed
-                   : *status == u" ON" ? Check::Checked
-                   : *status == u"OFF" ? Check::Unchecked
-                                       : Check::Grayed;
-        const auto off = common(4, 7);
-        f.offAfter = !off || (*off != u"/OFF" && *off != u"    ") ? Check::Grayed
-                     : *off == u"/OFF"                            ? Check::Checked
-                                                                  : Check::Unchecked;
-        if (f.status == Check::Unchecked)
-            f.offAfter = Check::Unchecked;
-    } else {
+    if (scheduled)
+        readStatus(f, common);
+    else
         f.status = f.offAfter = Check::Grayed;
-    }
-
-    const auto year = common(9, 12);
-    f.year = year ? year->trimmed() : MixedYear;
-
-    if (const auto month = common(15, 23)) {
-        if (month->startsWith(QLatin1String("AL")))
-            f.month = 0;
-        else if (const qint64 m = leadingNumber(QStringView(*month).left(2)); m >= 1 && m <= 12)
-            f.month = int(m);
-    }
-    if (const auto day = common(25, 29))
-        f.day = itemOf(alarmDayItems(), day->trimmed());
-
-    if (scheduled) {
-        if (const auto ord = common(30, 33)) {
-            const QChar kind = ord->at(0);
-            const int n = ord->at(1).isDigit() ? ord->at(1).digitValue() : 0;
-            if (*ord == u"    ")
-                f.ordinal = 0;
-            else if (n >= 1 && n <= 5)
-                f.ordinal = kind == u'-' ? n + 5 : kind == u' ' ? n : -1;
-        }
-    }
-
-    if (const auto hour = comune(rows, selected, joinedHour))
-        f.hour = int(alarmHourItems().indexOf(*hour));
-    if (const auto minute = common(39, 41))
-        f.minute = int(alarmMinuteItems().indexOf(minute->trimmed()));
-
-    const auto fileLength = common(71, 73);
-    if (!fileLength) {
-        f.file = MixedText;
-    } else if (leadingNumber(*fileLength) > 0) {
-        const auto file = comune(rows, selected, [](const AlarmEntry &e) { return e.file(); });
-        f.file = file ? *file : MixedText;
-    }
-
-    if (const auto show = common(47, 47)) {
-        const int items = int(captions.size()) + 2;
-        if (*show == u"N") {
-            f.show = 0;
-        } else if (*show == u"[") {
-            f.show = 1;
-        } else if (const auto sheet = common(47, 48)) {
-            // Both columns of the number: sheets 03 and 04 share their first digit.
-            const int item = int(std::max<qint64>(leadingNumber(*sheet), 0)) + 1;
-            f.show = item < items ? item : -1;
-        }
-    }
-
-    const auto message = comune(rows, selected, [](const AlarmEntry &e) { return e.message(); });
-    f.message = message ? *message : MixedText;
-
-    if (scheduled) {
-        const auto counter = common(60, 66);
-        f.counter =
-            counter ? QLatin1Char(' ') + counter->trimmed() + QLatin1Char(' ') : MixedCounter;
-        const auto unit = common(81, 81);
-        const auto count = common(77, 80);
-        if (unit && *unit != u"N") {
-            const qint64 r = count ? leadingNumber(*count) : -1;
-            const int u = unit->at(0).isDigit() ? unit->at(0).digitValue() : 0;
-            QString name = u >= 1 && u <= 6 ? alarmRepeatUnits().at(u) : QStringLiteral("****");
-            // One of a unit names the unit alone: "Every Minute", "Every Week".
-            const bool single = r == 1 && u >= 1 && u <= 6;
-            if (single)
-                name.chop(1);
-            f.delayCaption =
-                QStringLiteral("R&epeat Every ") +
-                (single ? QString()
-                        : (count ? QString::number(r) : QStringLiteral("****")) + QLatin1Char(' ')) +
-                name + QStringLiteral("...");
-        } else if (!unit) {
-            f.delayCaption =
-                QStringLiteral("R&epeat Every ") +
-                (count ? QString::number(leadingNumber(*count)) : QStringLiteral("****")) +
-                QStringLiteral(" ****...");
-        }
-    }
+    readWhen(f, common);
+    if (scheduled)
+        readOrdinal(f, common);
+    readTexts(f, common, int(captions.size()));
+    if (scheduled)
+        readCounterAndRepeat(f, common);
     return f;
 }
 
@@ -584,12 +625,9 @@ AlarmClipboard AlarmEditor::copy() const
     c.file = f.file;
     c.show = f.show;
     c.message = f.message;
-    c.repeatCount = comune(rows, selected, [](const AlarmEntry &e) {
-                        return e.cols(77, 80);
-                    }).value_or(QString());
-    c.repeatUnit = comune(rows, selected, [](const AlarmEntry &e) {
-                       return e.cols(81, 81);
-                   }).value_or(QString());
+    const SelectedRows common(rows, selected);
+    c.repeatCount = common.cols(77, 80).value_or(QString());
+    c.repeatUnit = common.cols(81, 81).value_or(QString());
     return c;
 }
 
@@ -634,9 +672,10 @@ void AlarmEditor::resetCounters()
 RepeatSettings AlarmEditor::repeatSettings() const
 {
     RepeatSettings r;
-    const auto count = comune(rows, selected, [](const AlarmEntry &e) { return e.cols(77, 80); });
+    const SelectedRows common(rows, selected);
+    const auto count = common.cols(77, 80);
     r.count = count ? QString::number(leadingNumber(*count)) : MixedYear;
-    const auto unit = comune(rows, selected, [](const AlarmEntry &e) { return e.cols(81, 81); });
+    const auto unit = common.cols(81, 81);
     if (unit) {
         const QChar u = unit->at(0);
         r.unit = u == u'N' ? 0 : (u.isDigit() && u.digitValue() <= 6) ? u.digitValue() : -1;

@@ -271,7 +271,7 @@ bool Searcher::Cerca(int &sheet, int &position, bool replaceEnabled)
     return false;
 }
 
-FindResult FindNext(Services &services, NotePad &np, const QString &find,
+FindResult findNext(Services &services, NotePad &np, const QString &find,
                     const FindOptions &options, SearchState &state, int selStart,
                     bool replaceEnabled)
 {
@@ -297,10 +297,10 @@ FindResult FindNext(Services &services, NotePad &np, const QString &find,
     return {FindOutcome::Found, sheet - 1, position, int(find.size())};
 }
 
-std::optional<ReplaceResult> Replace(Services &services, NotePad &np, QStringView editorText,
-                                     int selStart, int selLength, const QString &find,
-                                     const QString &replacement, const FindOptions &options,
-                                     SearchState &state)
+std::optional<ReplaceResult> replaceMatch(Services &services, NotePad &np, QStringView editorText,
+                                          int selStart, int selLength, const QString &find,
+                                          const QString &replacement, const FindOptions &options,
+                                          SearchState &state)
 {
     const Selection sel = clampSelection(editorText, selStart, selLength);
     if (!selectionIsMatch(editorText.sliced(sel.start, sel.length), find, options.MatchCase))
@@ -322,11 +322,11 @@ std::optional<ReplaceResult> Replace(Services &services, NotePad &np, QStringVie
         np.UnsavedChanges = true;
     current.Text = r.text;
     // The caret stands in the replacement with nothing selected: the search begins at its start.
-    r.next = FindNext(services, np, find, options, state, sel.start, false);
+    r.next = findNext(services, np, find, options, state, sel.start, false);
     return r;
 }
 
-ReplaceAllResult ReplaceAll(Services &services, NotePad &np, const QString &find,
+ReplaceAllResult replaceAll(Services &services, NotePad &np, const QString &find,
                             const QString &replacement, const FindOptions &options, int selStart)
 {
     if (services.dialogs->message(QStringLiteral("Do You Want to Replace Everything?"),
@@ -403,7 +403,7 @@ ReplaceAllResult ReplaceAll(Services &services, NotePad &np, const QString &find
     return {ReplaceAllOutcome::Done, count, left};
 }
 
-int CountAll(Services &services, const NotePad &np, const QString &find, const FindOptions &options,
+int countAll(Services &services, const NotePad &np, const QString &find, const FindOptions &options,
              SearchState &state, int selStart, bool replaceEnabled)
 {
     Searcher searcher(np, find, options);

@@ -79,7 +79,7 @@ struct FindResult {
 // Find Next from the editor's selection start in the current sheet. Shows "NO Matching Text Was
 // Found." or the end-of-cycle notice itself. On Found the window selects the match (switching to
 // its sheet when it is not the current one) and enables Replace.
-FindResult FindNext(Services &services, NotePad &np, const QString &find,
+FindResult findNext(Services &services, NotePad &np, const QString &find,
                     const FindOptions &options, SearchState &state, int selStart,
                     bool replaceEnabled);
 
@@ -93,10 +93,10 @@ struct ReplaceResult {
 // Replace: puts the replacement over the selection when the selection is a match, stores the
 // text into the current sheet and finds the next match. Nothing when the selection is no match,
 // nor (after a beep) when the replacement would make the sheet longer than MaxSheetText.
-std::optional<ReplaceResult> Replace(Services &services, NotePad &np, QStringView editorText,
-                                     int selStart, int selLength, const QString &find,
-                                     const QString &replacement, const FindOptions &options,
-                                     SearchState &state);
+std::optional<ReplaceResult> replaceMatch(Services &services, NotePad &np, QStringView editorText,
+                                          int selStart, int selLength, const QString &find,
+                                          const QString &replacement, const FindOptions &options,
+                                          SearchState &state);
 
 enum class ReplaceAllOutcome { Declined, Done };
 
@@ -111,11 +111,11 @@ struct ReplaceAllResult {
 // reports the count. An occurrence whose replacement would make its sheet longer than MaxSheetText
 // stays, and a warning after the count says so. The window reloads the editor when the current
 // sheet's Text changed.
-ReplaceAllResult ReplaceAll(Services &services, NotePad &np, const QString &find,
+ReplaceAllResult replaceAll(Services &services, NotePad &np, const QString &find,
                             const QString &replacement, const FindOptions &options, int selStart);
 
 // Count All from the selection start; reports and returns the number of distinct matches.
-int CountAll(Services &services, const NotePad &np, const QString &find, const FindOptions &options,
+int countAll(Services &services, const NotePad &np, const QString &find, const FindOptions &options,
              SearchState &state, int selStart, bool replaceEnabled);
 
 } // namespace qel

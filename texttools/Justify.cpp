@@ -28,7 +28,7 @@ int lastSpaceBreak(QStringView chunk, int width)
 
 } // namespace
 
-std::optional<int> JustifyWidthFromAnswer(Services &services, const QString &answer)
+std::optional<int> justifyWidthFromAnswer(Services &services, const QString &answer)
 {
     if (answer.isEmpty())
         return std::nullopt;

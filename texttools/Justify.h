@@ -16,7 +16,7 @@ inline constexpr int MaxJustifyLines = 32768;
 
 // Reads the user's answer to the width prompt: nothing for an empty answer (the command stops
 // silently) or for a number outside 3 to 1024 (after a beep); otherwise the rounded width.
-std::optional<int> JustifyWidthFromAnswer(Services &services, const QString &answer);
+std::optional<int> justifyWidthFromAnswer(Services &services, const QString &answer);
 
 // Pads a trimmed line that is shorter than width and holds a space, widening the gaps nearest the
 // end first and growing each gap in proportion to its size in later rounds.

@@ -196,7 +196,7 @@ bool Invia(Services &services, Printer &printer, const QString &text, bool noWra
     return line.isEmpty() || printer.printLine(line);
 }
 
-PrintOutcome PrintSheets(Services &services, const NotePad &np, Printer &printer,
+PrintOutcome printSheets(Services &services, const NotePad &np, Printer &printer,
                          const PrintJob &job)
 {
     PrintRun run(services, np, printer, job);

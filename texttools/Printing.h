@@ -43,7 +43,7 @@ enum class PrintOutcome { Printed, Nothing, Failed };
 // Prints the job: every sheet with its caption as a heading in the tab font, its text in its own
 // font. Shows "There Is NOTHING To Print." (the window stays open) or the printer's failure (the
 // window closes, the document begun is dropped).
-PrintOutcome PrintSheets(Services &services, const NotePad &np, Printer &printer,
+PrintOutcome printSheets(Services &services, const NotePad &np, Printer &printer,
                          const PrintJob &job);
 
 } // namespace qel

@@ -133,7 +133,7 @@ QString Formatta(QString f, int sign)
     return f;
 }
 
-std::optional<SummationResult> SumColumns(Services &services, QStringView text, int selStart,
+std::optional<SummationResult> sumColumns(Services &services, QStringView text, int selStart,
                                           int selLength)
 {
     const Selection sel = clampSelection(text, selStart, selLength);

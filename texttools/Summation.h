@@ -38,7 +38,7 @@ struct SummationResult {
 // Reads the columns that the selection covers on its line (tabs stop every 8 columns) from every
 // line of the text. Shows the warning for a selection over more than one line, or the notice when
 // no number was found, and then returns nothing. The window beeps and shows a result.
-std::optional<SummationResult> SumColumns(Services &services, QStringView text, int selStart,
+std::optional<SummationResult> sumColumns(Services &services, QStringView text, int selStart,
                                           int selLength);
 
 } // namespace qel

@@ -1,4 +1,6 @@
 // The start-up sequence end to end, on the offscreen platform with scripted dialogs.
+#include "tests/app/StartFixture.h"
+
 #include "app/Runtime.h"
 #include "app/Startup.h"
 #include "notepad/Session.h"
@@ -18,36 +20,13 @@
 
 using namespace qel;
 
-class TestMain : public QObject {
+class TestMain : public QObject, StartFixture {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<fake::FakeServices> fakes;
-    std::unique_ptr<Runtime> rt;
-    QPointer<frmQel> window;
 
-    Session &session() { return rt->session; }
-    frmQel *startQel(const QString &commandLine)
-    {
-        return dynamic_cast<frmQel *>(StartQel(*rt, commandLine));
-    }
-
-    QString file(const QString &name) const { return home->path() + QLatin1Char('/') + name; }
     QByteArray read(const QString &name) const
     {
         QFile f(file(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    void write(const QString &name, const QByteArray &bytes)
-    {
-        QFile f(file(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    void withCompanionFiles()
-    {
-        for (const char *name : {"ReadMe.txt", "Qel.hlp", "FILE_ID.DIZ"})
-            QVERIFY(QFile::copy(QStringLiteral(QEL_SOURCE_DIR "/resources/") + QLatin1String(name),
-                                file(QLatin1String(name))));
     }
     QStringList titles() const
     {
@@ -65,24 +44,8 @@ class TestMain : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        home = std::make_unique<QTemporaryDir>();
-        qputenv("QEL_HOME", home->path().toLocal8Bit());
-        fakes = std::make_unique<fake::FakeServices>();
-        rt = std::make_unique<Runtime>();
-        rt->services = *fakes;
-    }
-    void cleanup()
-    {
-        if (window) {
-            window->hooks().closeHandler = [](QCloseEvent *e) { e->accept(); };
-            delete window.data();
-        }
-        rt.reset();
-        fakes.reset();
-        home.reset();
-    }
+    void init() { freshStart(); }
+    void cleanup() { endStart(); }
 
     void firstRun()
     {

@@ -1,11 +1,13 @@
 // One program per NotePads' directory: a second start hands over to the first and ends; a
 // program that was killed does not keep the next one out. The lock and the socket are this user's
 // on this machine: in the runtime directory, never beside the NotePads.
+#include "tests/app/StartFixture.h"
+
 #include "app/Runtime.h"
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
-#include "notepad/Session.h"
 #include "notepad/NotePadFile.h"
+#include "notepad/Session.h"
 #include "notepad/Storage.h"
 #include "platform/fake/Fakes.h"
 #include "ui/main/frmQel.h"
@@ -64,35 +66,17 @@ void send(const QString &socketPath, const QByteArray &bytes)
 
 } // namespace
 
-class TestSingleInstance : public QObject {
+class TestSingleInstance : public QObject, StartFixture {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> home;
     std::unique_ptr<QTemporaryDir> runtime;
-    std::unique_ptr<fake::FakeServices> fakes;
-    std::unique_ptr<Runtime> rt;
-    QPointer<frmQel> window;
 
-    Session &session() { return rt->session; }
-    frmQel *startQel(const QString &commandLine)
-    {
-        return dynamic_cast<frmQel *>(StartQel(*rt, commandLine));
-    }
-
-    QString file(const QString &name) const { return home->filePath(name); }
     QString lockFile() const { return SingleInstance::lockFileName(home->path()); }
     QString socket() const { return SingleInstance::socketPath(home->path()); }
-    void write(const QString &name, const QByteArray &bytes)
-    {
-        QFile f(file(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+
     // A directory where the program starts without a question.
     void prepareHome()
     {
-        for (const char *name : {"ReadMe.txt", "Qel.hlp", "FILE_ID.DIZ"})
-            QVERIFY(QFile::copy(QStringLiteral(QEL_SOURCE_DIR "/resources/") + QLatin1String(name),
-                                file(QLatin1String(name))));
+        withCompanionFiles();
         write(QStringLiteral("Qel.boot"), "Work.ini\r\n");
     }
     // The real program on the same directory; returns its exit code, -1 when it did not end.
@@ -118,23 +102,13 @@ class TestSingleInstance : public QObject {
 private slots:
     void init()
     {
-        home = std::make_unique<QTemporaryDir>();
-        qputenv("QEL_HOME", home->path().toLocal8Bit());
+        freshStart();
         runtime = std::make_unique<QTemporaryDir>();
         qputenv("XDG_RUNTIME_DIR", runtime->path().toLocal8Bit());
-        fakes = std::make_unique<fake::FakeServices>();
-        rt = std::make_unique<Runtime>();
-        rt->services = *fakes;
     }
     void cleanup()
     {
-        if (window) {
-            window->hooks().closeHandler = [](QCloseEvent *e) { e->accept(); };
-            delete window.data();
-        }
-        rt.reset();
-        fakes.reset();
-        home.reset();
+        endStart();
         runtime.reset();
     }
 

@@ -334,10 +334,9 @@ private slots:
                 comma = name;
                 break;
             }
+        // tools/deps.sh generates de_DE.UTF-8, so a machine set up for the tests has one.
+        QVERIFY2(comma, "no locale with a decimal comma is installed (tools/deps.sh makes one)");
         for (const char *locale : {"C", comma}) {
-            if (!locale)
-                QSKIP("No locale with a decimal comma is installed (tools/deps.sh generates "
-                      "de_DE.UTF-8)");
             QVERIFY(setlocale(LC_NUMERIC, locale));
             const ReadResult r = readPlain(file);
             QVERIFY2(r.ok == ok, locale);

@@ -67,7 +67,7 @@ class TestQtPrinter : public QObject {
     {
         QtPrinter printer(QtPrinter::Output::PdfFile);
         printer.setOutputFile(to);
-        return PrintSheets(*fakes, np, printer, job);
+        return printSheets(*fakes, np, printer, job);
     }
 
 private slots:
@@ -339,9 +339,9 @@ private slots:
         NotePad np = sheets(2);
         PrintJob job;
         job.range = PrintRange::All;
-        QCOMPARE(PrintSheets(*fakes, np, printer, job), PrintOutcome::Failed);
+        QCOMPARE(printSheets(*fakes, np, printer, job), PrintOutcome::Failed);
         printer.setOutputFile(file());
-        QCOMPARE(PrintSheets(*fakes, np, printer, job), PrintOutcome::Printed);
+        QCOMPARE(printSheets(*fakes, np, printer, job), PrintOutcome::Printed);
         QCOMPARE(pdf::linesAmong(file(), captions(np)), (Pages{{"Memo"}, {"S2"}}));
     }
 

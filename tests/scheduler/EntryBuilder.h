@@ -43,6 +43,14 @@ inline QString entryLine(const QString &year, const QString &month, const QStrin
     return line;
 }
 
+// An entry of 3 June 2026, 10:00 AM that shows `message` and starts `file`.
+inline AlarmEntry entryWith(const QString &message, const QString &file = QString())
+{
+    AlarmEntry e(entryLine("2026", "6", "3", "  ", "10:00 AM", "0000N", " ON    ", message));
+    e.setFile(file);
+    return e;
+}
+
 inline QDateTime at(int y, int mo, int d, int h, int mi)
 {
     return QDateTime(QDate(y, mo, d), QTime(h, mi));

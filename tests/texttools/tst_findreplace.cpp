@@ -222,7 +222,7 @@ private slots:
         int caret = 0;
         bool enabled = false;
         for (int expected : {1, 3, 5}) {
-            const FindResult r = FindNext(fakes, np, QStringLiteral("A"), o, state, caret, enabled);
+            const FindResult r = findNext(fakes, np, QStringLiteral("A"), o, state, caret, enabled);
             QCOMPARE(r.outcome, FindOutcome::Found);
             QCOMPARE(r.position, expected);
             QCOMPARE(np.Sheets[0].SelStart, expected);
@@ -233,7 +233,7 @@ private slots:
         }
         QVERIFY(fakes.dialogs.messages.isEmpty());
         const FindResult fourth =
-            FindNext(fakes, np, QStringLiteral("A"), o, state, caret, enabled);
+            findNext(fakes, np, QStringLiteral("A"), o, state, caret, enabled);
         QCOMPARE(fakes.dialogs.messages.size(), 1);
         QCOMPARE(fakes.dialogs.messages[0].title, FindNextTitle);
         QCOMPARE(fakes.dialogs.messages[0].icon, MsgIcon::Information);
@@ -244,7 +244,7 @@ private slots:
                      QStringLiteral("Qel Has Performed the Requested Search."));
             QVERIFY(state.SearchRestart);
             const FindResult again =
-                FindNext(fakes, np, QStringLiteral("A"), o, state, caret, enabled);
+                findNext(fakes, np, QStringLiteral("A"), o, state, caret, enabled);
             QCOMPARE(again.outcome, FindOutcome::Found);
             QCOMPARE(again.position, 1);
         } else {
@@ -339,9 +339,9 @@ private slots:
         fake::FakeServices fakes;
         const NotePad np = notePadOf(texts);
         SearchState state;
-        QCOMPARE(
-            CountAll(fakes, np, find, options(false, false, allSheets, false), state, caret, false),
-            count);
+        QCOMPARE(qel::countAll(fakes, np, find, options(false, false, allSheets, false), state,
+                               caret, false),
+                 count);
         QVERIFY(state.SearchRestart);
         QCOMPARE(fakes.dialogs.messages.size(), 1);
         QCOMPARE(fakes.dialogs.messages[0].title, CountAllTitle);
@@ -393,8 +393,8 @@ private slots:
         fake::FakeServices fakes;
         fakes.dialogs.answers.enqueue(MsgAnswer::Yes);
         NotePad np = notePadOf(texts);
-        const ReplaceAllResult r =
-            ReplaceAll(fakes, np, find, replacement, options(matchCase, backward, true, false), 0);
+        const ReplaceAllResult r = qel::replaceAll(fakes, np, find, replacement,
+                                                   options(matchCase, backward, true, false), 0);
         QCOMPARE(r.outcome, ReplaceAllOutcome::Done);
         QCOMPARE(r.count, count);
         for (int k = 0; k < texts.size(); ++k)
@@ -414,7 +414,7 @@ private slots:
         fake::FakeServices fakes;
         NotePad np = notePadOf({QStringLiteral("banana")});
         const ReplaceAllResult r =
-            ReplaceAll(fakes, np, QStringLiteral("a"), QStringLiteral("o"), FindOptions(), 0);
+            qel::replaceAll(fakes, np, QStringLiteral("a"), QStringLiteral("o"), FindOptions(), 0);
         QCOMPARE(r.outcome, ReplaceAllOutcome::Declined);
         QCOMPARE(fakes.dialogs.messages[0].text,
                  QStringLiteral("Do You Want to Replace Everything?"));
@@ -474,8 +474,8 @@ private slots:
         fake::FakeServices fakes;
         fakes.dialogs.answers.enqueue(MsgAnswer::Yes);
         NotePad np = notePadOf(texts);
-        const ReplaceAllResult r = ReplaceAll(fakes, np, find, replacement,
-                                              options(true, backward, allSheets, false), caret);
+        const ReplaceAllResult r = qel::replaceAll(
+            fakes, np, find, replacement, options(true, backward, allSheets, false), caret);
         QCOMPARE(r.count, count);
         for (int k = 0; k < texts.size(); ++k)
             QCOMPARE(np.Sheets[k].Text, expected[k]);
@@ -515,7 +515,7 @@ private slots:
             fake::FakeServices fakes;
             fakes.dialogs.fallback = MsgAnswer::Yes;
             NotePad np = notePadOf(texts, current);
-            const ReplaceAllResult r = ReplaceAll(fakes, np, find, replacement, o, caret);
+            const ReplaceAllResult r = qel::replaceAll(fakes, np, find, replacement, o, caret);
             bool left = false;
             const int slowCount =
                 slowReplaceAll(texts, current, caret, find, replacement, o, &left);
@@ -581,8 +581,9 @@ private slots:
         fake::FakeServices fakes;
         fakes.dialogs.answers.enqueue(MsgAnswer::Yes);
         NotePad np = notePadOf(texts, current);
-        const ReplaceAllResult r = ReplaceAll(fakes, np, QStringLiteral("a"), replacement,
-                                              options(true, backward, allSheets, false), caret);
+        const ReplaceAllResult r =
+            qel::replaceAll(fakes, np, QStringLiteral("a"), replacement,
+                            options(true, backward, allSheets, false), caret);
         QCOMPARE(r.count, count);
         QCOMPARE(r.left, left);
         for (int k = 0; k < texts.size(); ++k) {
@@ -630,8 +631,8 @@ private slots:
         NotePad np = notePadOf({text});
         SearchState state;
         const int at = int(text.size() - find.size());
-        const auto r = Replace(fakes, np, text, at, int(find.size()), find, replacement,
-                               options(true, false, true, false), state);
+        const auto r = replaceMatch(fakes, np, text, at, int(find.size()), find, replacement,
+                                    options(true, false, true, false), state);
         QCOMPARE(bool(r), replaced);
         QCOMPARE(fakes.sound.beeps, replaced ? 0 : 1);
         QCOMPARE(np.UnsavedChanges, replaced);
@@ -650,8 +651,8 @@ private slots:
         SearchState state;
         state.SearchRestart = true;
         const FindOptions o = options(false, false, true, true);
-        const auto r = Replace(fakes, np, np.Sheets[0].Text, 4, 3, QStringLiteral("CAT"),
-                               QStringLiteral("dog"), o, state);
+        const auto r = replaceMatch(fakes, np, np.Sheets[0].Text, 4, 3, QStringLiteral("CAT"),
+                                    QStringLiteral("dog"), o, state);
         QVERIFY(r);
         QCOMPARE(r->text, QStringLiteral("one dog, two cats"));
         QCOMPARE(r->selStart, 4);
@@ -664,8 +665,8 @@ private slots:
         QCOMPARE(r->next.position, 0);
         QCOMPARE(np.Sheets[1].SelLength, 3);
         // A selection that is no match replaces nothing.
-        QVERIFY(!Replace(fakes, np, np.Sheets[0].Text, 0, 3, QStringLiteral("cat"),
-                         QStringLiteral("x"), o, state));
+        QVERIFY(!replaceMatch(fakes, np, np.Sheets[0].Text, 0, 3, QStringLiteral("cat"),
+                              QStringLiteral("x"), o, state));
     }
 };
 

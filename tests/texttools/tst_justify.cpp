@@ -202,7 +202,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(int, width);
         fake::FakeServices fakes;
-        QCOMPARE(JustifyWidthFromAnswer(fakes, answer).value_or(0), width);
+        QCOMPARE(justifyWidthFromAnswer(fakes, answer).value_or(0), width);
         QTEST(fakes.sound.beeps, "beeps");
     }
 

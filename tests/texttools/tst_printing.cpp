@@ -147,7 +147,7 @@ private slots:
         job.copies = copies;
         job.selectedText = QStringLiteral("picked");
         QVERIFY(hasSomethingToPrint(np, job));
-        QCOMPARE(PrintSheets(fakes, np, printer, job), PrintOutcome::Printed);
+        QCOMPARE(printSheets(fakes, np, printer, job), PrintOutcome::Printed);
         QTEST(printer.log, "log");
         QVERIFY(fakes.dialogs.messages.isEmpty());
     }
@@ -168,7 +168,7 @@ private slots:
         np.Sheets[0].Effects.Italic = np.Sheets[0].Effects.Underline = true;
         np.Sheets[0].ScrollBarX = 1;
         PrintJob job;
-        QCOMPARE(PrintSheets(fakes, np, printer, job), PrintOutcome::Printed);
+        QCOMPARE(printSheets(fakes, np, printer, job), PrintOutcome::Printed);
         QCOMPARE(printer.log, (QStringList{"orientation:1", "font:Tahoma 14.994 bold",
                                            "line:", "line:", "line:Long c", "line:aption",
                                            "line:", "font:Mono 12.5 italic underline",
@@ -196,7 +196,7 @@ private slots:
         job.tabs = tabs;
         job.copies = copies;
         QVERIFY(!hasSomethingToPrint(eightSheets(), job));
-        QCOMPARE(PrintSheets(fakes, eightSheets(), printer, job), PrintOutcome::Nothing);
+        QCOMPARE(printSheets(fakes, eightSheets(), printer, job), PrintOutcome::Nothing);
         QVERIFY(!printer.log.contains(QStringLiteral("end")));
         QCOMPARE(fakes.dialogs.messages.size(), 1);
         QCOMPARE(fakes.dialogs.lastText(), QStringLiteral("There Is NOTHING To Print."));
@@ -211,7 +211,7 @@ private slots:
         printer.failAfter = 4;
         PrintJob job;
         job.range = PrintRange::All;
-        QCOMPARE(PrintSheets(fakes, eightSheets(), printer, job), PrintOutcome::Failed);
+        QCOMPARE(printSheets(fakes, eightSheets(), printer, job), PrintOutcome::Failed);
         // What was begun is dropped, not sent.
         QCOMPARE(printer.log.size(), 5);
         QCOMPARE(printer.log.last(), QStringLiteral("abort"));

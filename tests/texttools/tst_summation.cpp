@@ -123,7 +123,7 @@ private slots:
         QFETCH(int, start);
         QFETCH(int, length);
         fake::FakeServices fakes;
-        const auto r = SumColumns(fakes, text, start, length);
+        const auto r = sumColumns(fakes, text, start, length);
         QVERIFY(r);
         QTEST(r->count, "count");
         QTEST(r->sentence, "sentence");
@@ -139,14 +139,14 @@ private slots:
         for (int i = 0; i < 1500; ++i)
             text += QLatin1String("1\r\n");
         fake::FakeServices fakes;
-        QCOMPARE(SumColumns(fakes, text, 0, 1)->found, QStringLiteral("1,500"));
+        QCOMPARE(sumColumns(fakes, text, 0, 1)->found, QStringLiteral("1,500"));
     }
 
     void totalBeyondDoubles()
     {
         const QString big = QLatin1Char('9') + QString(307, u'0');
         fake::FakeServices fakes;
-        const auto r = SumColumns(fakes, big + QLatin1String("\r\n") + big, 0, 308);
+        const auto r = sumColumns(fakes, big + QLatin1String("\r\n") + big, 0, 308);
         QCOMPARE(r->count, 2);
         QCOMPARE(r->totalText, QLocale(QLocale::English, QLocale::UnitedStates)
                                    .toString(std::numeric_limits<double>::infinity()));
@@ -156,7 +156,7 @@ private slots:
     {
         Locale::pin(QLocale(QLocale::German, QLocale::Germany));
         fake::FakeServices fakes;
-        const auto r = SumColumns(fakes, crlf("-1234.5|10|"), 0, 7);
+        const auto r = sumColumns(fakes, crlf("-1234.5|10|"), 0, 7);
         QCOMPARE(r->totalText, QStringLiteral("-1.224,5"));
         QCOMPARE(r->meanText, QStringLiteral("  -612,25"));
     }
@@ -184,7 +184,7 @@ private slots:
         QFETCH(int, length);
         QFETCH(QString, title);
         fake::FakeServices fakes;
-        QVERIFY(!SumColumns(fakes, text, start, length));
+        QVERIFY(!sumColumns(fakes, text, start, length));
         QCOMPARE(fakes.dialogs.messages.size(), 1);
         QTEST(fakes.dialogs.lastText(), "message");
         QCOMPARE(fakes.dialogs.messages[0].title, title);

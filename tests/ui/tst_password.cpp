@@ -105,7 +105,7 @@ int setThroughTheWindow(Session &s, fake::FakeServices &fakes, FileLayer &files,
         type(w.txtReNewPassWord, fresh);
         w.cmdOK->click();
     });
-    w.SetPassWord(host, &main, &editor);
+    w.setPassWord(host, &main, &editor);
     return host.saves;
 }
 
@@ -167,7 +167,7 @@ private slots:
         if (required) {
             QVERIFY(!w.askPassword(Required));
         } else {
-            w.SetPassWord(host, &main, &editor);
+            w.setPassWord(host, &main, &editor);
             QCOMPARE(w.windowTitle(), SetPassWordCaption);
             QVERIFY(host.hideOn);
         }
@@ -277,7 +277,7 @@ private slots:
             at = w.frameGeometry().topLeft();
             editorAt = editor.mapToGlobal(QPoint());
         });
-        w.SetPassWord(host, &main, &editor);
+        w.setPassWord(host, &main, &editor);
         // The window's corner two pixels inside the editor box's corner.
         QCOMPARE(at, editorAt + QPoint(2, 2));
     }
@@ -388,7 +388,7 @@ private slots:
                     focused = f->objectName();
             },
             &leftOpen);
-        w.SetPassWord(host, &main, &editor);
+        w.setPassWord(host, &main, &editor);
 
         const bool accepted = message.isEmpty();
         QCOMPARE(leftOpen, !accepted);
@@ -430,7 +430,7 @@ private slots:
             type(w.txtReNewPassWord, QStringLiteral("abcde"));
             QTest::keyClick(w.txtReNewPassWord, Qt::Key_Escape);
         });
-        w.SetPassWord(host, &main, &editor);
+        w.setPassWord(host, &main, &editor);
         QCOMPARE(host.saves, 0);
         QVERIFY(s.notepad.NotePadPassword.isEmpty());
         QVERIFY(!s.notepad.UnsavedChanges);
@@ -447,7 +447,7 @@ private slots:
             w.cmdCancel->click();
         });
         guard.start(0);
-        w.SetPassWord(host, &main, &editor);
+        w.setPassWord(host, &main, &editor);
         QVERIFY(!w.isVisible());
         QCOMPARE(host.stores, 0);
         QCoreApplication::processEvents();

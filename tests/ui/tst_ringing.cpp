@@ -29,15 +29,9 @@
 using namespace qel;
 using qel::test::at;
 using qel::test::entryLine;
+using qel::test::entryWith;
 
 namespace {
-
-AlarmEntry entryWith(const QString &message, const QString &file = QString())
-{
-    AlarmEntry e(entryLine("2026", "6", "3", "  ", "10:00 AM", "0000N", " ON    ", message));
-    e.setFile(file);
-    return e;
-}
 
 QString repeated(QChar c, int n)
 {

@@ -87,7 +87,7 @@ std::optional<QString> NotePadCommands::askName(const QString &title, const QStr
         prompt, title, QString(), corner.x() * ses.TwipsPerPixelX, corner.y() * ses.TwipsPerPixelY);
     if (!answer)
         return std::nullopt;
-    return NotePadFileFromAnswer(session_, services_, *answer);
+    return notePadFileFromAnswer(session_, services_, *answer);
 }
 
 void NotePadCommands::curtainDown()
@@ -403,7 +403,7 @@ void NotePadCommands::saveAs()
 
 } // namespace
 
-std::optional<QString> NotePadFileFromAnswer(const Session &session, const Services &services,
+std::optional<QString> notePadFileFromAnswer(const Session &session, const Services &services,
                                              const QString &answer)
 {
     QString name = answer;

@@ -27,7 +27,7 @@ installNotePadCommands(MainView &main, Session &session, Services &services,
 // A NotePad name as typed, made into a file name of the program directory: nothing when the
 // answer is empty; cut to 64 characters with a beep; ".ini" appended unless present. A name
 // that isNotePadName refuses gets a warning (nothing returned).
-std::optional<QString> NotePadFileFromAnswer(const Session &session, const Services &services,
+std::optional<QString> notePadFileFromAnswer(const Session &session, const Services &services,
                                              const QString &answer);
 
 // Esiste, "it exists":

@@ -10,7 +10,6 @@
 #include "scheduler/AlarmEntry.h"
 #include "scheduler/AlarmPrograms.h"
 #include "scheduler/PeriodicTick.h"
-#include "scheduler/Schedule.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,6 +17,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -27,12 +27,6 @@
 namespace qel {
 
 namespace {
-
-const QString CrLf = QStringLiteral("\r\n");
-
-// The delayed copies that Repeat may still add; the list's last cell stays free.
-constexpr int DelayedRepeatLimit = 2000;
-constexpr int SummaryMax = 64;
 
 void warn(const Services &services, const QString &text)
 {
@@ -53,20 +47,6 @@ void placeOnScreen(QWidget *form)
 }
 
 } // namespace
-
-FileCommand splitFileCommand(const QString &file)
-{
-    // A quoted program may hold blanks; only a quote after at least one character closes it.
-    if (file.startsWith(QLatin1Char('"'))) {
-        const qsizetype close = file.indexOf(QLatin1Char('"'), 1);
-        if (close > 1)
-            return {file.mid(1, close - 1), file.mid(close + 1).trimmed()};
-    }
-    const qsizetype blank = file.indexOf(QLatin1Char(' '));
-    if (blank > 0)
-        return {file.left(blank), file.mid(blank + 1).trimmed()};
-    return {file, QString()};
-}
 
 Ringing::Ringing(MainView &main, Session &session, Services &services)
     : QObject(main.widget()), main_(main), session_(session), services_(services),
@@ -91,19 +71,70 @@ void Ringing::bringMainToFront()
     w->activateWindow();
 }
 
-// A program that the user allowed this NotePad to start (a NotePad can come from elsewhere).
+void Ringing::startFile(const QString &file)
+{
+    const FileCommand command = splitFileCommand(file);
+    // A relative name means a file beside the NotePads when there is one; otherwise a bare
+    // name is a program on the search path, as the shell's "open" finds it.
+    QString program = command.program;
+    if (!program.isEmpty() && QFileInfo(program).isRelative()) {
+        const QString local = QDir(session_.ProgramDirectory).filePath(program);
+        if (QFileInfo::exists(local)) {
+            program = local;
+        } else if (!program.contains(QLatin1Char('/'))) {
+            const QString found = QStandardPaths::findExecutable(program);
+            if (!found.isEmpty())
+                program = found;
+        }
+    }
+    QString error;
+    if (!services_.shell || !services_.shell->open(program, command.parameters, &error))
+        warn(services_, CanNotStartFileText + command.program);
+}
+
 bool Ringing::mayStart(const QString &file) const
 {
     return session_.allowances.isAllowed(session_.currentNotePadPath(), file);
 }
 
-// The message window says which program it did not start, why, and how to allow it.
-void Ringing::tellNotStarted(const QString &note)
+void Ringing::tellNotStarted(const AlarmEntry &e, RingMessage &message, const QString &note) const
 {
-    if (note.isEmpty())
-        return;
-    const QString shown = messaggio_->messageText();
-    messaggio_->setMessageText(shown.isEmpty() ? note : shown + CrLf + CrLf + note);
+    AlarmEntry withoutFile = e;
+    withoutFile.setFile(QString());
+    const QString shown = ringMessage(withoutFile, session_.notepad).text;
+    message.text = shown.isEmpty() ? note : shown + QStringLiteral("\r\n\r\n") + note;
+}
+
+void Ringing::showSheet(int sheet)
+{
+    QTabBar *bar = main_.tabBar();
+    if (bar->currentIndex() == sheet - 1)
+        main_.tabQel_Click();
+    else
+        bar->setCurrentIndex(sheet - 1); // runs the sheet switch
+}
+
+std::optional<AlarmEntry> Ringing::showMessage(const AlarmEntry &e, const RingMessage &message)
+{
+    const NotePad &np = session_.notepad;
+    messaggio_->setMessageText(message.text);
+    delay_->setWindowTitle(QStringLiteral("Qel Alarm! - Repeat ") + message.summary);
+    messaggio_->cmdRepeat->setEnabled(np.AlarmLists[DelayedList].size() < DelayedRepeatLimit);
+    messaggio_->setWindowTitle(e.isDelayed() ? RepeatedAlarmCaption : AlarmCaption);
+    messaggio_->applyAppearance(np.AlarmAppearance);
+    placeOnScreen(messaggio_);
+    announce();
+    messaggio_->exec();
+    withdrawNotice();
+
+    const int unit = delay_->unit();
+    if (unit <= 0)
+        return std::nullopt;
+    std::optional<AlarmEntry> copy =
+        delayedCopy(services_, e, services_.clock->now(), delay_->count(), unit);
+    if (!copy)
+        delay_->setUnit(0);
+    return copy;
 }
 
 void Ringing::announce()
@@ -137,163 +168,50 @@ void Ringing::Suona(QString &entry, int list)
     const bool wasBusy = main_.isBusy();
     WindowFlags &flags = main_.windowFlags();
     const bool wasSuppressed = flags.SuppressActivation;
-    main_.setBusy(true);
-    flags.SuppressActivation = true;
-    struct EndBusy {
-        MainView &w;
-        WindowFlags &f;
-        bool busy, suppressed;
-        ~EndBusy()
-        {
-            f.SuppressActivation = suppressed;
-            w.setBusy(busy);
-        }
-    } endBusy{main_, flags, wasBusy, wasSuppressed};
+    const BusyScope busy(main_);
+    const QScopedValueRollback<bool> suppressed(flags.SuppressActivation, true);
 
     NotePad &np = session_.notepad;
     const QString rung = entry;
     AlarmEntry e(entry);
     const bool delayed = e.isDelayed();
-
-    // The entry's own upkeep.
     if (!delayed) {
-        // Counted on up to 999,999, the most the column holds; then it stays there.
-        e.setCounter(e.counter() + 1);
-        if (e.offAfterRing())
-            e.setCols(1, u"OFF    ");
-        const QChar unit = e.repeatUnit();
-        if (unit.isDigit() && unit.digitValue() > 0)
-            Prossimo(services_, e);
+        ringUpkeep(services_, e);
         entry = e.text();
     }
 
-    // Its file.
-    QString summary;
-    QString notStarted; // why a program was not started
-    const QString file = e.file();
-    const FileCommand command = splitFileCommand(file);
-    if (!file.isEmpty()) {
-        summary = QStringLiteral("*");
-        // A relative name means a file beside the NotePads when there is one; otherwise a bare
-        // name is a program on the search path, as the shell's "open" finds it.
-        QString program = command.program;
-        if (!program.isEmpty() && QFileInfo(program).isRelative()) {
-            const QString local = QDir(session_.ProgramDirectory).filePath(program);
-            if (QFileInfo::exists(local)) {
-                program = local;
-            } else if (!program.contains(QLatin1Char('/'))) {
-                const QString found = QStandardPaths::findExecutable(program);
-                if (!found.isEmpty())
-                    program = found;
-            }
-        }
-        QString error;
-        if (!mayStart(file))
-            notStarted = notStartedText(file);
-        else if (!services_.shell || !services_.shell->open(program, command.parameters, &error))
-            warn(services_, CanNotStartFileText + command.program);
-    }
-
+    QString notStarted; // why its program was not started
+    if (!e.file().isEmpty() && !mayStart(e.file()))
+        notStarted = notStartedText(e.file());
+    else if (!e.file().isEmpty())
+        startFile(e.file());
     // Pending events (the started program's window, painting) run once.
     QCoreApplication::processEvents();
 
-    // What the message window shows; a sheet is brought on screen.
-    const int sheet = e.sheetNumber();
-    if (sheet > 0)
+    // The sheet is brought on screen before the message window opens over it.
+    if (e.sheetNumber() > 0)
         bringMainToFront();
-    if (e.showsNothing()) {
-        // the text box is not touched
-    } else if (sheet > 0) {
-        if (sheet <= np.NumberOfSheets) {
-            const QString caption = np.Sheets[sheet - 1].Caption;
-            summary += QLatin1Char('(') + caption + QLatin1Char(')');
-            messaggio_->setMessageText(CrLf + QStringLiteral("Show Tab: ") + caption);
-            QTabBar *bar = main_.tabBar();
-            if (bar->currentIndex() == sheet - 1)
-                main_.tabQel_Click();
-            else
-                bar->setCurrentIndex(sheet - 1); // runs the sheet switch
-        } else {
-            summary += QStringLiteral("[Qel Warning!]");
-            messaggio_->setMessageText(QStringLiteral("Qel Warning!") + CrLf +
-                                       QStringLiteral("The Alarm/Scheduler Should Show a Tab (N.") +
-                                       QString::number(sheet) +
-                                       QStringLiteral(") that Does NOT Exist Any Longer."));
-        }
-    } else {
-        // A message; also the "Message" a removed sheet leaves behind, which shows the message.
-        QString m = e.message();
-        summary += QLatin1Char('[') + m + QLatin1Char(']');
-        if (!m.isEmpty() && m.size() < 72)
-            m = CrLf + m; // a short message stands on the second line
-        messaggio_->setMessageText(m);
-    }
-
-    if (e.showsNothing() && !notStarted.isEmpty())
+    RingMessage message;
+    if (!e.showsNothing()) {
+        message = ringMessage(e, np);
+        if (!notStarted.isEmpty())
+            tellNotStarted(e, message, notStarted);
+        if (message.sheet > 0)
+            showSheet(message.sheet);
+    } else if (!notStarted.isEmpty()) {
         warn(services_, notStarted); // no message window to say it in
+    }
 
     // No repeat unless asked for.
     delay_->setUnit(0);
     if (services_.sound)
         services_.sound->alarm();
 
-    // The message window, and the delayed copy that Repeat asks for.
     std::optional<AlarmEntry> copy;
-    if (!e.showsNothing()) {
-        if (!notStarted.isEmpty()) {
-            tellNotStarted(notStarted);
-        } else if (!file.isEmpty()) {
-            const QString shown = messaggio_->messageText();
-            if (!shown.isEmpty())
-                messaggio_->setMessageText(shown + CrLf + QStringLiteral("Start: ") +
-                                           file.trimmed());
-            else
-                messaggio_->setMessageText(QStringLiteral("Start:") + CrLf +
-                                           command.program.trimmed() + CrLf + command.parameters);
-        }
-        if (summary.size() > SummaryMax)
-            summary = summary.left(SummaryMax - 3) + QStringLiteral("...");
-        delay_->setWindowTitle(QStringLiteral("Qel Alarm! - Repeat ") + summary);
-        messaggio_->cmdRepeat->setEnabled(np.AlarmLists[DelayedList].size() < DelayedRepeatLimit);
-        messaggio_->setWindowTitle(delayed ? RepeatedAlarmCaption : AlarmCaption);
-        messaggio_->applyAppearance(np.AlarmAppearance);
-        placeOnScreen(messaggio_);
-        announce();
-        messaggio_->exec();
-        withdrawNotice();
-
-        const int unit = delay_->unit();
-        if (unit > 0) {
-            const QDateTime now = services_.clock->now();
-            AlarmEntry d(AlarmEntry::datePart(now) + e.text().mid(45));
-            d.setCols(
-                77, QStringLiteral("%1%2").arg(delay_->count(), 4, 10, QLatin1Char('0')).arg(unit));
-            const AlarmEntry unmoved = d;
-            Prossimo(services_, d, Present::of(now));
-            if (d != unmoved) {
-                d.setCols(77, u"0000N");
-                d.setCols(60, u"       ");
-                d.setCols(1, u"Delayed");
-                copy = d;
-            } else {
-                delay_->setUnit(0);
-            }
-        }
-    }
-
-    // The delayed list.
+    if (!e.showsNothing())
+        copy = showMessage(e, message);
     AlarmList delayedList(np.AlarmLists[DelayedList]);
-    if (delayed) {
-        const int i = delayedList.lastIndexOf(rung);
-        if (i > 0 && !copy)
-            delayedList.remove(i);
-        else if (i > 0)
-            delayedList.setEntry(i, copy->text());
-        else if (copy)
-            delayedList.append(copy->text()); // the copy it stood for has gone: keep the request
-    } else if (copy) {
-        delayedList.append(copy->text());
-    }
+    updateDelayedList(delayedList, rung, delayed, copy);
 
     // The counter and the lists changed.
     np.UnsavedChanges = true;

@@ -4,8 +4,12 @@
 // Wiring (app/Main.cpp): one Ringing over the main window; the tick's ring hook calls Suona.
 #pragma once
 
+#include "scheduler/RingRules.h"
+
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 namespace qel {
 
@@ -17,13 +21,6 @@ struct Session;
 
 inline const QString CanNotStartFileText =
     QStringLiteral("The Alarm/Scheduler Can NOT Start the File:\r\n\r\n");
-
-// An entry's file text as the program to open and its parameters.
-struct FileCommand {
-    QString program;
-    QString parameters;
-};
-FileCommand splitFileCommand(const QString &file);
 
 class Ringing : public QObject {
     Q_OBJECT
@@ -39,8 +36,17 @@ public:
 
 private:
     void bringMainToFront();
+    // The entry's file opened; a warning when it cannot be.
+    void startFile(const QString &file);
+    // The sheet made current (its switch runs even when it already is).
+    void showSheet(int sheet);
+    // The message window shown; the delayed copy its Repeat asks for, if any.
+    std::optional<AlarmEntry> showMessage(const AlarmEntry &e, const RingMessage &message);
+    // A program that the user allowed this NotePad to start (a NotePad can come from elsewhere).
     bool mayStart(const QString &file) const;
-    void tellNotStarted(const QString &note);
+    // What the message window says of an entry whose program was not started: the note in place
+    // of the "Start:" line.
+    void tellNotStarted(const AlarmEntry &e, RingMessage &message, const QString &note) const;
     // The desktop's notice of the alarm that the message window shows, and its withdrawal when
     // the window closes; picking the notice brings the window forward.
     void announce();

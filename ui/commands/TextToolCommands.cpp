@@ -110,7 +110,7 @@ void TextTools::justify()
                                  corner.x() * ses.TwipsPerPixelX, corner.y() * ses.TwipsPerPixelY);
     if (!answer)
         return;
-    const std::optional<int> width = JustifyWidthFromAnswer(services_, *answer);
+    const std::optional<int> width = justifyWidthFromAnswer(services_, *answer);
     if (!width)
         return;
     justifyWidth_ = *width;
@@ -132,7 +132,7 @@ void TextTools::summation()
     BusyScope busy(main_);
     main_.storeCurrentSheet();
     EditorBox *box = main_.currentBox();
-    if (const auto result = SumColumns(services_, box->text(), box->selStart(), box->selLength())) {
+    if (const auto result = sumColumns(services_, box->text(), box->selStart(), box->selLength())) {
         if (services_.sound)
             services_.sound->beep();
         somma_->fill(*result);

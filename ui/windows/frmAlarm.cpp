@@ -258,7 +258,20 @@ void frmAlarm::build()
     outer->setSizeConstraint(QLayout::SetFixedSize);
     outer->setContentsMargins(8, 6, 8, 8);
     outer->setSpacing(4);
+    // Built in the order of the window, top to bottom, which is also the order of Tab.
+    buildList(outer);
+    outer->addLayout(buildListButtons());
+    outer->addWidget(buildFields());
+    outer->addLayout(buildBottomButtons());
+    for (QWidget *w : {static_cast<QWidget *>(txtAnno), static_cast<QWidget *>(txtFile),
+                       static_cast<QWidget *>(txtMessaggio)})
+        w->installEventFilter(this);
+    connectButtons();
+}
 
+// The header, the list under it and the cover of its scroll bar.
+void frmAlarm::buildList(QVBoxLayout *outer)
+{
     lblLista = new QLabel(AlarmListHeader, this);
     lblLista->setFont(fixedPitchFont(true));
     lblLista->setObjectName(QStringLiteral("lblLista"));
@@ -290,7 +303,11 @@ void frmAlarm::build()
     fraNascondi->setAutoFillBackground(true);
     fraNascondi->setBackgroundRole(QPalette::Window);
     fraNascondi->installEventFilter(this);
+}
 
+// The list's commands, run at the press of the button.
+QHBoxLayout *frmAlarm::buildListButtons()
+{
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(4);
     auto press = [this, buttons](const char *caption, const char *tip, const char *name,
@@ -322,14 +339,27 @@ void frmAlarm::build()
                     "cmdTipo", "delayed1", &frmAlarm::cmdTipo_Click);
     cmdTipo->setCheckable(true);
     static_cast<PressButton *>(cmdTipo)->anyButton = true;
-    outer->addLayout(buttons);
+    return buttons;
+}
 
+// The fields of the selected alarms, row by row.
+QGroupBox *frmAlarm::buildFields()
+{
     fraComandi = new QGroupBox(QStringLiteral("Alarms Selected: 0/0"), this);
     fraComandi->setObjectName(QStringLiteral("fraComandi"));
     auto *g = new QGridLayout(fraComandi);
     g->setHorizontalSpacing(6);
     g->setVerticalSpacing(5);
+    g->addLayout(buildStatusRow(), 0, 0, 1, 4);
+    buildWhenRow(g, 1);
+    buildTextRows(g, 2);
+    g->setColumnStretch(1, 1);
+    return fraComandi;
+}
 
+// ON, OFF after the ring, the counter and the repeat.
+QHBoxLayout *frmAlarm::buildStatusRow()
+{
     chkStatus = new TriCheck(QStringLiteral("Set Alarm O&N."), fraComandi);
     chkStatus->setObjectName(QStringLiteral("chkStatus"));
     chkStatus->setTristate(true);
@@ -346,6 +376,8 @@ void frmAlarm::build()
     cmdReset->setObjectName(QStringLiteral("cmdReset"));
     cmdDelay = new QPushButton(RepeatCaption, fraComandi);
     cmdDelay->setObjectName(QStringLiteral("cmdDelay"));
+    cmdReset->setAutoDefault(false);
+    cmdDelay->setAutoDefault(false);
     auto *row1 = new QHBoxLayout;
     row1->addWidget(chkStatus);
     row1->addSpacing(12);
@@ -356,8 +388,12 @@ void frmAlarm::build()
     row1->addWidget(cmdReset);
     row1->addSpacing(12);
     row1->addWidget(cmdDelay);
-    g->addLayout(row1, 0, 0, 1, 4);
+    return row1;
+}
 
+// Year and month, day and its ordinal, hour and minute.
+void frmAlarm::buildWhenRow(QGridLayout *g, int row)
+{
     lblAnno = new QLabel(QStringLiteral("&Y.M.:"), fraComandi);
     txtAnno = new QLineEdit(fraComandi);
     txtAnno->setObjectName(QStringLiteral("txtAnno"));
@@ -392,9 +428,13 @@ void frmAlarm::build()
     row2->addWidget(lblDuPunti);
     row2->addWidget(cboMinuti);
     row2->addStretch(1);
-    g->addWidget(lblAnno, 1, 0);
-    g->addLayout(row2, 1, 1, 1, 3);
+    g->addWidget(lblAnno, row, 0);
+    g->addLayout(row2, row, 1, 1, 3);
+}
 
+// The file to start, what to show and the message, from `row` on.
+void frmAlarm::buildTextRows(QGridLayout *g, int row)
+{
     lblFile = new QLabel(QStringLiteral("&Start:"), fraComandi);
     txtFile = new QLineEdit(fraComandi);
     txtFile->setObjectName(QStringLiteral("txtFile"));
@@ -402,28 +442,31 @@ void frmAlarm::build()
     lblFile->setBuddy(txtFile);
     cmdBrowse = new QPushButton(QStringLiteral("&Browse..."), fraComandi);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
-    g->addWidget(lblFile, 2, 0);
-    g->addWidget(txtFile, 2, 1, 1, 2);
-    g->addWidget(cmdBrowse, 2, 3);
+    cmdBrowse->setAutoDefault(false);
+    g->addWidget(lblFile, row, 0);
+    g->addWidget(txtFile, row, 1, 1, 2);
+    g->addWidget(cmdBrowse, row, 3);
 
     lblShow = new QLabel(QStringLiteral("Sho&w:"), fraComandi);
     cboShow = dropDown({}, fraComandi);
     cboShow->setObjectName(QStringLiteral("cboShow"));
     cboShow->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     lblShow->setBuddy(cboShow);
-    g->addWidget(lblShow, 3, 0);
-    g->addWidget(cboShow, 3, 1, 1, 3);
+    g->addWidget(lblShow, row + 1, 0);
+    g->addWidget(cboShow, row + 1, 1, 1, 3);
 
     lblMessaggio = new QLabel(QStringLiteral("&Message:"), fraComandi);
     txtMessaggio = new QLineEdit(fraComandi);
     txtMessaggio->setObjectName(QStringLiteral("txtMessaggio"));
     txtMessaggio->setMaxLength(AlarmTextMax);
     lblMessaggio->setBuddy(txtMessaggio);
-    g->addWidget(lblMessaggio, 4, 0);
-    g->addWidget(txtMessaggio, 4, 1, 1, 3);
-    g->setColumnStretch(1, 1);
-    outer->addWidget(fraComandi);
+    g->addWidget(lblMessaggio, row + 2, 0);
+    g->addWidget(txtMessaggio, row + 2, 1, 1, 3);
+}
 
+// The alarm window's look, OK and Cancel.
+QHBoxLayout *frmAlarm::buildBottomButtons()
+{
     cmdBCol = new QPushButton(QStringLiteral("BackColor&..."), this);
     cmdBCol->setObjectName(QStringLiteral("cmdBCol"));
     cmdFont = new QPushButton(QStringLiteral("Font&..."), this);
@@ -436,7 +479,7 @@ void frmAlarm::build()
     cmdAnnulla = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
     cmdAnnulla->setAutoDefault(false);
-    for (QPushButton *b : {cmdReset, cmdDelay, cmdBrowse, cmdBCol, cmdFont, cmdFontColor})
+    for (QPushButton *b : {cmdBCol, cmdFont, cmdFontColor})
         b->setAutoDefault(false);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(cmdBCol);
@@ -445,12 +488,12 @@ void frmAlarm::build()
     bottom->addStretch(1);
     bottom->addWidget(cmdOK);
     bottom->addWidget(cmdAnnulla);
-    outer->addLayout(bottom);
+    return bottom;
+}
 
-    for (QWidget *w : {static_cast<QWidget *>(txtAnno), static_cast<QWidget *>(txtFile),
-                       static_cast<QWidget *>(txtMessaggio)})
-        w->installEventFilter(this);
-
+// The buttons' commands (the list's run at their press), and the list's selection.
+void frmAlarm::connectButtons()
+{
     connect(cmdReset, &QPushButton::clicked, this, &frmAlarm::cmdReset_Click);
     connect(cmdDelay, &QPushButton::clicked, this, &frmAlarm::cmdDelay_Click);
     connect(cmdBrowse, &QPushButton::clicked, this, &frmAlarm::cmdBrowse_Click);

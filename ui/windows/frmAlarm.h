@@ -17,11 +17,14 @@ class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
+class QVBoxLayout;
 
 namespace qel {
 
@@ -117,6 +120,14 @@ protected:
 
 private:
     void build();
+    void buildList(QVBoxLayout *outer);
+    QHBoxLayout *buildListButtons();
+    QGroupBox *buildFields();
+    QHBoxLayout *buildStatusRow();
+    void buildWhenRow(QGridLayout *g, int row);
+    void buildTextRows(QGridLayout *g, int row);
+    QHBoxLayout *buildBottomButtons();
+    void connectButtons();
     void connectFields();
     // Mostra's showing: the list from the editor's rows, the first row selected.
     void Mostra();

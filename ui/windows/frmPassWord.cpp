@@ -240,7 +240,7 @@ std::optional<QString> frmPassWord::askPassword(const QString &caption)
     return answer;
 }
 
-void frmPassWord::SetPassWord(MainWindowHost &host, QWidget *mainWindow, QWidget *editorBox)
+void frmPassWord::setPassWord(MainWindowHost &host, QWidget *mainWindow, QWidget *editorBox)
 {
     if (!host.hideEnabled())
         return;

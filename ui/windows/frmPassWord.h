@@ -3,7 +3,7 @@
 //
 // Wiring (app/Main.cpp): start-up creates one frmPassWord with the session and the services and
 // makes it the services' passwordPrompt (the loader asks through it); mnuPassWordItem runs
-// SetPassWord over the main window's visible editor box.
+// setPassWord over the main window's visible editor box.
 #pragma once
 
 #include "platform/PasswordPrompt.h"
@@ -40,7 +40,7 @@ public:
     // NotePadPassword and PasswordSeed from it.
     std::optional<QString> askPassword(const QString &caption) override;
     // Set mode, the command of mnuPassWordItem; returns at once while the main window is busy.
-    void SetPassWord(MainWindowHost &host, QWidget *mainWindow, QWidget *editorBox);
+    void setPassWord(MainWindowHost &host, QWidget *mainWindow, QWidget *editorBox);
 
     // The mode is told by the caption.
     bool requiredMode() const;

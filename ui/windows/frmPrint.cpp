@@ -57,6 +57,18 @@ frmPrint::frmPrint(MainView &main, Session &session, Services &services,
     setWindowTitle(QStringLiteral("Qel - Print the Contents of the Sheets"));
     setModal(true);
 
+    buildPrinterBox();
+    buildRangeBox();
+    buildOrientationBox();
+    buildCopiesBox();
+    buildButtons();
+    layOut();
+    connectControls();
+}
+
+// The printer's name, place and the reminder to check it.
+void frmPrint::buildPrinterBox()
+{
     fraPrinter = new QGroupBox(QStringLiteral("Printer"), this);
     lblDeviceName = label(QString(), fraPrinter);
     lblPrinterPort = label(QString(), fraPrinter);
@@ -69,20 +81,22 @@ frmPrint::frmPrint(MainView &main, Session &session, Services &services,
     lblDeviceName->setFont(bold);
     for (QLabel *&p : picPrinter)
         p = picture(QStringLiteral(":/print/printer.png"), fraPrinter);
-    {
-        auto *grid = new QGridLayout(fraPrinter);
-        grid->addWidget(picPrinter[0], 0, 0, 3, 1, Qt::AlignTop);
-        grid->addWidget(label(QStringLiteral("Name:"), fraPrinter), 0, 1, Qt::AlignRight);
-        grid->addWidget(lblDeviceName, 0, 2);
-        grid->addWidget(label(QStringLiteral("Where:"), fraPrinter), 1, 1, Qt::AlignRight);
-        grid->addWidget(lblPrinterPort, 1, 2);
-        grid->addWidget(label(QStringLiteral("Comment:"), fraPrinter), 2, 1,
-                        Qt::AlignRight | Qt::AlignTop);
-        grid->addWidget(lblPrinterComment, 2, 2);
-        grid->addWidget(picPrinter[1], 0, 3, 3, 1, Qt::AlignTop);
-        grid->setColumnStretch(2, 1);
-    }
+    auto *grid = new QGridLayout(fraPrinter);
+    grid->addWidget(picPrinter[0], 0, 0, 3, 1, Qt::AlignTop);
+    grid->addWidget(label(QStringLiteral("Name:"), fraPrinter), 0, 1, Qt::AlignRight);
+    grid->addWidget(lblDeviceName, 0, 2);
+    grid->addWidget(label(QStringLiteral("Where:"), fraPrinter), 1, 1, Qt::AlignRight);
+    grid->addWidget(lblPrinterPort, 1, 2);
+    grid->addWidget(label(QStringLiteral("Comment:"), fraPrinter), 2, 1,
+                    Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(lblPrinterComment, 2, 2);
+    grid->addWidget(picPrinter[1], 0, 3, 3, 1, Qt::AlignTop);
+    grid->setColumnStretch(2, 1);
+}
 
+// All, the current tab, the selection or the tabs typed, and one page a tab or not.
+void frmPrint::buildRangeBox()
+{
     fraRange = new QGroupBox(QStringLiteral("Print Range"), this);
     optRangeAll = new QRadioButton(QStringLiteral("&All."), fraRange);
     optRangeCurrent = new QRadioButton(QStringLiteral("C&urrent Tab."), fraRange);
@@ -94,45 +108,49 @@ frmPrint::frmPrint(MainView &main, Session &session, Services &services,
     optContinuo = new QRadioButton(QStringLiteral("Cont&inuous."), fraDivision);
     optDivide = new QRadioButton(QStringLiteral("&1 Page/Tab."), fraDivision);
     optDivide->setChecked(true);
-    {
-        auto *division = new QHBoxLayout(fraDivision);
-        division->addWidget(optContinuo);
-        division->addWidget(optDivide);
-        auto *tabs = new QHBoxLayout;
-        tabs->addWidget(optRangeTabs);
-        tabs->addWidget(txtTabs, 1);
-        auto *range = new QVBoxLayout(fraRange);
-        range->addWidget(optRangeAll);
-        range->addWidget(optRangeCurrent);
-        range->addWidget(optRangeSelected);
-        range->addLayout(tabs);
-        range->setSpacing(4);
-        for (const char *note :
-             {"*: Type Tab Number or Its Caption or", "a Numerical Interval, Divided by a",
-              "Comma (e.g.: Memo, 4-7, 1, 9)."}) {
-            QLabel *l = label(QString::fromLatin1(note), fraRange);
-            l->setIndent(8);
-            range->addWidget(l);
-        }
-        range->addWidget(fraDivision);
-        range->addStretch();
+    auto *division = new QHBoxLayout(fraDivision);
+    division->addWidget(optContinuo);
+    division->addWidget(optDivide);
+    auto *tabs = new QHBoxLayout;
+    tabs->addWidget(optRangeTabs);
+    tabs->addWidget(txtTabs, 1);
+    auto *range = new QVBoxLayout(fraRange);
+    range->addWidget(optRangeAll);
+    range->addWidget(optRangeCurrent);
+    range->addWidget(optRangeSelected);
+    range->addLayout(tabs);
+    range->setSpacing(4);
+    for (const char *note :
+         {"*: Type Tab Number or Its Caption or", "a Numerical Interval, Divided by a",
+          "Comma (e.g.: Memo, 4-7, 1, 9)."}) {
+        QLabel *l = label(QString::fromLatin1(note), fraRange);
+        l->setIndent(8);
+        range->addWidget(l);
     }
+    range->addWidget(fraDivision);
+    range->addStretch();
+}
 
+// Portrait or landscape, with the picture of the one chosen.
+void frmPrint::buildOrientationBox()
+{
     fraOrientazione = new QGroupBox(QStringLiteral("Orientation"), this);
     optOrientationPortrait = new QRadioButton(QStringLiteral("&Portrait."), fraOrientazione);
     optOrientationLandscape = new QRadioButton(QStringLiteral("&Landscape."), fraOrientazione);
     imgPortrait = picture(QStringLiteral(":/print/portrait.png"), fraOrientazione);
     imgLandscape = picture(QStringLiteral(":/print/landscape.png"), fraOrientazione);
-    {
-        auto *grid = new QGridLayout(fraOrientazione);
-        grid->addWidget(optOrientationPortrait, 0, 0);
-        grid->addWidget(optOrientationLandscape, 1, 0);
-        // Both pictures in one place: the chosen orientation's shows.
-        grid->addWidget(imgPortrait, 0, 1, 2, 1);
-        grid->addWidget(imgLandscape, 0, 1, 2, 1);
-        grid->setColumnStretch(0, 1);
-    }
+    auto *grid = new QGridLayout(fraOrientazione);
+    grid->addWidget(optOrientationPortrait, 0, 0);
+    grid->addWidget(optOrientationLandscape, 1, 0);
+    // Both pictures in one place: the chosen orientation's shows.
+    grid->addWidget(imgPortrait, 0, 1, 2, 1);
+    grid->addWidget(imgLandscape, 0, 1, 2, 1);
+    grid->setColumnStretch(0, 1);
+}
 
+// The number of copies and its up-down bar.
+void frmPrint::buildCopiesBox()
+{
     fraCopie = new QGroupBox(QStringLiteral("Copies"), this);
     QLabel *lblCopie = label(QStringLiteral("&Number of Copies:"), fraCopie);
     txtCopie = new QLineEdit(fraCopie);
@@ -150,15 +168,17 @@ frmPrint::frmPrint(MainView &main, Session &session, Services &services,
     copies->setFixedSize(32 + 16, 32);
     for (QLabel *&p : imgCopie)
         p = picture(QStringLiteral(":/print/copy.png"), copies);
-    {
-        auto *row = new QHBoxLayout(fraCopie);
-        row->addWidget(lblCopie);
-        row->addWidget(txtCopie);
-        row->addWidget(vscCopie);
-        row->addStretch();
-        row->addWidget(copies);
-    }
+    auto *row = new QHBoxLayout(fraCopie);
+    row->addWidget(lblCopie);
+    row->addWidget(txtCopie);
+    row->addWidget(vscCopie);
+    row->addStretch();
+    row->addWidget(copies);
+}
 
+// OK prints, Cancel closes.
+void frmPrint::buildButtons()
+{
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
@@ -166,7 +186,11 @@ frmPrint::frmPrint(MainView &main, Session &session, Services &services,
         b->setMinimumWidth(81);
     connect(cmdOK, &QPushButton::clicked, this, &frmPrint::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPrint::cmdCancel_Click);
+}
 
+// The printer above; the range beside the orientation, the copies and the buttons.
+void frmPrint::layOut()
+{
     auto *right = new QVBoxLayout;
     right->addWidget(fraOrientazione);
     right->addWidget(fraCopie);
@@ -182,7 +206,11 @@ frmPrint::frmPrint(MainView &main, Session &session, Services &services,
     all->addWidget(fraPrinter);
     all->addLayout(middle);
     all->setSizeConstraint(QLayout::SetFixedSize);
+}
 
+// The choices at work: the range, the division, the orientation, the copies.
+void frmPrint::connectControls()
+{
     for (QRadioButton *o : {optRangeAll, optRangeCurrent, optRangeSelected, optRangeTabs})
         connect(o, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
@@ -306,7 +334,7 @@ void frmPrint::cmdOK_Click()
     // The text of an encrypted NotePad stays its owner's in a file too.
     printer_->setOwnerOnly(!np.NotePadPassword.isEmpty());
     setCursor(Qt::WaitCursor);
-    const PrintOutcome outcome = PrintSheets(services_, np, *printer_, job);
+    const PrintOutcome outcome = printSheets(services_, np, *printer_, job);
     unsetCursor();
     if (outcome != PrintOutcome::Nothing)
         done(outcome == PrintOutcome::Printed ? Accepted : Rejected);

@@ -57,6 +57,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    void buildPrinterBox();
+    void buildRangeBox();
+    void buildOrientationBox();
+    void buildCopiesBox();
+    void buildButtons();
+    void layOut();
+    void connectControls();
     void Activate();
     void rangeChosen();
     void orientationChosen();

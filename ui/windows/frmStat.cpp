@@ -153,7 +153,7 @@ frmStat::frmStat(MainView &main, Session &session, Services &services)
     all->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void frmStat::Build()
+void frmStat::build()
 {
     main_.setPointer(MainView::Pointer::Busy);
     setCursor(Qt::WaitCursor);
@@ -201,7 +201,7 @@ void frmStat::cmdRefresh_Click()
     if (!session_.notepad.UnsavedChanges)
         return;
     main_.saveNotePad();
-    Build();
+    build();
 }
 
 void frmStat::cmdCopy_Click()
@@ -237,7 +237,7 @@ void frmStat::showEvent(QShowEvent *e)
 {
     placeWindow(session_, *this, session_.notepad.StatisticsPos, *main_.widget());
     QDialog::showEvent(e);
-    Build();
+    build();
 }
 
 bool frmStat::eventFilter(QObject *watched, QEvent *e)

@@ -24,7 +24,7 @@ public:
     frmStat(MainView &main, Session &session, Services &services);
 
     // Builds everything from the stored sheets and the file; run on each activation.
-    void Build();
+    void build();
     QString report() const { return report_; }
 
     void cmdOK_Click();

@@ -459,8 +459,8 @@ void frmTrova::findNext()
     main_.storeCurrentSheet();
     NotePad &n = session_.notepad;
     EditorBox *box = main_.currentBox();
-    const FindResult r = FindNext(services_, n, findText(), options(), search_, box->selStart(),
-                                  cmdSostituisci->isEnabled());
+    const FindResult r = qel::findNext(services_, n, findText(), options(), search_,
+                                       box->selStart(), cmdSostituisci->isEnabled());
     if (r.outcome == FindOutcome::NotFound) {
         cmdSostituisci->setEnabled(false);
         focusFindText();
@@ -471,7 +471,7 @@ void frmTrova::findNext()
     if (r.sheet == n.CurrentSheet) {
         box->setSelection(r.position, r.length);
     } else {
-        // The sheet switch shows the found sheet with the Selection that FindNext gave it.
+        // The sheet switch shows the found sheet with the Selection that findNext gave it.
         main_.tabBar()->setCurrentIndex(r.sheet);
         if (n.CurrentSheet != r.sheet)
             main_.tabQel_Click();
@@ -521,7 +521,7 @@ void frmTrova::cmdTutto_Click()
         HeldNotices notices(services_.dialogs);
         Services held = services_;
         held.dialogs = &notices;
-        r = ReplaceAll(held, n, findText(), replacementText(), options(), selStart);
+        r = replaceAll(held, n, findText(), replacementText(), options(), selStart);
         if (r.outcome == ReplaceAllOutcome::Done) {
             cmdSostituisci->setEnabled(false);
             // Through the change handling, which also notices a NotePad left without text.
@@ -545,7 +545,7 @@ void frmTrova::cmdCount_Click()
         return;
     beginCommand();
     main_.storeCurrentSheet();
-    CountAll(services_, session_.notepad, findText(), options(), search_,
+    countAll(services_, session_.notepad, findText(), options(), search_,
              main_.currentBox()->selStart(), cmdSostituisci->isEnabled());
     search_.SearchRestart = true;
     refreshReplace();
