@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsSet("QEL_EXIT_AT_FIRST_ACTIVATION")) {
         // For measuring start-up: end, saving nothing, once the window is first activated.
         static qel::Runtime rt;
-        qel::MainView *w = qel::StartQel(rt, args.join(QLatin1Char(' ')));
+        qel::MainView *w = qel::startQel(rt, args.join(QLatin1Char(' ')));
         if (!w)
             return 1;
         w->whenActivated(&app, [] { std::_Exit(0); });

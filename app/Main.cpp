@@ -37,6 +37,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
 
 #include <cmath>
 #include <cstdlib>
@@ -150,6 +154,68 @@ void wireTick(Runtime &rt, MainView &w, WindowParts &parts)
     h.ring = [&parts](QString &entry, int list) { parts.ringing->Suona(entry, list); };
 }
 
+// The password window, built when it is first needed (an encrypted NotePad's load, "Set
+// PassWord..."): the start of a plain NotePad does not pay for its boxes.
+class PassWordOnDemand final : public PasswordPrompt {
+public:
+    PassWordOnDemand(Session &s, Services &services) : s_(s), services_(services) {}
+    void setOwner(QWidget *owner) { owner_ = owner; }
+    frmPassWord &window()
+    {
+        if (!w_) {
+            w_ = new frmPassWord(s_, services_);
+            if (owner_)
+                w_->setParent(owner_, w_->windowFlags());
+            // The earlier backups do not hold a new password: the user chooses what becomes of
+            // them.
+            w_->passWordChanged = [this](const QString &oldPassword) {
+                offerToProtectBackups(s_, services_, oldPassword);
+            };
+        }
+        return *w_;
+    }
+    std::optional<QString> askPassword(const QString &caption) override
+    {
+        return window().askPassword(caption);
+    }
+
+private:
+    Session &s_;
+    Services &services_;
+    QPointer<QWidget> owner_;
+    QPointer<frmPassWord> w_;
+};
+
+// A window that the start does not build: install builds it and provides its commands at the
+// first use of one of them, which then runs as provided. Until then each command is enabled as
+// install leaves it. The first use waits for the dispatch that runs it to return, since install
+// replaces the very command that is running.
+void installOnFirstUse(MainView &main, const std::vector<std::pair<Cmd, int>> &commands,
+                       std::function<void()> install)
+{
+    auto pending = std::make_shared<std::function<void()>>(std::move(install));
+    for (const auto &[cmd, index] : commands) {
+        main.provideCommand(
+            cmd,
+            [&main, pending, cmd = cmd, index = index] {
+                if (!*pending)
+                    return;
+                QTimer::singleShot(0, main.widget(), [&main, pending, cmd, index] {
+                    if (!*pending)
+                        return; // a second use before the first ran
+                    const std::function<void()> build = std::move(*pending);
+                    *pending = nullptr;
+                    build();
+                    if (QAction *a = main.action(cmd, index))
+                        a->trigger();
+                });
+            },
+            index);
+        if (QAction *a = main.action(cmd, index))
+            a->setEnabled(true);
+    }
+}
+
 QString readMeBoxText;
 bool readMeBoxWarning = false;
 
@@ -259,29 +325,36 @@ void wireMainWindowHooks(MainView &main, TrayController &controller, Session &s)
 }
 
 // Always on top, the password, the statistics and the About window.
-void installWindowCommands(MainView &main, Session &s, Services &services, frmPassWord *passWord,
-                           MainHost &host)
+void installWindowCommands(MainView &main, Session &s, Services &services,
+                           PassWordOnDemand *passWord, MainHost &host)
 {
     main.provideCommand(Cmd::mnuTopItem, [&main, &s] {
         main.action(Cmd::mnuTopItem)->setChecked(alwaysOnTopCommand(s, main.windowFlags()));
     });
     main.action(Cmd::mnuTopItem)->setEnabled(true);
-    // The earlier backups do not hold the new password: the user chooses what becomes of them.
-    passWord->passWordChanged = [&s, &services](const QString &oldPassword) {
-        offerToProtectBackups(s, services, oldPassword);
-    };
     main.provideCommand(Cmd::mnuPassWordItem, [&main, passWord, &host] {
-        passWord->setPassWord(host, main.widget(), main.currentBox());
+        passWord->window().setPassWord(host, main.widget(), main.currentBox());
     });
     main.action(Cmd::mnuPassWordItem)->setEnabled(true);
-    installStatisticsWindow(main, s, services);
-    installAboutWindow(
-        main, s, services, [] { return startupReadMeText(); },
-        [] {
-            bool warning = false;
-            startupReadMeText(&warning);
-            return warning;
-        });
+    // The windows that only their own commands open are built at their first use.
+    installOnFirstUse(main, {{Cmd::mnuStatItem, 0}},
+                      [&main, &s, &services] { installStatisticsWindow(main, s, services); });
+    installOnFirstUse(main,
+                      {{Cmd::mnuAboutItem, 0},
+                       {Cmd::mnuHelpItem, 0},
+                       {Cmd::mnuHelpItem, 1},
+                       {Cmd::mnuHelpItem, 2},
+                       {Cmd::mnuHelpItem, 3}},
+                      [&main, &s, &services] {
+                          installAboutWindow(
+                              main, s, services, [] { return startupReadMeText(); },
+                              [] {
+                                  bool warning = false;
+                                  startupReadMeText(&warning);
+                                  return warning;
+                              });
+                      });
+    main.toolButton(cmdHelp)->setEnabled(true);
 }
 
 // The editing commands, the commands on the sheets and their text, and the windows of the tools.
@@ -293,10 +366,24 @@ void installToolCommands(Runtime &rt, MainView &main)
     installTabCommands(main, s, services, rt.search);
     installTextToolCommands(main, s, services);
     installFindWindow(main, s, services, rt.search);
-    installAlarmWindow(main, s, services);
+    installOnFirstUse(main, {{Cmd::mnuAlarmItem, 0}},
+                      [&main, &s, &services] { installAlarmWindow(main, s, services); });
+    main.toolButton(cmdAlarm)->setEnabled(true);
     installProgramQuestion(main, s, services);
     static QtPickers pickers;
-    installOptionsWindow(main, s, services, pickers, demoText());
+    installOnFirstUse(
+        main,
+        {{Cmd::mnuOptionsItem, 0},
+         {Cmd::mnuProgramSettingsItem, 0},
+         {Cmd::mnuProgramSettingsItem, 1},
+         {Cmd::mnuNotePadPropertiesItem, 0},
+         {Cmd::mnuNotePadPropertiesItem, 1},
+         {Cmd::mnuNotePadPropertiesItem, 2},
+         {Cmd::mnuNotePadPropertiesItem, 3},
+         {Cmd::mnuClipBoardHistoryItem, 0},
+         {Cmd::mnuClipBoardHistoryItem, 1}},
+        [&main, &s, &services] { installOptionsWindow(main, s, services, pickers, demoText()); });
+    main.toolButton(cmdOptions)->setEnabled(true);
     installPrintWindow(main, s, services, std::make_unique<QtPrinter>());
 }
 
@@ -370,7 +457,7 @@ QString startupReadMeText(bool *isWarning)
     return readMeBoxText;
 }
 
-MainView *StartQel(Runtime &rt, const QString &commandLine)
+MainView *startQel(Runtime &rt, const QString &commandLine)
 {
     Session &s = rt.session;
     Services &services = rt.services;
@@ -391,13 +478,16 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
     const QSize desk = readScreenMetrics(s, screen);
 
     // The windows, hidden; the password window keeps itself topmost.
-    auto *passWord = new frmPassWord(s, services);
+    auto *passWord = new PassWordOnDemand(s, services);
     services.passwordPrompt = passWord;
     MainView &main = createHiddenMainWindow(rt, desk);
     QWidget *window = main.widget();
     auto *parts = new WindowParts(main, rt);
     TrayController &controller = parts->controller;
-    passWord->setParent(window, passWord->windowFlags());
+    passWord->setOwner(window);
+    // Lives as long as the services that point to it: to the end of the program.
+    static std::unique_ptr<PassWordOnDemand> keepPassWord;
+    keepPassWord.reset(passWord);
 
     wireMainWindowHooks(main, controller, s);
     installWindowCommands(main, s, services, passWord, parts->host);
@@ -439,7 +529,7 @@ MainView *StartQel(Runtime &rt, const QString &commandLine)
 int Main(const QString &commandLine)
 {
     Runtime rt;
-    MainView *main = StartQel(rt, commandLine);
+    MainView *main = startQel(rt, commandLine);
     if (!main)
         return 0;
     const QPointer<QWidget> window = main->widget();

@@ -71,7 +71,7 @@ struct Runtime;
 // Start-up up to showing the main window, with rt as the owner of the run-time state (it must
 // outlive the window); nothing when the program ends instead (help-only start, a NotePad that may
 // not be replaced).
-MainView *StartQel(Runtime &rt, const QString &commandLine);
+MainView *startQel(Runtime &rt, const QString &commandLine);
 // The whole start-up and the event loop; returns the exit code. commandLine is every argument after
 // the program name, joined by blanks.
 int Main(const QString &commandLine);

@@ -154,6 +154,33 @@ void BM_PlainLoadFile(benchmark::State &state)
 }
 BENCHMARK(BM_PlainLoadFile)->Unit(benchmark::kMillisecond);
 
+// The same whole LoadNotePad of the encrypted file, its password given at the prompt.
+void BM_EncryptedLoadFile(benchmark::State &state)
+{
+    const Files &f = files();
+    QTemporaryDir home;
+    fake::FakeServices fakes;
+    Session session;
+    session.ProgramDirectory = home.path();
+    session.CurrentNotePadFile = QStringLiteral("Max.ini");
+    {
+        QFile out(session.currentNotePadPath());
+        out.open(QIODevice::WriteOnly);
+        out.write(f.encryptedBytes);
+    }
+    StorageView view;
+    FileLayer files;
+    for (auto _ : state) {
+        session.notepad = NotePad();
+        fakes.password.answers.enqueue(Password);
+        if (LoadNotePad({session, fakes, files}, session.currentNotePadPath(), view) !=
+            LoadOutcome::Loaded)
+            state.SkipWithError("not loaded");
+    }
+    state.SetBytesProcessed(state.iterations() * f.encryptedBytes.size());
+}
+BENCHMARK(BM_EncryptedLoadFile)->Unit(benchmark::kMillisecond);
+
 // Kilobytes of a line of /proc/self/status.
 long statusKb(const char *key)
 {

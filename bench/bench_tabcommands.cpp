@@ -38,8 +38,8 @@ void BM_AddAndRemoveFirstSheet(benchmark::State &state)
     NotePad n = largest();
     for (auto _ : state) {
         n.CurrentSheet = 0;
-        AddSheet(n);
-        RemoveSheet(n);
+        addSheet(n);
+        removeSheet(n);
         benchmark::DoNotOptimize(n.NumberOfSheets);
     }
 }

@@ -246,6 +246,31 @@ void BM_SumColumns(benchmark::State &state)
 }
 BENCHMARK(BM_SumColumns)->Unit(benchmark::kMillisecond);
 
+// The lines that bench/sum_vs_awk.py writes and times `awk '{s+=$3}'` on, read from the file
+// named by QEL_SUM_LINES; the selection covers the third field of the first line (columns 16 to
+// 25, after a tab). The total is given as a counter, for the script to check against awk's.
+void BM_SumColumnsFile(benchmark::State &state)
+{
+    QFile file(qEnvironmentVariable("QEL_SUM_LINES"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("QEL_SUM_LINES names no readable file (bench/sum_vs_awk.py)");
+        return;
+    }
+    fake::FakeServices fakes;
+    Locale::pin(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString text = QString::fromLatin1(file.readAll());
+    double total = 0;
+    for (auto _ : state) {
+        auto r = sumColumns(fakes, text, 15, 10);
+        if (!r)
+            fail("sum file");
+        total = r->total;
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["total"] = total;
+}
+BENCHMARK(BM_SumColumnsFile)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

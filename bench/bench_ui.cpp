@@ -2,6 +2,7 @@
 // the real program, from process start to the first activation of the main window, with the
 // default NotePad and with a maximal one.
 #include "bench/OffscreenMain.h"
+#include "bench/StartUpFiles.h"
 
 #include "app/Runtime.h"
 #include "notepad/NotePadFile.h"
@@ -25,19 +26,7 @@ using namespace qel;
 
 namespace {
 
-// kind 0: lines of 78 characters; 1: one paragraph of words that fills the sheet; 2: one word
-// that fills it (a pasted code or key, which a wrapping box can break only anywhere).
-QString fullText(int kind)
-{
-    if (kind == 2)
-        return QString(MaxSheetText, QLatin1Char('w'));
-    const QString line = kind == 1 ? QStringLiteral("word ")
-                                   : QString(76, QLatin1Char('w')) + QStringLiteral("\r\n");
-    QString t;
-    while (t.size() + line.size() <= MaxSheetText)
-        t += line;
-    return t.leftJustified(MaxSheetText, QLatin1Char('.'));
-}
+using bench::fullText;
 
 // state.range(0): the box (ScrollBarX); range(1): the kind of text (fullText).
 void BM_SwitchToFullSheet(benchmark::State &state)
@@ -82,52 +71,29 @@ BENCHMARK(BM_SwitchToFullSheet)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(bytes);
-}
-
-// state.range(0): 1 for a maximal NotePad (64 full sheets, 2,001 + 2,001 alarm lines).
+// state.range(0): 1 for a maximal NotePad (64 full sheets, 2,001 + 2,001 alarm lines). The real
+// program with its real curtain, on the offscreen platform unless QEL_BENCH_QPA names another
+// (xcb, with DISPLAY set to an Xvfb display, to draw through the X server as well).
 void BM_StartUp(benchmark::State &state)
 {
     QTemporaryDir home;
-    for (const char *name : {"ReadMe.txt", "Qel.hlp", "FILE_ID.DIZ"})
-        QFile::copy(QStringLiteral(QEL_SOURCE_DIR "/resources/") + QLatin1String(name),
-                    home.filePath(QLatin1String(name)));
-    writeFile(home.filePath(QStringLiteral("Qel.boot")), "Qel.ini\r\n");
-    Session s;
-    s.ProgramDirectory = home.path();
-    const Services none;
-    ApplyDefaultSettings(s, none, true);
-    if (state.range(0) == 1) {
-        s.notepad.NumberOfSheets = MaxSheets;
-        const QString text = fullText(0);
-        for (int i = 0; i < MaxSheets; ++i) {
-            s.notepad.Sheets[size_t(i)].Caption = QStringLiteral("Sheet %1").arg(i + 1);
-            s.notepad.Sheets[size_t(i)].Text = text;
-        }
-        for (int list = 0; list < 2; ++list)
-            for (int i = 0; i < MaxAlarms; ++i)
-                s.notepad.AlarmLists[size_t(list)]
-                    << (list ? QStringLiteral("Delayed") : QStringLiteral("OFF"))
-                               .leftJustified(70, QLatin1Char('.')) +
-                           QStringLiteral("005000").leftJustified(11, QLatin1Char('-')) +
-                           QStringLiteral("Alarm");
-    }
-    const QByteArray file = writeNotePad(s.notepad, 0, home.path());
+    bench::prepareHome(home.path(), QStringLiteral(QEL_SOURCE_DIR));
+    const QByteArray file = bench::startUpNotePad(home.path(), state.range(0) == 1);
+    const QString qpa = qEnvironmentVariable("QEL_BENCH_QPA", QStringLiteral("offscreen"));
+    // QEL_BENCH_EXECUTABLE: another build of the program, to compare builds in one run.
+    const QString program =
+        qEnvironmentVariable("QEL_BENCH_EXECUTABLE", QStringLiteral(QEL_EXECUTABLE));
     for (auto _ : state) {
         state.PauseTiming();
-        writeFile(home.filePath(QStringLiteral("Qel.ini")), file);
+        bench::writeFile(home.filePath(QStringLiteral("Qel.ini")), file);
         QProcess qel;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QEL_HOME"), home.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), qpa);
         env.insert(QStringLiteral("QEL_EXIT_AT_FIRST_ACTIVATION"), QStringLiteral("1"));
         qel.setProcessEnvironment(env);
         state.ResumeTiming();
-        qel.start(QStringLiteral(QEL_EXECUTABLE), {});
+        qel.start(program, {});
         if (!qel.waitForFinished(30000) || qel.exitCode() != 0) {
             state.SkipWithError("Qel did not reach its first activation");
             break;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace qel {
 
@@ -59,16 +60,54 @@ public:
     bool decryptDigits(const char *digits, qsizetype len, QByteArray &codes,
                        const std::function<void(qint64)> &progress = {});
 
+    // encryptCodes in two steps: encryptLater appends the field's digits before and after its
+    // codes' digits, and room for these (from room on), advancing the sequence past the whole
+    // field; fillDigits then writes the codes' digits there. fillDigits may run on any thread, for
+    // any number of fields at once.
+    struct Pending {
+        std::uint64_t state;
+        int a;
+        int p;
+    };
+    Pending encryptLater(qsizetype n, QByteArray &out, qsizetype &room);
+    void fillDigits(const Pending &field, const unsigned char *codes, qsizetype n, char *dst) const;
+
     bool enabled() const { return !password_.isEmpty(); }
     CipherRandom &random() { return random_; }
 
 private:
     int next(int scale) { return static_cast<int>(static_cast<double>(random_.next()) * scale); }
+    // The password's codes over and over, for the characters of a whole chunk at any point.
+    const unsigned char *passwordRing() const
+    {
+        return reinterpret_cast<const unsigned char *>(passwordRing_.constData());
+    }
 
     QString password_;
     QByteArray passwordCodes_;
+    QByteArray passwordRing_;
     float seed_;
     CipherRandom random_;
+};
+
+// The fields of one save, their digits worked out together at the end: on a few threads when
+// there are many. Appends each field as Cipher::encryptCodes does, in the same order.
+class DeferredFields {
+public:
+    explicit DeferredFields(Cipher &cipher) : cipher_(cipher) {}
+    void append(QByteArray codes, QByteArray &out);
+    // Writes the digits of every field appended into out, which must not have shrunk since.
+    void finish(QByteArray &out);
+
+private:
+    struct Field {
+        QByteArray codes;
+        qsizetype room;
+        Cipher::Pending pending;
+    };
+    Cipher &cipher_;
+    std::vector<Field> fields_;
+    qsizetype characters_ = 0;
 };
 
 // The cut every stored field gets: at most 65534 characters, one trailing CR dropped.

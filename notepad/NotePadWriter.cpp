@@ -158,9 +158,13 @@ class FieldWriter {
 public:
     FieldWriter(QByteArray &out, const QString &password, float seed) : out_(out)
     {
-        if (!password.isEmpty())
+        if (!password.isEmpty()) {
             cipher_.emplace(password, seed);
+            deferred_.emplace(*cipher_);
+        }
     }
+    FieldWriter(const FieldWriter &) = delete;
+    FieldWriter &operator=(const FieldWriter &) = delete;
 
     void operator()(const QString &text)
     {
@@ -168,16 +172,22 @@ public:
             cp1252::appendEncoded(out_, text);
             return;
         }
-        codes_.clear();
-        cp1252::appendEncoded(codes_, text);
-        cipher_->encryptCodes(reinterpret_cast<const unsigned char *>(codes_.constData()),
-                              codes_.size(), out_);
+        QByteArray codes;
+        cp1252::appendEncoded(codes, text);
+        deferred_->append(std::move(codes), out_);
+    }
+
+    // The digits of the encrypted fields are written here, all at once, after the last field.
+    void finish()
+    {
+        if (deferred_)
+            deferred_->finish(out_);
     }
 
 private:
     QByteArray &out_;
     std::optional<Cipher> cipher_;
-    QByteArray codes_;
+    std::optional<DeferredFields> deferred_;
 };
 
 // The banner and the title line.
@@ -460,6 +470,7 @@ QByteArray writeNotePad(const NotePad &source, float seed, const QString &progra
             progress(i + 2);
     }
     appendWindows(out, np);
+    field.finish();
     return out;
 }
 

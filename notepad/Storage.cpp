@@ -548,6 +548,135 @@ QString backupFilesPattern(const QString &notePadFile)
            QStringLiteral(".Backup-??.log");
 }
 
+namespace {
+
+// One save of the current NotePad: the file it goes to, and how a step that stops it ends.
+struct SaveRun {
+    const StorageContext &store;
+    StorageView &view;
+    Dialogs &dialogs;
+    const QString target;
+    QString real;
+    QString error;
+
+    // The save stops without a word more: the user said no, or nobody could be asked.
+    bool stop()
+    {
+        view.workEnded();
+        store.session.LastSaveOK = false;
+        return false;
+    }
+
+    // The save stops, and says why.
+    bool fail(const QString &why)
+    {
+        view.workEnded();
+        dialogs.message(QLatin1String("The Current NotePad (") + quoted(target) +
+                            QLatin1String(") Can NOT Be Saved:\r\n\r\n") + reason(why) +
+                            QLatin1Char('.'),
+                        WarningTitle, MsgIcon::Exclamation);
+        store.session.LastSaveOK = false;
+        return false;
+    }
+};
+
+// A file its owner made read-only is replaced only when the user says so, and stays
+// read-only; nobody to ask: the NotePad goes beside it. False when the save stops.
+bool mayReplaceReadOnly(SaveRun &run, bool unattended)
+{
+    Session &session = run.store.session;
+    if (unattended) {
+        NotePad aside = session.notepad;
+        prepareForSave(aside);
+        writeAside(run.store.files, run.target,
+                   writeNotePad(aside, session.PasswordSeed, session.ProgramDirectory),
+                   QLatin1String("Unsaved"), run.error);
+        return false;
+    }
+    return run.dialogs.message(
+               QLatin1String("The NotePad Is Read-Only (") +
+                   quoted(QDir::toNativeSeparators(run.target)) +
+                   QLatin1String(").\r\n\r\n<Yes> Replaces It with the NotePad of Qel; "
+                                 "It Stays Read-Only.\r\n<No> Does Not Save Now.\r\n\r\n"
+                                 "Do You Want to Replace It?"),
+               WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1) == MsgAnswer::Yes;
+}
+
+// A sheet too long to save is cut only once the whole of it is kept somewhere. False when the
+// save stops (it has said why).
+bool keepWholeText(SaveRun &run, bool unattended)
+{
+    Session &session = run.store.session;
+    FileLayer &files = run.store.files;
+    const QList<int> sheets = longSheets(session.notepad);
+    if (sheets.isEmpty() || session.WholeCopyKept)
+        return true;
+    // The copy is of the file the sheets came from, while it still holds them.
+    QString copy;
+    QByteArray hash;
+    const FileStamp &known = session.KnownFile;
+    if (known.known() && known.path.compare(run.target, Qt::CaseInsensitive) == 0 &&
+        hashFile(files, run.real, MaxNotePadFileSize, hash, run.error) ==
+            FileLayer::ReadOutcome::Read &&
+        hash == known.hash)
+        copy = keepCopy(files, run.target, run.real, QLatin1String("Whole"), run.error);
+    else if (run.error.isEmpty())
+        run.error = QStringLiteral("The File on the Disk No Longer Holds the Whole Text");
+    if (copy.isEmpty()) {
+        run.stop();
+        run.dialogs.message(
+            QLatin1String("The Current NotePad (") + quoted(run.target) +
+                QLatin1String(") Is Not Saved: ") +
+                (sheets.size() == 1 ? QLatin1String("the Text of the Sheet ")
+                                    : QLatin1String("the Texts of the Sheets ")) +
+                sheetNumbers(sheets) +
+                (sheets.size() == 1 ? QLatin1String(" Is") : QLatin1String(" Are")) +
+                QLatin1String(" Longer Than 65,534 Characters, and a Copy of the Whole "
+                              "File Can NOT Be Saved:\r\n\r\n") +
+                reason(run.error) +
+                QLatin1String(".\r\n\r\nThe Text Stays in Qel. Free Some Space on the Disk, "
+                              "or Shorten the Sheet to 65,534 Characters, and Save Again."),
+            WarningTitle, MsgIcon::Exclamation);
+        return false;
+    }
+    session.WholeCopyKept = true;
+    if (!unattended)
+        run.dialogs.message(QLatin1String("The Whole File Is Kept in ") +
+                                quoted(QDir::toNativeSeparators(copy)) +
+                                QLatin1String(": the Save Keeps Only the First 65,534 Characters "
+                                              "of Each Sheet."),
+                            WarningTitle, MsgIcon::Information);
+    return true;
+}
+
+// The file on the disk becomes the newest backup before the written temp takes its place.
+// False when the save stops (temp removed, and it has said why).
+bool rotateBackup(SaveRun &run, qint16 previousBackup, const QString &temp)
+{
+    Session &session = run.store.session;
+    NotePad &np = session.notepad;
+    const QString backup = backupFileName(run.target, np.LastBackup);
+    switch (makeBackup(run.store.files, session, run.real, backup, run.error)) {
+    case BackupStep::Made: run.view.backupMade(); break;
+    case BackupStep::Gone: // since the check: nothing to keep, the save goes on
+        np.LastBackup = previousBackup;
+        break;
+    case BackupStep::Failed:
+        np.LastBackup = previousBackup;
+        run.store.files.remove(temp);
+        session.LastSaveOK = false;
+        run.dialogs.message(QLatin1String("The Backup File of the Current NotePad (") +
+                                quoted(backup) + QLatin1String(") Can NOT Be Saved:\r\n\r\n") +
+                                reason(run.error) + QLatin1Char('.'),
+                            WarningTitle, MsgIcon::Exclamation);
+        // Overwriting the file now would lose the only copy of its previous content.
+        return run.fail(run.error);
+    }
+    return true;
+}
+
+} // namespace
+
 bool SaveNotePad(const StorageContext &store, StorageView &view)
 {
     Session &session = store.session;
@@ -564,102 +693,28 @@ bool SaveNotePad(const StorageContext &store, StorageView &view)
     view.syncEditorToModel();
 
     FileLayer &files = store.files;
-    const QString target = session.currentNotePadPath();
-    Dialogs &dialogs = *services.dialogs;
-    auto saveFailed = [&](const QString &error) {
-        view.workEnded();
-        dialogs.message(QLatin1String("The Current NotePad (") + quoted(target) +
-                            QLatin1String(") Can NOT Be Saved:\r\n\r\n") + reason(error) +
-                            QLatin1Char('.'),
-                        WarningTitle, MsgIcon::Exclamation);
-        session.LastSaveOK = false;
-        return false;
-    };
-
-    QString real;
-    if (const std::optional<QString> refused = fileToSave(session, target, real))
-        return saveFailed(*refused);
+    SaveRun run{store, view, *services.dialogs, session.currentNotePadPath(), {}, {}};
+    if (const std::optional<QString> refused = fileToSave(session, run.target, run.real))
+        return run.fail(*refused);
+    const QString &real = run.real;
     const QString realDir = QFileInfo(real).absolutePath();
     const QString realName = QFileInfo(real).fileName();
 
-    QString error;
-    switch (checkDiskFile(store, target, real, view, error)) {
+    switch (checkDiskFile(store, run.target, real, view, run.error)) {
     case DiskCheck::Unchanged: break;
-    case DiskCheck::Cancelled:
-        view.workEnded();
-        session.LastSaveOK = false;
-        return false;
+    case DiskCheck::Cancelled: return run.stop();
     case DiskCheck::Reloaded: view.workEnded(); return true;
-    case DiskCheck::Failed: return saveFailed(error);
+    case DiskCheck::Failed: return run.fail(run.error);
     }
     const bool unattended = session.Unattended || !services.dialogs;
 
-    // A file its owner made read-only is replaced only when the user says so, and stays
-    // read-only; nobody to ask: the NotePad goes beside it.
     const QFileInfo current(real);
     const bool readOnly =
         current.exists() && !current.permissions().testFlag(QFileDevice::WriteOwner);
-    if (readOnly && unattended) {
-        NotePad aside = np;
-        prepareForSave(aside);
-        writeAside(files, target,
-                   writeNotePad(aside, session.PasswordSeed, session.ProgramDirectory),
-                   QLatin1String("Unsaved"), error);
-        view.workEnded();
-        session.LastSaveOK = false;
+    if (readOnly && !mayReplaceReadOnly(run, unattended))
+        return run.stop();
+    if (!keepWholeText(run, unattended))
         return false;
-    }
-    if (readOnly &&
-        dialogs.message(QLatin1String("The NotePad Is Read-Only (") +
-                            quoted(QDir::toNativeSeparators(target)) +
-                            QLatin1String(").\r\n\r\n<Yes> Replaces It with the NotePad of Qel; "
-                                          "It Stays Read-Only.\r\n<No> Does Not Save Now.\r\n\r\n"
-                                          "Do You Want to Replace It?"),
-                        WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1) != MsgAnswer::Yes) {
-        view.workEnded();
-        session.LastSaveOK = false;
-        return false;
-    }
-
-    // A sheet too long to save is cut only once the whole of it is kept somewhere.
-    if (const QList<int> sheets = longSheets(np); !sheets.isEmpty() && !session.WholeCopyKept) {
-        // The copy is of the file the sheets came from, while it still holds them.
-        QString copy;
-        QByteArray hash;
-        const FileStamp &known = session.KnownFile;
-        if (known.known() && known.path.compare(target, Qt::CaseInsensitive) == 0 &&
-            hashFile(files, real, MaxNotePadFileSize, hash, error) ==
-                FileLayer::ReadOutcome::Read &&
-            hash == known.hash)
-            copy = keepCopy(files, target, real, QLatin1String("Whole"), error);
-        else if (error.isEmpty())
-            error = QStringLiteral("The File on the Disk No Longer Holds the Whole Text");
-        if (copy.isEmpty()) {
-            view.workEnded();
-            session.LastSaveOK = false;
-            dialogs.message(
-                QLatin1String("The Current NotePad (") + quoted(target) +
-                    QLatin1String(") Is Not Saved: ") +
-                    (sheets.size() == 1 ? QLatin1String("the Text of the Sheet ")
-                                        : QLatin1String("the Texts of the Sheets ")) +
-                    sheetNumbers(sheets) +
-                    (sheets.size() == 1 ? QLatin1String(" Is") : QLatin1String(" Are")) +
-                    QLatin1String(" Longer Than 65,534 Characters, and a Copy of the Whole "
-                                  "File Can NOT Be Saved:\r\n\r\n") +
-                    reason(error) +
-                    QLatin1String(".\r\n\r\nThe Text Stays in Qel. Free Some Space on the Disk, "
-                                  "or Shorten the Sheet to 65,534 Characters, and Save Again."),
-                WarningTitle, MsgIcon::Exclamation);
-            return false;
-        }
-        session.WholeCopyKept = true;
-        if (!unattended)
-            dialogs.message(QLatin1String("The Whole File Is Kept in ") +
-                                quoted(QDir::toNativeSeparators(copy)) +
-                                QLatin1String(": the Save Keeps Only the First 65,534 Characters "
-                                              "of Each Sheet."),
-                            WarningTitle, MsgIcon::Information);
-    }
     prepareForSave(np);
 
     // The new content goes to a temporary file first; the old file and the backups are touched
@@ -671,47 +726,29 @@ bool SaveNotePad(const StorageContext &store, StorageView &view)
     const QByteArray bytes = writeNotePad(np, session.PasswordSeed, session.ProgramDirectory,
                                           [&view](int step) { view.setProgressValue(step); });
     QString temp;
-    if (!files.writeTemporary(realDir, realName, bytes, temp, error)) {
+    if (!files.writeTemporary(realDir, realName, bytes, temp, run.error)) {
         np.LastBackup = previousBackup;
-        return saveFailed(error);
+        return run.fail(run.error);
     }
     // Read-only for its owner alone, as the file it replaces was made by its owner.
     if (readOnly)
         QFile::setPermissions(temp, QFileDevice::ReadOwner);
+    if (rotate && !rotateBackup(run, previousBackup, temp))
+        return false;
 
-    if (rotate) {
-        const QString backup = backupFileName(target, np.LastBackup);
-        switch (makeBackup(files, session, real, backup, error)) {
-        case BackupStep::Made: view.backupMade(); break;
-        case BackupStep::Gone: // since the check: nothing to keep, the save goes on
-            np.LastBackup = previousBackup;
-            break;
-        case BackupStep::Failed:
-            np.LastBackup = previousBackup;
-            files.remove(temp);
-            session.LastSaveOK = false;
-            dialogs.message(QLatin1String("The Backup File of the Current NotePad (") +
-                                quoted(backup) + QLatin1String(") Can NOT Be Saved:\r\n\r\n") +
-                                reason(error) + QLatin1Char('.'),
-                            WarningTitle, MsgIcon::Exclamation);
-            // Overwriting the file now would lose the only copy of its previous content.
-            return saveFailed(error);
-        }
-    }
-
-    if (!files.replace(temp, real, error)) {
+    if (!files.replace(temp, real, run.error)) {
         // In its place already, only not yet sure to outlast a power cut: the next save must
         // not take it for another program's change.
         if (!QFileInfo::exists(temp)) {
             session.KnownFile = stampOf(real, contentHash(bytes));
-            session.KnownFile.path = target;
+            session.KnownFile.path = run.target;
         }
         files.remove(temp);
         np.LastBackup = previousBackup;
-        return saveFailed(error);
+        return run.fail(run.error);
     }
     session.KnownFile = stampOf(real, contentHash(bytes));
-    session.KnownFile.path = target;
+    session.KnownFile.path = run.target;
     removeStaleTemporaries(files, session, realName);
     np.UnsavedChanges = false;
     view.saved();

@@ -28,7 +28,7 @@ int alarmsShowing(const NotePad &n, int sheet)
 
 } // namespace
 
-bool AddSheet(NotePad &n)
+bool addSheet(NotePad &n)
 {
     const int count = n.NumberOfSheets;
     if (count >= MaxSheets)
@@ -51,7 +51,7 @@ bool AddSheet(NotePad &n)
     return true;
 }
 
-QString RemoveWarning(const NotePad &n)
+QString removeWarning(const NotePad &n)
 {
     const int sheet = n.CurrentSheet + 1;
     QStringList lines;
@@ -68,7 +68,7 @@ QString RemoveWarning(const NotePad &n)
     return lines.join(CrLf);
 }
 
-bool RemoveSheet(NotePad &n)
+bool removeSheet(NotePad &n)
 {
     const int count = n.NumberOfSheets;
     if (count <= 1)
@@ -119,7 +119,7 @@ bool Sposta(NotePad &n, int direction)
     return true;
 }
 
-std::optional<QString> RenameCaption(const QString &answer, bool *tooLong, QString *leftOut)
+std::optional<QString> renameCaption(const QString &answer, bool *tooLong, QString *leftOut)
 {
     QString caption = answer;
     // A caption is one line of the NotePad file; a pasted line break would split it there.

@@ -19,13 +19,13 @@ struct NotePad;
 
 // Inserts an empty sheet at CurrentSheet; the sheets from there on move one place right, and the
 // new one, captioned "-", takes the look of the sheet that was current. False when already full.
-bool AddSheet(NotePad &n);
+bool addSheet(NotePad &n);
 
 // The question Remove asks first; empty when nothing would be lost or changed.
-QString RemoveWarning(const NotePad &n);
+QString removeWarning(const NotePad &n);
 // Removes the current sheet; alarms that showed it show their message from now on. CurrentSheet
 // stays at the same place unless the last sheet went. False when it is the only sheet.
-bool RemoveSheet(NotePad &n);
+bool removeSheet(NotePad &n);
 
 // Sposta, "move":
 // Exchanges the current sheet with its neighbour (direction -1 left, +1 right); the moved sheet
@@ -35,7 +35,7 @@ bool Sposta(NotePad &n, int direction);
 // The caption a Rename answer gives, nothing when it leaves the caption unchanged. `tooLong`
 // reports an answer that had to be cut to 64 characters, `leftOut` the characters a NotePad file
 // cannot hold, which the caption goes without.
-std::optional<QString> RenameCaption(const QString &answer, bool *tooLong = nullptr,
+std::optional<QString> renameCaption(const QString &answer, bool *tooLong = nullptr,
                                      QString *leftOut = nullptr);
 
 } // namespace qel

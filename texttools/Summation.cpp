@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace qel {
 
@@ -16,69 +17,96 @@ bool isNumberChar(QChar c)
     return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.';
 }
 
-std::optional<double> valueOf(const QString &number)
-{
-    QByteArray bytes = number.toLatin1();
-    const char *begin = bytes.constData();
-    if (*begin == '+')
-        ++begin;
-    double value = 0;
-    const auto [ptr, ec] = std::from_chars(begin, bytes.constData() + bytes.size(), value);
-    if (ec != std::errc() || ptr != bytes.constData() + bytes.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 // Display columns start at 1; a tab at column x fills up to the next multiple of 8.
 int nextColumn(int column, QChar c)
 {
     return c == u'\t' ? 8 * ((column + 7) / 8) + 1 : column + 1;
 }
 
-QString expandTabs(QStringView line)
+// The number a cell holds, written into out as Numero gives it (ASCII only); false when it
+// holds none. out keeps its capacity from line to line.
+bool numberText(QStringView cell, std::string &out)
 {
-    QString out;
-    out.reserve(line.size() + 8);
-    for (QChar c : line) {
-        if (c == u'\t')
-            out += QString(nextColumn(int(out.size()) + 1, c) - int(out.size()) - 1, u' ');
-        else
-            out += c;
+    out.clear();
+    qsizetype first = 0, last = cell.size() - 1;
+    while (first <= last && !isNumberChar(cell[first]))
+        ++first;
+    while (last >= first && !isNumberChar(cell[last]))
+        --last;
+    bool point = false, digit = false;
+    for (qsizetype i = first; i <= last; ++i) {
+        const char16_t c = cell[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            out += char(c);
+            digit = true;
+        } else if (c == u'.' && !point) {
+            out += '.';
+            point = true;
+        } else if ((c == u'+' || c == u'-') && out.empty()) {
+            out += char(c);
+        } else if (c == u' ' || c == u'\'' || c == u',' || c == u'`') {
+            continue;
+        } else {
+            return false;
+        }
     }
-    return out;
+    // Without a digit ("+.", "-.") there is no number, whatever the signs and points.
+    return digit;
+}
+
+std::optional<double> valueOf(const std::string &number)
+{
+    const char *begin = number.data();
+    const char *end = begin + number.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// The characters of a line that stand in the width columns from column first, its tabs
+// expanded to blanks; nothing when the line ends before first. cell holds them when the line
+// has a tab before their end, and keeps its capacity from line to line.
+std::optional<QStringView> cellOf(QStringView line, int first, int width, std::u16string &cell)
+{
+    const qsizetype lo = first - 1, hi = lo + width;
+    const QStringView head = line.first(std::min<qsizetype>(line.size(), hi));
+    if (!head.contains(u'\t')) {
+        if (line.size() < first)
+            return std::nullopt;
+        return head.sliced(lo);
+    }
+    cell.clear();
+    qsizetype o = 0; // the length of the expanded line so far
+    for (qsizetype i = 0; i < line.size() && o < hi; ++i) {
+        const QChar c = line[i];
+        if (c == u'\t') {
+            const qsizetype end = std::min<qsizetype>(nextColumn(int(o) + 1, c) - 1, hi);
+            if (end > lo)
+                cell.append(size_t(end - std::max(o, lo)), u' ');
+            o = end;
+        } else {
+            if (o >= lo)
+                cell += c.unicode();
+            ++o;
+        }
+    }
+    if (o < first)
+        return std::nullopt;
+    return QStringView(cell.data(), qsizetype(cell.size()));
 }
 
 } // namespace
 
 std::optional<QString> Numero(QStringView cell)
 {
-    qsizetype first = 0, last = cell.size() - 1;
-    while (first <= last && !isNumberChar(cell[first]))
-        ++first;
-    while (last >= first && !isNumberChar(cell[last]))
-        --last;
-    QString result;
-    bool point = false, digit = false;
-    for (qsizetype i = first; i <= last; ++i) {
-        const QChar c = cell[i];
-        if (c >= u'0' && c <= u'9') {
-            result += c;
-            digit = true;
-        } else if (c == u'.' && !point) {
-            result += c;
-            point = true;
-        } else if ((c == u'+' || c == u'-') && result.isEmpty()) {
-            result = c;
-        } else if (c == u' ' || c == u'\'' || c == u',' || c == u'`') {
-            continue;
-        } else {
-            return std::nullopt;
-        }
-    }
-    // Without a digit ("+.", "-.") there is no number, whatever the signs and points.
-    if (!digit)
+    std::string number;
+    if (!numberText(cell, number))
         return std::nullopt;
-    return result;
+    return QString::fromLatin1(number.data(), qsizetype(number.size()));
 }
 
 QString formatWithDigits(double value, int digits)
@@ -159,20 +187,21 @@ std::optional<SummationResult> sumColumns(Services &services, QStringView text, 
 
     SummationResult r;
     double sum = 0, squares = 0;
+    std::u16string cell;
+    std::string number;
     for (qsizetype pos = 0; pos < text.size();) {
-        qsizetype next = text.indexOf(CrLf, pos);
+        qsizetype next = pos;
+        while ((next = text.indexOf(u'\r', next)) >= 0 && next + 1 < text.size() &&
+               text[next + 1] != u'\n')
+            ++next; // a lone CR does not end the line
+        if (next + 1 >= text.size())
+            next = -1;
         const QStringView line = text.sliced(pos, (next < 0 ? text.size() : next) - pos);
         pos = next < 0 ? text.size() : next + 2;
-        if (line.size() < first && !line.contains(u'\t'))
-            continue; // the line ends before the columns: only blanks there
-        const QString expanded = line.contains(u'\t') ? expandTabs(line) : line.toString();
-        if (expanded.size() < first)
+        const std::optional<QStringView> columns = cellOf(line, first, width, cell);
+        if (!columns || !numberText(*columns, number))
             continue;
-        const std::optional<QString> number = Numero(QStringView(expanded).sliced(first - 1).first(
-            std::min<qsizetype>(width, expanded.size() - first + 1)));
-        if (!number)
-            continue;
-        const std::optional<double> value = valueOf(*number);
+        const std::optional<double> value = valueOf(number);
         if (!value)
             continue;
         ++r.count;

@@ -1,5 +1,5 @@
 // What the start-up tests share: a fresh program directory (QEL_HOME), the fakes, the test's own
-// owner of the run-time state, and the main window that StartQel made, closed at the end without
+// owner of the run-time state, and the main window that startQel made, closed at the end without
 // a question.
 #pragma once
 
@@ -48,7 +48,7 @@ struct StartFixture {
     Session &session() { return rt->session; }
     frmQel *startQel(const QString &commandLine)
     {
-        return dynamic_cast<frmQel *>(StartQel(*rt, commandLine));
+        return dynamic_cast<frmQel *>(qel::startQel(*rt, commandLine));
     }
 
     QString file(const QString &name) const { return home->filePath(name); }

@@ -28,6 +28,38 @@ bool onlyDigits(const QString &s)
     return true;
 }
 
+// The cipher as the file format defines it, one draw at a time: the digits of n codes appended to
+// out, and the state of random advanced past them.
+void referenceEncrypt(CipherRandom &random, const QByteArray &pw, const QByteArray &codes,
+                      QByteArray &out)
+{
+    auto next = [&](int scale) { return int(double(random.next()) * scale); };
+    const int len = int(pw.size());
+    int a = next(245);
+    int p = next(len);
+    const int lead = next(5);
+    for (int i = 0; i < lead; ++i)
+        out += char('0' + next(10));
+    for (qsizetype i = 1; i <= codes.size(); ++i) {
+        random.next();
+        random.next();
+        const int b = next(256);
+        const int x =
+            static_cast<unsigned char>(codes[i - 1]) ^ b ^ static_cast<unsigned char>(pw[p]);
+        const int h = int(double(random.next()) + double(random.next()));
+        out += QByteArray::number(a + x + 500 * h).rightJustified(3, '0');
+        if (i % 3 == 0 || i % 5 == 0) {
+            a = next(245);
+            random.next();
+        }
+        if (++p == len)
+            p = 0;
+    }
+    const int trail = int(double(random.next()) + double(random.next()) + double(random.next()));
+    for (int i = 0; i < trail; ++i)
+        out += char('0' + next(10));
+}
+
 } // namespace
 
 class TestCipher : public QObject {
@@ -65,6 +97,82 @@ private slots:
             QString d = digits;
             QCOMPARE(reader.DecryptText(d), text);
         }
+    }
+
+    // The cipher works on many characters at a time; its digits, and where it leaves the
+    // sequence, must be those of the draw-by-draw definition for every length and password,
+    // field after field.
+    void sameDigitsAsTheDefinition_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("one character") << "x";
+        QTest::newRow("seven") << "Secret!";
+        QTest::newRow("longest") << QString(255, QChar(0xE9));
+    }
+    void sameDigitsAsTheDefinition()
+    {
+        QFETCH(QString, password);
+        const QByteArray pw = cp1252::encode(password);
+        const float seed = PasswordSeed(password);
+        Cipher cipher(password, seed), reader(password, seed);
+        CipherRandom reference;
+        reference.reseed(seed);
+        std::uint32_t noise = 1;
+        for (int n :
+             {0, 1, 2, 3, 14, 15, 16, 44, 239, 240, 241, 999, 1000, 1001, 4801, MaxSheetText}) {
+            QByteArray codes(n, 0);
+            for (char &c : codes)
+                c = char((noise = noise * 1103515245u + 12345u) >> 23);
+            QByteArray expected, digits;
+            referenceEncrypt(reference, pw, codes, expected);
+            cipher.encryptCodes(reinterpret_cast<const unsigned char *>(codes.constData()), n,
+                                digits);
+            QCOMPARE(digits, expected);
+            QCOMPARE(cipher.random().state(), reference.state());
+            QList<qint64> told;
+            QByteArray back;
+            QVERIFY(reader.decryptDigits(digits.constData(), digits.size(), back,
+                                         [&told](qint64 d) { told.append(d); }));
+            QCOMPARE(back, codes);
+            QCOMPARE(reader.random().state(), reference.state());
+            QCOMPARE(told.size(), n / 1000);
+            for (int k = 0; k < told.size(); ++k)
+                QCOMPARE(told[k], 3000 * (k + 1));
+        }
+    }
+
+    // A save works out the digits of its fields at the end, on several threads for a large
+    // file; the bytes must be those of encrypting the fields one after the other.
+    void deferredFieldsAreTheSameBytes_data()
+    {
+        QTest::addColumn<int>("fields");
+        QTest::addColumn<int>("longest");
+        QTest::newRow("small file, one thread") << 40 << 300;
+        QTest::newRow("maximal file, several threads") << 64 + 400 << MaxSheetText;
+    }
+    void deferredFieldsAreTheSameBytes()
+    {
+        QFETCH(int, fields);
+        QFETCH(int, longest);
+        const QString pw = QStringLiteral("benchmark password");
+        Cipher one(pw, PasswordSeed(pw)), all(pw, PasswordSeed(pw));
+        DeferredFields deferred(all);
+        QByteArray expected = "head\r\n", out = expected;
+        std::uint32_t noise = 7;
+        for (int f = 0; f < fields; ++f) {
+            QByteArray codes(f < 64 ? longest : int(noise % 90), 0);
+            for (char &c : codes)
+                c = char((noise = noise * 1103515245u + 12345u) >> 23);
+            one.encryptCodes(reinterpret_cast<const unsigned char *>(codes.constData()),
+                             codes.size(), expected);
+            expected += "\r\n";
+            deferred.append(codes, out);
+            out += "\r\n";
+        }
+        deferred.finish(out);
+        QCOMPARE(out.size(), expected.size());
+        QVERIFY(out == expected);
+        QCOMPARE(all.random().state(), one.random().state());
     }
 
     void withoutPasswordFieldsPassThrough()

@@ -58,8 +58,8 @@ enum class Op { Add, Remove, Left, Right };
 bool apply(NotePad &n, Op op)
 {
     switch (op) {
-    case Op::Add: return AddSheet(n);
-    case Op::Remove: return RemoveSheet(n);
+    case Op::Add: return addSheet(n);
+    case Op::Remove: return removeSheet(n);
     case Op::Left: return Sposta(n, -1);
     case Op::Right: return Sposta(n, +1);
     }
@@ -165,7 +165,7 @@ private slots:
     {
         const NotePad old = notePadOf(4, 1);
         NotePad n = old;
-        QVERIFY(AddSheet(n));
+        QVERIFY(addSheet(n));
         QCOMPARE(int(n.NumberOfSheets), 5);
         QCOMPARE(n.CurrentSheet, 1);
         QCOMPARE(n.Sheets[0], old.Sheets[0]);
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(n.Sheets[2].SelStart, 0);
 
         n = old;
-        QVERIFY(RemoveSheet(n));
+        QVERIFY(removeSheet(n));
         QCOMPARE(int(n.NumberOfSheets), 3);
         QCOMPARE(n.CurrentSheet, 1);
         QCOMPARE(n.Sheets[1], old.Sheets[2]);
@@ -220,7 +220,7 @@ private slots:
     void removeLastSheetMakesThePreviousCurrent()
     {
         NotePad n = notePadOf(3, 2);
-        QVERIFY(RemoveSheet(n));
+        QVERIFY(removeSheet(n));
         QCOMPARE(n.CurrentSheet, 1);
         QCOMPARE(n.Sheets[1].Caption, QStringLiteral("S2"));
     }
@@ -244,7 +244,7 @@ private slots:
         NotePad n = notePadOf(3, 1);
         const QString line = alarmShowing(2, message, file);
         n.AlarmLists[DelayedList] = {line};
-        QVERIFY(RemoveSheet(n));
+        QVERIFY(removeSheet(n));
         const QString now = n.AlarmLists[DelayedList].at(0);
         QCOMPARE(AlarmEntry(now).showField(), field);
         QCOMPARE(alarmSheet(now), 0);
@@ -281,7 +281,7 @@ private slots:
         n.AlarmLists[ScheduledList] = {alarmShowing(1), alarmShowing(3)};
         for (int i = 0; i < alarms; ++i)
             n.AlarmLists[i % 2].append(alarmShowing(2));
-        QCOMPARE(RemoveWarning(n), warning);
+        QCOMPARE(removeWarning(n), warning);
     }
 
     void renameAnswers_data()
@@ -317,7 +317,7 @@ private slots:
         QFETCH(QString, leftOut);
         bool cut = !tooLong;
         QString out = QStringLiteral("stale");
-        const std::optional<QString> got = RenameCaption(answer, &cut, &out);
+        const std::optional<QString> got = renameCaption(answer, &cut, &out);
         QCOMPARE(got.value_or(QString()), caption);
         QCOMPARE(got.has_value(), !caption.isEmpty());
         QCOMPARE(cut, tooLong);
@@ -337,7 +337,7 @@ private slots:
     {
         QFETCH(int, sheet);
         QFETCH(QString, title);
-        QCOMPARE(RenameTitle(sheet), title);
+        QCOMPARE(renameTitle(sheet), title);
     }
 
     // ---- in the window ----

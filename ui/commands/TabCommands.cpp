@@ -21,7 +21,7 @@
 
 namespace qel {
 
-QString RenameTitle(int sheet)
+QString renameTitle(int sheet)
 {
     return QStringLiteral("Qel - Rename the ") + OrdinalText(sheet + 1) + QStringLiteral(" Tab");
 }
@@ -84,7 +84,7 @@ void TabCommands::add()
     if (main_.isBusy() || np().NumberOfSheets >= MaxSheets)
         return;
     main_.storeCurrentSheet();
-    if (AddSheet(np()))
+    if (addSheet(np()))
         switchToCurrent();
 }
 
@@ -93,7 +93,7 @@ void TabCommands::remove()
     if (main_.isBusy() || np().NumberOfSheets <= 1)
         return;
     main_.storeCurrentSheet();
-    const QString warning = RemoveWarning(np());
+    const QString warning = removeWarning(np());
     if (!warning.isEmpty()) {
         const BusyScope busy(main_);
         const MsgAnswer answer = services_.dialogs->message(
@@ -102,7 +102,7 @@ void TabCommands::remove()
         if (answer != MsgAnswer::Yes)
             return;
     }
-    if (RemoveSheet(np())) {
+    if (removeSheet(np())) {
         switchToCurrent();
         emit session_.events.textsChanged();
     }
@@ -116,7 +116,7 @@ void TabCommands::rename()
     NotePad &n = np();
     const int sheet = n.CurrentSheet;
     const std::optional<QString> caption =
-        askTabCaption(services_, session_, RenameTitle(sheet), n.Sheets[sheet].Caption,
+        askTabCaption(services_, session_, renameTitle(sheet), n.Sheets[sheet].Caption,
                       main_.currentBox()->mapToGlobal(QPoint(2, 2)));
     if (!caption)
         return;

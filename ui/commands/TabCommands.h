@@ -13,7 +13,7 @@ struct Services;
 struct Session;
 
 // The input box title of Rename for a 0-based sheet: "Qel - Rename the 2nd Tab".
-QString RenameTitle(int sheet);
+QString renameTitle(int sheet);
 
 // Provides mnuAddItem, mnuRemoveItem, mnuRenameTabItem, mnuSXItem, mnuDXItem, mnuPSXItem and
 // mnuPDXItem (and so cmdSX, cmdDX). Call once, before Load.

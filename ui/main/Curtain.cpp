@@ -7,7 +7,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <limits>
 
 namespace qel {
 
@@ -49,15 +48,18 @@ void Curtain::setCaption(const QString &text)
 void Curtain::setMaximum(qint64 maximum)
 {
     maximum_ = std::max<qint64>(1, maximum);
-    shift_ = 0;
-    while ((maximum_ >> shift_) > std::numeric_limits<int>::max())
-        ++shift_;
-    prbLoading->setMaximum(int(maximum_ >> shift_));
+    steps_ = int(std::min<qint64>(maximum_, BarSteps));
+    prbLoading->setMaximum(steps_);
 }
 
 void Curtain::setValue(qint64 value)
 {
-    prbLoading->setValue(int(std::clamp<qint64>(value, 0, maximum_) >> shift_));
+    // A load reports every few hundred bytes; the bar moves only when it gains a step, so its
+    // redrawing costs nothing next to the load itself.
+    const qint64 v = std::clamp<qint64>(value, 0, maximum_);
+    const int step = int(v * steps_ / maximum_);
+    if (step != prbLoading->value())
+        prbLoading->setValue(step);
 }
 
 void Curtain::showBar()

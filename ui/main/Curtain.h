@@ -19,7 +19,7 @@ public:
     Curtain(QWidget *surface, QWidget *window);
 
     void setCaption(const QString &text);
-    // The bar counts in int; long files are scaled down together with their position.
+    // The bar has at most BarSteps steps, whatever the maximum (a file's size, say).
     void setMaximum(qint64 maximum);
     void setValue(qint64 value);
     void showBar();
@@ -42,8 +42,9 @@ private:
     QWidget *surface_;
     QWidget *window_;
     int rest_ = 10;
+    static constexpr int BarSteps = 1000;
     qint64 maximum_ = 1;
-    int shift_ = 0;
+    int steps_ = 1;
 };
 
 } // namespace qel

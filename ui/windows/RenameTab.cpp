@@ -20,7 +20,7 @@ std::optional<QString> askTabCaption(Services &services, const Session &session,
         return std::nullopt;
     bool tooLong = false;
     QString leftOut;
-    std::optional<QString> cleaned = RenameCaption(*answer, &tooLong, &leftOut);
+    std::optional<QString> cleaned = renameCaption(*answer, &tooLong, &leftOut);
     if (tooLong)
         services.sound->beep();
     if (!leftOut.isEmpty())

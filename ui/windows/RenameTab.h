@@ -14,7 +14,7 @@ struct Services;
 struct Session;
 
 // Asks for a new caption in the input box titled `title`, starting from `caption`, its corner at
-// `corner` on the screen (pixels). The answer is cleaned up as RenameCaption does: a beep when it
+// `corner` on the screen (pixels). The answer is cleaned up as renameCaption does: a beep when it
 // had to be cut to 64 characters, a notice of the characters a NotePad file cannot hold.
 // `closed` runs as soon as the input box is gone, whatever the answer. Nothing when the user
 // cancelled or the answer leaves the caption unchanged.
