@@ -60,8 +60,8 @@ FileFacts readFileFacts(const QString &directory, const QString &fileName)
     const QDateTime modified = info.lastModified();
     if (modified.isValid())
         f.modified = modified;
-    f.readOnly = !info.isWritable();
-    f.hidden = info.isHidden();
+    f.readOnly = !(info.permissions() & QFileDevice::WriteOwner);
+    f.hidden = fileName.startsWith(u'.');
     return f;
 }
 
@@ -87,11 +87,10 @@ Statistics buildStatistics(const NotePad &np, const FileFacts &file)
         st.modified = Locale::longDate(file.modified->date()) + QStringLiteral(",  ") +
                       timeWithSeconds(file.modified->time());
     report += QStringLiteral("  Modified: ") + st.modified + crlf;
-    st.attributes = {file.readOnly, file.hidden, file.system, file.archive, file.compressed};
-    static const char *const names[] = {" Read-only", " Hidden", " System", " Archive",
-                                        " Compressed"};
+    st.attributes = {file.readOnly, file.hidden};
+    static const char *const names[] = {" Read-only", " Hidden"};
     report += QStringLiteral("Attributes:");
-    for (int i = 0; i < 5; ++i) {
+    for (size_t i = 0; i < st.attributes.size(); ++i) {
         if (st.attributes[i])
             report += QLatin1String(names[i]);
     }

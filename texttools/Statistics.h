@@ -29,7 +29,9 @@ struct FileFacts {
     QString path; // the program's directory, without a closing separator
     std::optional<qint64> size;
     std::optional<QDateTime> modified;
-    bool readOnly = false, hidden = false, system = false, archive = false, compressed = false;
+    // The attributes a file has here: read-only when its owner may not write it, hidden when its
+    // name begins with a dot.
+    bool readOnly = false, hidden = false;
 };
 
 // Reads the facts of the file at directory/fileName; a missing file has neither size nor time.
@@ -37,7 +39,7 @@ FileFacts readFileFacts(const QString &directory, const QString &fileName);
 
 struct Statistics {
     QString fileName, path, length, modified; // lblFileName, lblPath, lblLength, lblModified
-    std::array<bool, 5> attributes{};         // Read-only, Hidden, System, Archive, Compressed
+    std::array<bool, 2> attributes{};         // Read-only, Hidden
     std::array<TextCounts, MaxSheets> sheets{};
     TextCounts total;
     QString table;  // txtStat: five rows joined by CR LF

@@ -9,6 +9,8 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libbe
           python3 openbox trayer xdotool x11-utils xclip imagemagick
           # ... and a session bus with a StatusNotifierItem watcher
           dbus-daemon libglib2.0-bin python3-dbus python3-gi
+          # ... and the accessibility bus with its Python client, to read what screen readers read
+          at-spi2-core python3-pyatspi
           # the desktop's theme sounds (loaded when the first sound plays) and a sound server with
           # its client tools for the end-to-end suite
           libcanberra-dev libcanberra-pulse sound-theme-freedesktop pulseaudio pulseaudio-utils

@@ -23,7 +23,7 @@ import traceback
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from harness import (MAIN_CAPTION, Desktop, Failure, Qel, alarm_lines,  # noqa: E402
+from harness import (MAIN_CAPTION, Desktop, Failure, Qel, Skip, alarm_lines,  # noqa: E402
                      missing_tools, new_home, sheet_texts, spawn, wait_for)
 
 CASES = []
@@ -837,6 +837,168 @@ def sigterm_at_each_question_leaves_every_file_as_it_was(c):
 
 # ---- The runner ----------------------------------------------------------------------------
 
+# ---- screen readers and the sheet keys ---------------------------------------------------------
+
+ATSPI_LAUNCHERS = ["/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"]
+# The roles a user reaches, each of which a screen reader must be able to name.
+ATSPI_CONTROLS = {"push button", "toggle button", "check box", "radio button", "text",
+                  "password text", "combo box", "list", "page tab", "spin button", "slider",
+                  "menu item", "check menu item"}
+
+
+def accessibility_bus(c):
+    """A session bus of the case's own with the AT-SPI bus on it; the environment that makes a
+    program (and the tree reader) use them. Skips the case where AT-SPI cannot start here."""
+    launcher = next((p for p in ATSPI_LAUNCHERS if os.access(p, os.X_OK)), None)
+    if not launcher:
+        raise Skip("AT-SPI is not installed (at-spi2-core; tools/deps.sh installs it)")
+    probe = subprocess.run(["/usr/bin/python3", "-c", "import pyatspi"], capture_output=True,
+                           timeout=20)
+    if probe.returncode != 0:
+        raise Skip("pyatspi is not importable (python3-pyatspi; tools/deps.sh installs it): " +
+                   probe.stderr.decode(errors="replace").strip()[-200:])
+    bus = {"DBUS_SESSION_BUS_ADDRESS": c.session_bus()}
+    c.spawn("atspi", [launcher, "--launch-immediately", "--a11y=1"], env=bus)
+
+    def address():
+        out = c.desk.run(["gdbus", "call", "--session", "--dest", "org.a11y.Bus",
+                          "--object-path", "/org/a11y/bus", "--method", "org.a11y.Bus.GetAddress"],
+                         check=False, env_extra=bus, timeout=5)
+        return "unix:" in out
+    try:
+        wait_for("the AT-SPI bus", address, timeout=15, interval=0.2)
+    except Failure:
+        raise Skip("the AT-SPI bus did not start: " + c.log("atspi")[-300:])
+    return dict(bus, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+
+
+def atspi_windows(c, q, env, want, timeout=20):
+    """The program's top-level windows as AT-SPI shows them, once want(windows) holds: each a
+    dict of name, role and nodes (role, name, states, depth)."""
+    last = {}
+
+    def read():
+        out = c.desk.run(["/usr/bin/python3", os.path.join(HERE, "atspi_tree.py"),
+                          str(q.proc.pid), "--timeout", "15"], check=False, env_extra=env,
+                         timeout=20)
+        try:
+            last["tree"] = json.loads(out)
+        except ValueError:
+            last["tree"] = {"output": out}
+            return None
+        windows = last["tree"].get("windows")
+        return windows if windows and want(windows) else None
+    try:
+        return wait_for("the program's windows through AT-SPI", read, timeout=timeout,
+                        interval=0.5)
+    except Failure as e:
+        raise Failure(f"{e}; last read: {json.dumps(last.get('tree'))[:3000]}")
+
+
+def atspi_window(windows, caption):
+    return next((w for w in windows if re.search(caption, w["name"])), None)
+
+
+def unnamed_controls(window):
+    return [f"{n['role']} at depth {n['depth']}" for n in window["nodes"]
+            if n["role"] in ATSPI_CONTROLS and "showing" in n["states"] and not n["name"].strip()]
+
+
+@case
+def screen_readers_read_every_window_through_atspi(c):
+    env = accessibility_bus(c)
+    home = c.home()
+    q = c.start(home, env=env)
+    q.answer_welcome()
+    main = q.main_window()
+    c.desk.activate(main)
+    q.click_sheet(main, 3)
+    c.desk.type("Milk")
+    # Rename the third tab from its pop-up ("Rena&me the Selected Tab...").
+    c.desk.click(main, 17 + 30 * 2, 40, button=3)
+    time.sleep(0.3)
+    c.desk.key("m")
+    rename = q.window(r"^Qel - Rename the 3rd Tab$")
+    c.desk.activate(rename)
+    c.desk.key("ctrl+a")
+    c.desk.type("Shopping")
+    c.desk.key("Return")
+    q.wait_hidden(rename)
+
+    def main_named(windows):
+        w = atspi_window(windows, MAIN_CAPTION)
+        return w and any(n["role"] == "text" and n["name"] == "Sheet 3: Shopping"
+                         for n in w["nodes"])
+    windows = atspi_windows(c, q, env, main_named)
+    w = atspi_window(windows, MAIN_CAPTION)
+    tabs = [n["name"] for n in w["nodes"] if n["role"] == "page tab"]
+    assert tabs == ["Sheet 1", "Sheet 2", "Sheet 3: Shopping", "Sheet 4", "Sheet 5", "Sheet 6",
+                    "Sheet 7"], tabs
+    roles = {n["name"]: n["role"] for n in w["nodes"] if n["role"] in ATSPI_CONTROLS}
+    for name in ("Find...", "Options...", "Alarm...", "Quit..."):
+        assert roles.get(name) in ("push button", "toggle button"), (name, roles.get(name))
+    for name in ("Sort", "troS", "Help...", "Hide"):
+        assert roles.get(name) == "push button", (name, roles.get(name))
+    missing = unnamed_controls(w)
+    assert not missing, f"the main window's controls without a name: {missing}"
+
+    # A sheet key: the box now reads as the next sheet.
+    c.desk.activate(main)
+    c.desk.key("ctrl+Next")
+    atspi_windows(c, q, env, lambda ws: any(
+        n["role"] == "text" and n["name"] == "Sheet 4" and "showing" in n["states"]
+        for n in atspi_window(ws, MAIN_CAPTION)["nodes"]))
+    c.desk.key("ctrl+Prior")
+
+    # The Find, Options and Alarm/Scheduler windows, each read while it is up.
+    for keys, caption, close in (
+            (["ctrl+f"], r"^Qel - Find & Replace a Text in the Sheets$", "Escape"),
+            (["alt+n"], r"^Qel - Customize Options of the Current NotePad$", "Escape"),
+            (["ctrl+a"], r"^Qel - Alarm/Scheduler Settings$", "Escape")):
+        c.desk.activate(main)
+        c.desk.key(*keys)
+        x = q.window(caption)
+        windows = atspi_windows(c, q, env, lambda ws: atspi_window(ws, caption) and len(
+            atspi_window(ws, caption)["nodes"]) > 5)
+        win = atspi_window(windows, caption)
+        missing = unnamed_controls(win)
+        assert not missing, f"{caption}: controls without a name: {missing}"
+        c.desk.activate(x)
+        c.desk.key(close)
+        q.wait_hidden(x)
+    q.quit(main)
+
+
+@case
+def sheet_keys_go_round_the_sheets_in_both_boxes(c):
+    home = c.home()
+    q, main = c.first_start(home)
+    c.desk.activate(main)
+    q.click_sheet(main, 1)
+    c.desk.type("one")
+    c.desk.key("ctrl+Tab")
+    # Sheet 2 without word wrap ("&NotePad Properties", "...NO &WordWrap)" of the tab pop-up):
+    # the keys go on from the other editor box.
+    c.desk.click(main, 17 + 30, 40, button=3)
+    time.sleep(0.3)
+    c.desk.key("n", "w")
+    c.desk.type("two")
+    c.desk.key("ctrl+Next", "ctrl+Next", "ctrl+Next", "ctrl+Next", "ctrl+Next")
+    c.desk.type("seven")
+    c.desk.key("ctrl+Tab")  # round to the first
+    c.desk.type(" again")
+    c.desk.key("ctrl+shift+Tab")  # back round to the last
+    c.desk.type(" more")
+    c.desk.key("ctrl+Prior")
+    c.desk.type("six")
+    c.desk.key("ctrl+s")
+    wait_for("the sheets on disk", lambda: sheet_texts(notepad(home)).get(6) == "six")
+    texts = sheet_texts(notepad(home))
+    assert (texts[1], texts[2], texts[6], texts[7]) == ("one again", "two", "six",
+                                                          "seven more"), texts
+    q.quit(main)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--program", required=True)
@@ -861,6 +1023,7 @@ def main():
     # A kill from outside (a test timeout) still ends the X server and everything on it.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
     failed = []
+    skipped = []
     began = time.monotonic()
     try:
         desk.start()
@@ -874,6 +1037,10 @@ def main():
                     fn(c)
                     note = " on a second try" if attempt == 2 else ""
                     print(f"PASS {fn.__name__} ({time.monotonic() - t:.1f} s){note}", flush=True)
+                    break
+                except Skip as e:
+                    print(f"SKIP {fn.__name__}: {e}", flush=True)
+                    skipped.append(fn.__name__)
                     break
                 except Exception as e:
                     shot = os.path.join(c.dir, "failure.png")
@@ -904,8 +1071,9 @@ def main():
         return 1
     finally:
         desk.stop()
-    print(f"{len(chosen) - len(failed)} of {len(chosen)} cases passed in "
-          f"{time.monotonic() - began:.1f} s")
+    print(f"{len(chosen) - len(failed) - len(skipped)} of {len(chosen)} cases passed"
+          + (f" ({len(skipped)} skipped)" if skipped else "") +
+          f" in {time.monotonic() - began:.1f} s")
     return 1 if failed else 0
 
 

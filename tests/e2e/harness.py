@@ -30,6 +30,10 @@ class Failure(Exception):
     pass
 
 
+class Skip(Exception):
+    """A case that cannot run on this machine, with the reason; reported, not failed."""
+
+
 def _end_with_parent():
     # Whatever the runner's end (a test timeout's kill included), nothing it started outlives it.
     ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
@@ -223,8 +227,9 @@ class Desktop:
     def window_name(self, window):
         return self.run(["xdotool", "getwindowname", str(window)], check=False).strip()
 
-    def screenshot(self, path):
-        self.run(["import", "-display", self.display, "-window", "root", path], check=False,
+    def screenshot(self, path, window="root"):
+        """The whole screen, or one window (by its id) with what lies over it."""
+        self.run(["import", "-display", self.display, "-window", str(window), path], check=False,
                  timeout=20)
 
     # Input as from the keyboard and the mouse (XTEST), into the active window.

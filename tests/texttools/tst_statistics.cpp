@@ -99,13 +99,13 @@ private slots:
         file.path = QStringLiteral("/home/me/Qel");
         file.size = 12595;
         file.modified = QDateTime(QDate(2026, 12, 22), QTime(15, 4, 5));
-        file.readOnly = file.archive = true;
+        file.readOnly = true;
         const Statistics st = buildStatistics(twoSheets(), file);
         QCOMPARE(st.length, QStringLiteral("12.3 Kbytes  (12,595 bytes)"));
         QCOMPARE(st.modified, QLocale(QLocale::English, QLocale::UnitedStates)
                                       .toString(QDate(2026, 12, 22), QLocale::LongFormat) +
                                   QStringLiteral(",  3:04:05 PM"));
-        QCOMPARE(st.attributes, (std::array<bool, 5>{true, false, false, true, false}));
+        QCOMPARE(st.attributes, (std::array<bool, 2>{true, false}));
         const QString rows = st.table;
         const QStringList r = rows.split(QStringLiteral("\r\n"));
         QCOMPARE(st.report, QStringLiteral("Qel v4.10 by Brenhold - NotePad Statistics\r\n\r\n"
@@ -114,7 +114,7 @@ private slots:
                                            "      Size: 12.3 Kbytes  (12,595 bytes)\r\n"
                                            "  Modified: ") +
                                 st.modified +
-                                QStringLiteral("\r\nAttributes: Read-only Archive\r\n\r\n"
+                                QStringLiteral("\r\nAttributes: Read-only\r\n\r\n"
                                                "     Sheet:") +
                                 r[0] + "\r\n     Lines:" + r[1] + "\r\n     Words:" + r[2] +
                                 "\r\nCharacters:" + r[3] + "\r\n   Strokes:" + r[4] + "\r\n");
@@ -131,7 +131,7 @@ private slots:
         const Statistics st = buildStatistics(NotePad(), facts);
         QCOMPARE(st.length, QStringLiteral("0.0 Kbytes  (0 bytes)"));
         QCOMPARE(st.modified, QStringLiteral("The File Does NOT Exist!"));
-        QCOMPARE(st.attributes, (std::array<bool, 5>{}));
+        QCOMPARE(st.attributes, (std::array<bool, 2>{}));
 
         QFile file(dir.filePath(QStringLiteral("Present.ini")));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -142,6 +142,48 @@ private slots:
         QVERIFY(facts.modified);
         QCOMPARE(buildStatistics(NotePad(), facts).length,
                  QStringLiteral("2.0 Kbytes  (2,048 bytes)"));
+    }
+
+    // The attributes of a file here: read-only when its owner may not write it (whatever the
+    // group and the others may), hidden when its name begins with a dot.
+    void fileAttributes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("permissions");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("hidden");
+        const int rw = int(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const int r = int(QFileDevice::ReadOwner);
+        const int othersWrite = int(QFileDevice::ReadOwner | QFileDevice::WriteGroup |
+                                    QFileDevice::WriteOther | QFileDevice::ReadGroup);
+        QTest::newRow("plain") << u"Work.ini"_qs << rw << false << false;
+        QTest::newRow("owner may not write") << u"Work.ini"_qs << r << true << false;
+        QTest::newRow("only others may write") << u"Work.ini"_qs << othersWrite << true << false;
+        QTest::newRow("leading dot") << u".Work.ini"_qs << rw << false << true;
+        QTest::newRow("both") << u".Work.ini"_qs << r << true << true;
+        QTest::newRow("dot inside") << u"Work.2.ini"_qs << rw << false << false;
+    }
+    void fileAttributes()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, permissions);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, hidden);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(file.setPermissions(QFileDevice::Permissions(permissions)));
+        const FileFacts facts = readFileFacts(dir.path(), name);
+        QCOMPARE(facts.readOnly, readOnly);
+        QCOMPARE(facts.hidden, hidden);
+        const Statistics st = buildStatistics(NotePad(), facts);
+        QCOMPARE(st.attributes, (std::array<bool, 2>{readOnly, hidden}));
+        const QString line = QStringLiteral("Attributes:") +
+                             (readOnly ? QStringLiteral(" Read-only") : QString()) +
+                             (hidden ? QStringLiteral(" Hidden") : QString()) +
+                             QStringLiteral("\r\n");
+        QVERIFY2(st.report.contains(u"\r\n"_qs + line), qPrintable(st.report));
     }
 
     void highlight_data()

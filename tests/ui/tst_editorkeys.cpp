@@ -47,11 +47,11 @@ private slots:
         QFile f(home->path() + QStringLiteral("/Work.ini"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         NotePad &np = s.notepad;
-        np.NumberOfSheets = 2;
-        for (int i = 0; i < 2; ++i) {
+        np.NumberOfSheets = 3;
+        for (int i = 0; i < 3; ++i) {
             np.Sheets[i].Caption = QStringLiteral("Tab %1").arg(i + 1);
             np.Sheets[i].Text = Text;
-            np.Sheets[i].ScrollBarX = qint16(i);
+            np.Sheets[i].ScrollBarX = qint16(i % 2); // the second sheet does not wrap
         }
         makeMainWindow();
         showMainWindow();
@@ -108,6 +108,76 @@ private slots:
                 runs.clear();
             }
         }
+    }
+
+    // The sheet keys, from either box, go round the sheets; the box of the sheet shown has the
+    // focus and no key reached a sheet's text.
+    void sheetKeysGoRoundTheSheets_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("to");
+        const int ctrl = Qt::ControlModifier, ctrlShift = ctrl | Qt::ShiftModifier;
+        QTest::newRow("Ctrl+Tab, wrapping to no wrap") << 0 << int(Qt::Key_Tab) << ctrl << 1;
+        QTest::newRow("Ctrl+PgDn, no wrap to wrapping") << 1 << int(Qt::Key_PageDown) << ctrl << 2;
+        QTest::newRow("Ctrl+Tab after the last") << 2 << int(Qt::Key_Tab) << ctrl << 0;
+        QTest::newRow("Ctrl+PgDn after the last") << 2 << int(Qt::Key_PageDown) << ctrl << 0;
+        QTest::newRow("Ctrl+Shift+Tab before the first")
+            << 0 << int(Qt::Key_Tab) << ctrlShift << 2;
+        QTest::newRow("Ctrl+Shift+Backtab (as X sends it)")
+            << 1 << int(Qt::Key_Backtab) << ctrlShift << 0;
+        QTest::newRow("Ctrl+PgUp, no wrap to wrapping") << 1 << int(Qt::Key_PageUp) << ctrl << 0;
+        QTest::newRow("Ctrl+PgUp before the first") << 0 << int(Qt::Key_PageUp) << ctrl << 2;
+    }
+    void sheetKeysGoRoundTheSheets()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, to);
+        EditorBox *box = showBox(from % 2 == 1 ? 1 : 0);
+        if (from == 2) {
+            w->tabQel->bar()->setCurrentIndex(2);
+            box = w->currentBox();
+            box->setFocus();
+        }
+        QCOMPARE(session().notepad.CurrentSheet, from);
+        set(box, 1, 2);
+        session().notepad.UnsavedChanges = false;
+        QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        const NotePad &np = session().notepad;
+        QCOMPARE(np.CurrentSheet, to);
+        QCOMPARE(w->tabQel->bar()->currentIndex(), to);
+        EditorBox *shown = w->currentBox();
+        QCOMPARE(shown, w->txtQel[size_t(to % 2)]);
+        QVERIFY(shown->isVisible());
+        QVERIFY(!w->txtQel[size_t(1 - to % 2)]->isVisible() || to % 2 == from % 2);
+        QCOMPARE(QApplication::focusWidget(), shown);
+        // The sheet left keeps its text and selection; switching is no change to save.
+        QCOMPARE(np.Sheets[from].Text, Text);
+        QCOMPARE(np.Sheets[from].SelStart, 1);
+        QCOMPARE(np.Sheets[from].SelLength, 2);
+        QCOMPARE(shown->text(), Text);
+        QVERIFY(!np.UnsavedChanges);
+        // Typing goes on in the sheet shown.
+        QTest::keyClicks(shown, QStringLiteral("x"));
+        QCOMPARE(shown->text().count(u'x'), 1);
+    }
+
+    // With one sheet the keys do nothing, and Tab alone still types a tab.
+    void sheetKeysWithOneSheet()
+    {
+        session().notepad.NumberOfSheets = 1;
+        w->showTabs();
+        EditorBox *box = showBox(0);
+        set(box, 0, 0);
+        for (int k : {int(Qt::Key_Tab), int(Qt::Key_PageDown), int(Qt::Key_PageUp)})
+            QTest::keyClick(box, Qt::Key(k), Qt::ControlModifier);
+        QCOMPARE(session().notepad.CurrentSheet, 0);
+        QCOMPARE(box->text(), Text);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(box->text(), QStringLiteral("\t") + Text);
     }
 
     // Keys that no menu uses keep the box's own meaning.

@@ -124,7 +124,7 @@ private slots:
             QVERIFY(w->isBusy());
             QCOMPARE(a->windowTitle(), QStringLiteral("Qel - Informations About Qel"));
             QCOMPARE(a->lblVersion->text(),
-                     QStringLiteral("Version 4.10 - For 32-bit Windows Systems"));
+                     QStringLiteral("Version 4.10 - For Linux"));
             QCOMPARE(selected(a), QStringLiteral("Table of Contents"));
             QTextCursor c = a->txtReadMe->textCursor();
             c.setPosition(0);

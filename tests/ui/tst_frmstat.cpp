@@ -109,14 +109,16 @@ private slots:
         runCommand([&](frmStat *s) {
             QCOMPARE(s->lblLength->text(), QStringLiteral("0.0 Kbytes  (0 bytes)"));
             QCOMPARE(s->lblModified->text(), QStringLiteral("The File Does NOT Exist!"));
-            for (QLabel *l : {s->lblR, s->lblH, s->lblS, s->lblA, s->lblC})
+            for (QLabel *l : {s->lblR, s->lblH})
                 QVERIFY2(!l->isEnabled(), qPrintable(l->text()));
         });
         writeFile("z");
         QFile::setPermissions(filePath(), QFileDevice::ReadOwner);
         runCommand([&](frmStat *s) {
-            QCOMPARE(s->lblR->isEnabled(), !QFileInfo(filePath()).isWritable());
-            QVERIFY(s->report().contains(QStringLiteral("Attributes:")));
+            // Read-only for its owner, whoever runs the program (root may still write it).
+            QVERIFY(s->lblR->isEnabled());
+            QVERIFY(!s->lblH->isEnabled());
+            QVERIFY(s->report().contains(QStringLiteral("Attributes: Read-only\r\n")));
         });
     }
 

@@ -38,9 +38,9 @@ QList<QAction *> editContextCommands(const MainView &main)
     return out;
 }
 
-void installEditorCommands(MainView &main, EditorBox &box)
+void installEditorCommands(MainView &main, EditorBox &box, const QList<QAction *> &more)
 {
-    box.setMenuCommands(menuKeyCommands(main), editContextCommands(main));
+    box.setMenuCommands(menuKeyCommands(main) + more, editContextCommands(main));
 }
 
 } // namespace qel

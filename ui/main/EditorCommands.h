@@ -16,6 +16,7 @@ QList<QAction *> menuKeyCommands(const MainView &main);
 // Undo, Cut, Copy, Paste, Delete and Select All, with nullptr between the groups.
 QList<QAction *> editContextCommands(const MainView &main);
 
-void installEditorCommands(MainView &main, EditorBox &box);
+// The menus' keys and the window's other keys (more) win over the box's own bindings.
+void installEditorCommands(MainView &main, EditorBox &box, const QList<QAction *> &more = {});
 
 } // namespace qel

@@ -9,6 +9,7 @@
 namespace qel {
 
 class ToolBarButton : public QPushButton {
+    Q_OBJECT // its own class name, for its screen-reader interface (ScreenReader.h)
 public:
     std::function<void()> command;
     std::function<void(const QPoint &)> rightPress;

@@ -1,6 +1,7 @@
 #include "ui/main/frmQel.h"
 
 #include "ui/main/Curtain.h"
+#include "ui/main/ScreenReader.h"
 #include "ui/main/ToolBarButton.h"
 #include "ui/main/frmQelActions.h"
 #include "ui/main/frmQelTabPopUp.h"
@@ -13,6 +14,7 @@
 #include "ui/main/EditorCommands.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QEventLoop>
@@ -55,6 +57,7 @@ frmQel::frmQel(const StorageContext &store, SearchState &search, QWidget *parent
 {
     resourcesLinked();
     installFontSubstitutes();
+    installToolBarAccessibility();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QStringLiteral(":/icons/1.png")));
@@ -65,8 +68,9 @@ frmQel::frmQel(const StorageContext &store, SearchState &search, QWidget *parent
     setCentralWidget(surface);
     buildMenus();
     buildTabsAndBoxes();
+    buildSheetKeys();
     for (EditorBox *box : txtQel)
-        installEditorCommands(*this, *box);
+        installEditorCommands(*this, *box, {nextSheet_, previousSheet_});
     buildToolBar();
     buildCurtain();
     setPointer(Pointer::StartUp);
@@ -133,6 +137,7 @@ void frmQel::buildMenus()
 void frmQel::buildTabsAndBoxes()
 {
     tabQel = new TabStrip(surface);
+    tabQel->bar()->setAccessibleName(QStringLiteral("Sheets"));
     tabQel->bar()->installEventFilter(this);
     connect(tabQel->bar(), &QTabBar::currentChanged, this, &frmQel::onTabChanged);
     for (int i = 0; i < 2; ++i) {
@@ -412,6 +417,7 @@ void frmQel::tabQel_Click()
     txtQel[1 - (s.ScrollBarX == 1 ? 1 : 0)]->hide();
     switching_ = false;
     search_.SearchRestart = true; // a text shown is a change of the editor text to Find Next
+    nameSheetsForScreenReaders();
     Arrange();
     Movesi();
     n.UnsavedChanges = unsaved;
@@ -425,6 +431,54 @@ void frmQel::onTabChanged(int)
         return;
     if (tabQel->bar()->currentIndex() >= 0)
         tabQel_Click();
+}
+
+void frmQel::buildSheetKeys()
+{
+    nextSheet_ = new QAction(QStringLiteral("Next Sheet"), this);
+    nextSheet_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Tab),
+                              QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    // X delivers Shift+Tab as Backtab: both forms are the key.
+    previousSheet_ = new QAction(QStringLiteral("Previous Sheet"), this);
+    previousSheet_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                  QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+    for (QAction *a : {nextSheet_, previousSheet_}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+    connect(nextSheet_, &QAction::triggered, this, [this] { stepSheet(1); });
+    connect(previousSheet_, &QAction::triggered, this, [this] { stepSheet(-1); });
+    tabQel->bar()->setToolTip(
+        QStringLiteral(" Next Sheet: Ctrl+Tab or Ctrl+PgDn. Previous Sheet: Ctrl+Shift+Tab or "
+                       "Ctrl+PgUp. "));
+}
+
+void frmQel::stepSheet(int by)
+{
+    const int count = std::clamp<int>(np().NumberOfSheets, 1, MaxSheets);
+    QTabBar *bar = tabQel->bar();
+    // Not while a command is at work, a NotePad is being loaded, or a tab press is pending.
+    if (isBusy() || count < 2 || TabPressPending || settingTabs_ || !bar->isEnabled() ||
+        !currentBox()->isEnabled())
+        return;
+    const bool inBox = std::find(txtQel.begin(), txtQel.end(), focusWidget()) != txtQel.end();
+    bar->setCurrentIndex(((np().CurrentSheet + by) % count + count) % count);
+    if (inBox && currentBox()->isVisible())
+        currentBox()->setFocus();
+}
+
+void frmQel::nameSheetsForScreenReaders()
+{
+    const NotePad &n = np();
+    QTabBar *bar = tabQel->bar();
+    for (int i = 0; i < bar->count() && i < MaxSheets; ++i)
+        bar->setAccessibleTabName(i, sheetAccessibleName(i, n.Sheets[i].Caption));
+    const int cur = std::clamp<int>(n.CurrentSheet, 0, MaxSheets - 1);
+    const QString name = sheetAccessibleName(cur, n.Sheets[cur].Caption);
+    for (EditorBox *box : txtQel)
+        if (box->accessibleName() != name)
+            box->setAccessibleName(name);
 }
 
 void frmQel::Arrange()
@@ -575,6 +629,7 @@ void frmQel::showTabCaptions(int count)
         else
             bar->addTab(caption);
     }
+    nameSheetsForScreenReaders();
 }
 
 void frmQel::showTabs()

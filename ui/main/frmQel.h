@@ -201,6 +201,12 @@ private:
     bool anySheetHasText() const;
     void tabMouse(QEvent *e);
     void onTabChanged(int index);
+    // The sheet keys: Ctrl+Tab and Ctrl+PgDn show the next sheet, Ctrl+Shift+Tab and Ctrl+PgUp
+    // the previous one, the first after the last and the last before the first.
+    void buildSheetKeys();
+    void stepSheet(int by);
+    // The tabs and the editor boxes named for screen readers after the sheets they show.
+    void nameSheetsForScreenReaders();
 
     Session &session_;
     Services &services_;
@@ -221,6 +227,7 @@ private:
     QSize assumedFrame_;
     Curtain *curtain_ = nullptr;
     QAction *sepCancel0_ = nullptr; // the separator above mnuCancel0Item
+    QAction *nextSheet_ = nullptr, *previousSheet_ = nullptr; // the sheet keys
     // Every item of the menus, in the order of the commands (firstAction).
     std::array<QAction *, ActionCount> actions_{};
 

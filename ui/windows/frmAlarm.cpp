@@ -279,6 +279,8 @@ void frmAlarm::buildList(QVBoxLayout *outer)
 
     lstAlarm = new QListView(this);
     lstAlarm->setObjectName(QStringLiteral("lstAlarm"));
+    lstAlarm->setAccessibleName(QStringLiteral("Alarms"));
+    lstAlarm->setAccessibleDescription(AlarmListHeader.simplified());
     lstAlarm->setModel(model_);
     lstAlarm->setItemDelegate(new AlarmRowDelegate(lstAlarm));
     lstAlarm->setFont(fixedPitchFont(false));

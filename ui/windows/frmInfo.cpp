@@ -74,7 +74,7 @@ frmInfo::frmInfo(QWidget *parent, Session &session, Services &services, const QS
         return l;
     };
     lblVersion = label(QStringLiteral("Version ") + ProgramVersion +
-                       QStringLiteral(" - For 32-bit Windows Systems"));
+                       QStringLiteral(" - For Linux"));
     QFont bold = normal;
     bold.setBold(true);
     lblVersion->setFont(bold);

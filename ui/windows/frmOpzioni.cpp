@@ -140,6 +140,7 @@ frmOpzioni::frmOpzioni(MainView &main, Session &session, Services &services, Pic
     lstTabs = new QListWidget(this);
     lstTabs->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstTabs->setMinimumWidth(170);
+    lstTabs->setAccessibleName(QStringLiteral("Tabs"));
     lstTabs->installEventFilter(this);
     cmdAdd = pressButton(QStringLiteral("&Add a Tab"), QStringLiteral(" Add a Tab to the List "),
                          this, lstTabs, [this] { cmdAdd_Click(); });
@@ -246,6 +247,7 @@ void frmOpzioni::buildProgramPage()
     txtBackup->setReadOnly(true);
     txtBackup->setFixedWidth(40);
     txtBackup->setFocusProxy(vscBackup);
+    txtBackup->setAccessibleName(QStringLiteral("Number of Backups"));
     lblBackup->setBuddy(vscBackup);
     connect(vscBackup, &QScrollBar::valueChanged, this, [this](int v) {
         txtBackup->setText(QString::number(100 - v).rightJustified(2, QLatin1Char('0')));

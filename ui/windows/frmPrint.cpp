@@ -73,7 +73,7 @@ void frmPrint::buildPrinterBox()
     lblDeviceName = label(QString(), fraPrinter);
     lblPrinterPort = label(QString(), fraPrinter);
     lblPrinterComment = label(QStringLiteral("Check the Default Printer to Be Properly Configured "
-                                             "(in the Windows Control Panel) and Ready To Print."),
+                                             "(in the Desktop's Printer Settings) and Ready To Print."),
                               fraPrinter);
     lblPrinterComment->setWordWrap(true);
     QFont bold = lblDeviceName->font();

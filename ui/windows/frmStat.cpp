@@ -68,9 +68,6 @@ frmStat::frmStat(MainView &main, Session &session, Services &services)
     lblModified = label(NoFile, this);
     lblR = label(QStringLiteral("Read-only"), this);
     lblH = label(QStringLiteral("Hidden"), this);
-    lblS = label(QStringLiteral("System"), this);
-    lblA = label(QStringLiteral("Archive"), this);
-    lblC = label(QStringLiteral("Compressed"), this);
     lblSheet = label(QStringLiteral("Sheet:"), this);
     lblParagraph = label(QStringLiteral("Lines:"), this);
     lblWords = label(QStringLiteral("Words:"), this);
@@ -120,7 +117,7 @@ frmStat::frmStat(MainView &main, Session &session, Services &services)
             facts->addWidget(values[r], r, 2);
     }
     auto *attributes = new QHBoxLayout;
-    for (QLabel *l : {lblR, lblH, lblS, lblA, lblC})
+    for (QLabel *l : {lblR, lblH})
         attributes->addWidget(l);
     attributes->addStretch();
     facts->addLayout(attributes, 4, 2);
@@ -167,9 +164,9 @@ void frmStat::build()
     lblPath->setText(st.path);
     lblLength->setText(st.length);
     lblModified->setText(st.modified);
-    QLabel *const flags[] = {lblR, lblH, lblS, lblA, lblC};
-    for (int i = 0; i < 5; ++i)
-        flags[i]->setEnabled(st.attributes[size_t(i)]);
+    QLabel *const flags[] = {lblR, lblH};
+    for (size_t i = 0; i < st.attributes.size(); ++i)
+        flags[i]->setEnabled(st.attributes[i]);
     table_ = st.table;
     report_ = st.report;
     txtStat->setPlainText(QString(table_).remove(u'\r'));

@@ -36,7 +36,7 @@ public:
     QLabel *imgQel;
     QLabel *lblFN, *lblFP, *lblSize, *lblMod, *lblAttr;
     QLabel *lblFileName, *lblPath, *lblLength, *lblModified;
-    QLabel *lblR, *lblH, *lblS, *lblA, *lblC;
+    QLabel *lblR, *lblH; // the attributes a file has here: read-only, hidden
     QLabel *lblSheet, *lblParagraph, *lblWords, *lblCharacters, *lblStrokes;
     QPlainTextEdit *txtStat;
     QPushButton *cmdRefresh, *cmdCopy, *cmdOK;
