@@ -10,9 +10,11 @@
 #include "platform/qt/QtPickers.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtServices.h"
+#include "ui/commands/BackupProtection.h"
 #include "ui/commands/ClipboardHistory.h"
 #include "ui/commands/EditCommands.h"
 #include "ui/commands/NotePadCommands.h"
+#include "ui/commands/ProgramQuestion.h"
 #include "ui/commands/Ringing.h"
 #include "ui/commands/SessionEnd.h"
 #include "ui/commands/TabCommands.h"
@@ -100,17 +102,18 @@ private:
 // A refused "/OPEN:": NotePads open only from the program directory.
 QString refusedNotePadText(const OpenSwitch &open, const Session &s)
 {
-    return QStringLiteral("Qel Can NOT Open the NotePad ") + Quote + open.name + Quote +
-           QStringLiteral(":") + CrLf + CrLf +
+    // A name of any length, as a later start's request may bring, keeps the box on the screen.
+    return QStringLiteral("Qel Can NOT Open the NotePad ") + Quote +
+           SingleInstance::elided(open.name) + Quote + QStringLiteral(":") + CrLf + CrLf +
            QStringLiteral("NotePads Are Opened Only from the Directory ") + Quote +
-           QDir::toNativeSeparators(s.ProgramDirectory) + Quote +
+           SingleInstance::elided(QDir::toNativeSeparators(s.ProgramDirectory), 80) + Quote +
            QStringLiteral(", by Name, without a Path.");
 }
 
 // A later start on the same directory: the window comes forward (out of the tray too) and the
 // NotePad named by "/OPEN:" is opened.
 void secondStart(MainView &main, TrayController &controller, const Session &s,
-                 const Services &services, const std::function<void(const QString &)> &openNotePad,
+                 SingleInstance &instance, const std::function<void(const QString &)> &openNotePad,
                  const QString &line)
 {
     if (!main.windowFlags().MainWindowShown && !main.isBusy())
@@ -120,14 +123,13 @@ void secondStart(MainView &main, TrayController &controller, const Session &s,
     w->raise();
     w->activateWindow();
     const OpenSwitch open = parseCommandLine(line, s.ProgramDirectory).open;
-    if (!open.present || main.isBusy())
+    if (!open.present)
         return;
     if (!open.refused) {
         openNotePad(open.file); // made when it is not there, as at a first start
         return;
     }
-    services.dialogs->message(refusedNotePadText(open, s), WarningTitle, MsgIcon::Exclamation,
-                              MsgButtons::Ok, 0);
+    instance.warn(refusedNotePadText(open, s));
 }
 
 // What lives as long as the main window besides it: the tray and its host, the ringing and the
@@ -173,6 +175,11 @@ public:
             w_ = new frmPassWord(s_, services_);
             if (owner_)
                 w_->setParent(owner_, w_->windowFlags());
+            // The earlier backups do not hold a new password: the user chooses what becomes of
+            // them.
+            w_->passWordChanged = [this](const QString &oldPassword) {
+                offerToProtectBackups(s_, services_, oldPassword);
+            };
         }
         return *w_;
     }
@@ -371,6 +378,7 @@ void installToolCommands(Runtime &rt, MainView &main)
     installOnFirstUse(main, {{Cmd::mnuAlarmItem, 0}},
                       [&main, &s, &services] { installAlarmWindow(main, s, services); });
     main.toolButton(cmdAlarm)->setEnabled(true);
+    installProgramQuestion(main, s, services);
     static QtPickers pickers;
     installOnFirstUse(
         main,
@@ -496,9 +504,13 @@ MainView *startQel(Runtime &rt, const QString &commandLine)
         installNotePadCommands(main, s, services, [&s, &services] { WriteBootFile(s, services); });
     if (instance) {
         instance->setParent(window);
-        instance.release()->onRequest = [&main, &controller, &s, &services,
-                                         openNotePad](const QString &line) {
-            secondStart(main, controller, s, services, openNotePad, line);
+        SingleInstance *one = instance.release();
+        one->busy = [&main] { return main.isBusy(); };
+        one->onWarning = [&services](const QString &text) {
+            services.dialogs->message(text, WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
+        };
+        one->onRequest = [&main, &controller, &s, one, openNotePad](const QString &line) {
+            secondStart(main, controller, s, *one, openNotePad, line);
         };
     }
 #ifdef QEL_REMOTE

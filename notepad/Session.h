@@ -5,6 +5,7 @@
 
 #include "notepad/FileLayer.h"
 #include "notepad/NotePad.h"
+#include "notepad/ProgramAllowances.h"
 
 #include <QObject>
 #include <QString>
@@ -62,6 +63,9 @@ struct SessionState {
     qint64 LastTrayMinute = 0; // same scale as NotePad::LastCheck
     int TrayRebuildCounter = 0;
     QString LastClipboardText;
+
+    // The programs the user allowed the NotePads' alarms to start.
+    ProgramAllowances allowances;
 
     // Whether a save that nobody asked for (the end of the desktop session, SIGTERM) may write
     // the NotePad in memory: only a whole one, and never while a load, one of its questions or

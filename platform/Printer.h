@@ -40,6 +40,9 @@ public:
     virtual bool printsToFile() const = 0;
     // Asks for that file, proposing proposedName; false when the user declines.
     virtual bool chooseOutputFile(const QString &proposedName) = 0;
+    // The next file holds secrets (the text of an encrypted NotePad): readable by its owner only,
+    // whatever the user's umask. A printer on paper ignores it.
+    virtual void setOwnerOnly(bool ownerOnly) { (void)ownerOnly; }
 };
 
 } // namespace qel

@@ -71,7 +71,8 @@ public:
     }
     ~PdfFile() override { cancel(); }
 
-    bool begin()
+    // ownerOnly: the text is secret (an encrypted NotePad's), so the PDF is the owner's only.
+    bool begin(bool ownerOnly)
     {
         const QFileInfo info(target_);
         temp_ = std::make_unique<QTemporaryFile>(info.absolutePath() + QLatin1String("/~") +
@@ -83,10 +84,12 @@ public:
         }
 #ifdef Q_OS_UNIX
         // The temporary file is the owner's only; the PDF gets the mode of the file it replaces,
-        // or the one a new file gets.
+        // or the one a new file gets, unless it is to stay the owner's only.
         struct stat old = {};
         mode_t mode = 0;
-        if (::stat(QFile::encodeName(target_).constData(), &old) == 0) {
+        if (ownerOnly) {
+            mode = 0600;
+        } else if (::stat(QFile::encodeName(target_).constData(), &old) == 0) {
             mode = old.st_mode & 07777;
         } else {
             mode = ::umask(0);
@@ -361,7 +364,7 @@ bool QtPrinter::begin()
     if (d.file) {
         if (file_.isEmpty())
             return fail(QStringLiteral("No file was named for the PDF"));
-        if (!d.file->begin())
+        if (!d.file->begin(ownerOnly_))
             return fail(d.file->reason());
     } else if (d.printerName.isEmpty() || QPrinterInfo::printerInfo(d.printerName).isNull()) {
         return fail(QStringLiteral("The printer \"%1\" is no longer installed").arg(d.printerName));

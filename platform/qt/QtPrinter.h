@@ -46,6 +46,7 @@ public:
     QString errorString() const override { return error_; }
     bool printsToFile() const override;
     bool chooseOutputFile(const QString &proposedName) override;
+    void setOwnerOnly(bool ownerOnly) override { ownerOnly_ = ownerOnly; }
 
 private:
     struct Document;
@@ -59,6 +60,7 @@ private:
 
     Output output_;
     QString file_;
+    bool ownerOnly_ = false;
     std::optional<int> orientation_; // the system's until a job sets it
     QFont font_;
     QString error_;

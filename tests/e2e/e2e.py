@@ -347,6 +347,13 @@ def password_protected_notepad_reopens_with_its_password(c):
              ("", "my secret plans"))
     with open(notepad(home), "rb") as f:
         assert b"my secret plans" not in f.read()
+    # The backup made before holds the NotePad in clear: Qel offers to encipher it (Yes).
+    backup = notepad(home) + ".Backup-01.log"
+    with open(backup, "rb") as f:
+        assert b"ENCRYPTED FILE!]" not in f.read()
+    c.desk.activate(q.window(r"Qel Warning"))
+    c.desk.key("Return")
+    wait_for("the backup enciphered", lambda: b"ENCRYPTED FILE!]" in open(backup, "rb").read())
     q.quit(q.main_window())
 
     q = c.start(home)
@@ -729,6 +736,9 @@ def sigterm_at_each_question_leaves_every_file_as_it_was(c):
     c.desk.type("open sesame")
     c.desk.key("Return")
     wait_for("the enciphered save", lambda: b"kept text" not in open(notepad(secret), "rb").read())
+    # The backup the save made is left as it is (Cancel to the question about it).
+    c.desk.activate(q.window(r"Qel Warning"))
+    c.desk.key("Escape")
     q.quit(main)
     shutil.copy(notepad(secret), os.path.join(base, "Work.ini"))
 

@@ -79,6 +79,7 @@ public:
 // Inherit it next to QObject; call the steps from init() and endSession() from cleanup().
 struct MainWindowFixture {
     std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<QTemporaryDir> config; // the user's configuration folder
     std::unique_ptr<fake::FakeServices> fakes;
     std::unique_ptr<Runtime> rt;
     CountingFiles files;
@@ -93,6 +94,8 @@ struct MainWindowFixture {
     {
         home = std::make_unique<QTemporaryDir>();
         qputenv("QEL_HOME", home->path().toLocal8Bit());
+        config = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
         fakes = std::make_unique<fake::FakeServices>();
         rt = std::make_unique<Runtime>();
         rt->services = *fakes;
@@ -133,6 +136,7 @@ struct MainWindowFixture {
         fakes.reset();
         Locale::unpin();
         home.reset();
+        config.reset();
     }
 };
 

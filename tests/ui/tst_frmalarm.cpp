@@ -343,6 +343,49 @@ private slots:
         QCOMPARE(AlarmEntry(row(alarm->lstAlarm->currentIndex().row())).month(), 2);
     }
 
+    // OK allows the programs typed in this opening; the one the NotePad came with is asked about,
+    // and stays not allowed unless the answer is Yes.
+    void okAllowsTypedProgramsAndAsksAboutTheOthers_data()
+    {
+        QTest::addColumn<MsgAnswer>("answer");
+        QTest::newRow("yes") << MsgAnswer::Yes;
+        QTest::newRow("no") << MsgAnswer::No;
+    }
+    void okAllowsTypedProgramsAndAsksAboutTheOthers()
+    {
+        QFETCH(MsgAnswer, answer);
+        AlarmEntry came(entryLine("2030", "1", "1")), other(entryLine("2031", "1", "1")),
+            allowed(entryLine("2032", "1", "1"));
+        came.setFile(QStringLiteral("/bin/sh -c came"));
+        other.setFile(QStringLiteral("/bin/sh -c other"));
+        allowed.setFile(QStringLiteral("/usr/bin/true"));
+        scheduled() = QStringList{came.text(), other.text(), allowed.text()};
+        const QString path = session().currentNotePadPath();
+        QVERIFY(session().allowances.allow(path, {allowed.file()}));
+        open();
+        alarm->show();
+        selectRow(1); // "other" becomes the user's own
+        alarm->txtFile->setFocus();
+        alarm->txtFile->selectAll();
+        QTest::keyClicks(alarm->txtFile, QStringLiteral("/usr/bin/typed --now"));
+        fakes->dialogs.answers.enqueue(answer);
+        alarm->cmdOK->click();
+        QVERIFY(!alarm->isVisible());
+
+        QCOMPARE(fakes->dialogs.messages.size(), 1);
+        const fake::Message &m = fakes->dialogs.messages.first();
+        QCOMPARE(m.buttons, MsgButtons::YesNo);
+        QCOMPARE(m.defaultButton, 1);
+        QVERIFY(m.text.contains(QLatin1String("/bin/sh -c came")));
+        QVERIFY(!m.text.contains(QLatin1String("typed")));
+        QVERIFY(!m.text.contains(QLatin1String("/usr/bin/true")));
+        const ProgramAllowances &a = session().allowances;
+        QVERIFY(a.isAllowed(path, QStringLiteral("/usr/bin/typed --now")));
+        QVERIFY(a.isAllowed(path, QStringLiteral("/usr/bin/true")));
+        QCOMPARE(a.isAllowed(path, QStringLiteral("/bin/sh -c came")), answer == MsgAnswer::Yes);
+        QVERIFY(!a.isAllowed(path, QStringLiteral("/bin/sh -c other")));
+    }
+
     // Add, then OK at once: the new alarm lies in the present minute.
     void addThenOk()
     {

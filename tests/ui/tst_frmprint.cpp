@@ -15,6 +15,8 @@
 #include <QTabBar>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace qel;
 
 class TestFrmPrint : public QObject, MainWindowFixture {
@@ -222,6 +224,39 @@ private slots:
         });
         QCOMPARE(proposals.size(), 2);
         QCOMPARE(proposals[1], pdfFile());
+    }
+
+    // The PDF of an encrypted NotePad holds its text in clear: owner-only, also over an older file
+    // that others could read. A plain NotePad's follows the user's umask.
+    void pdfOfAnEncryptedNotePadIsOwnerOnly_data()
+    {
+        QTest::addColumn<bool>("encrypted");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("encrypted") << true << false << 0600;
+        QTest::newRow("encrypted, over a readable file") << true << true << 0600;
+        QTest::newRow("plain") << false << false << 0644;
+    }
+    void pdfOfAnEncryptedNotePadIsOwnerOnly()
+    {
+        QFETCH(bool, encrypted);
+        QFETCH(bool, existing);
+        QFETCH(int, mode);
+        const mode_t mask = ::umask(022);
+        const auto restore = qScopeGuard([mask] { ::umask(mask); });
+        if (existing) {
+            QFile old(pdfFile());
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            QVERIFY(old.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                       QFile::ReadOther));
+        }
+        if (encrypted)
+            session().notepad.NotePadPassword = QStringLiteral("Secret1");
+        runCommand([&](frmPrint *p) { p->cmdOK->click(); });
+        QVERIFY(pdf::pages(pdfFile()).value(0).contains(QStringLiteral("Hello world")));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(pdfFile()).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), mode);
     }
 
     // A sheet without word wrap: a line wider than the page goes on on the next printed lines,

@@ -1,8 +1,10 @@
 // The NotePad commands of the main window: switching to a listed NotePad, New and Save As.
 #include "notepad/Cipher.h"
 #include "notepad/NotePadFile.h"
+#include "tests/scheduler/EntryBuilder.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/commands/NotePadCommands.h"
+#include "ui/commands/ProgramQuestion.h"
 #include "ui/windows/frmFiles.h"
 
 #include <QDir>
@@ -494,6 +496,96 @@ private slots:
         QCOMPARE(w->flsINI(), QStringList({"aardvark.ini", "Alpha.ini", "Betax.ini"}));
         QVERIFY(w->action(Cmd::mnuLoadItem, 2)->text().contains(QLatin1String("Betax")));
         checkIdle();
+    }
+
+    // Qel's own Save As carries what the NotePad may start to its new name; a deleted NotePad's
+    // allowances go with it.
+    void saveAsCarriesAndDeleteForgetsTheAllowances()
+    {
+        const QString program = QStringLiteral("/usr/bin/backup --all");
+        ProgramAllowances &a = session().allowances;
+        QVERIFY(a.allow(file(QStringLiteral("Alpha.ini")), {program}));
+        QVERIFY(a.allow(file(QStringLiteral("Beta.ini")), {QStringLiteral("/bin/beta")}));
+        fakes->dialogs.inputs.enqueue(QStringLiteral("Beta"));
+        fakes->dialogs.answers.enqueue(MsgAnswer::Yes); // overwrite Beta
+        w->action(Cmd::mnuSaveAsItem)->trigger();
+        QCOMPARE(session().CurrentNotePadFile, QStringLiteral("Beta.ini"));
+        QVERIFY(a.isAllowed(file(QStringLiteral("Alpha.ini")), program));
+        QVERIFY(a.isAllowed(file(QStringLiteral("Beta.ini")), program));
+        // What the replaced file was allowed is not what the NotePad under its name may start.
+        QVERIFY(!a.isAllowed(file(QStringLiteral("Beta.ini")), QStringLiteral("/bin/beta")));
+
+        w->INIShow();
+        browse(w->action(Cmd::mnuKillItem), [&](frmFiles &f) {
+            f.lstFiles->setCurrentRow(rowOf(f, QStringLiteral("Alpha.ini")));
+            fakes->dialogs.answers.enqueue(MsgAnswer::Yes);
+            f.cmdOK->click();
+        });
+        QVERIFY(!QFile::exists(file(QStringLiteral("Alpha.ini"))));
+        writeNotePadFile(QStringLiteral("Alpha.ini"), notePadWith(QStringLiteral("another's")));
+        QVERIFY(!a.isAllowed(file(QStringLiteral("Alpha.ini")), program));
+    }
+
+    // A load asks once about the programs not allowed, when the user is there to answer: a load
+    // while the window is hidden or busy asks when it is shown, or free, again.
+    void loadAsksOnceAboutPrograms_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<MsgAnswer>("answer");
+        QTest::newRow("shown, yes") << "shown" << MsgAnswer::Yes;
+        QTest::newRow("shown, no") << "shown" << MsgAnswer::No;
+        QTest::newRow("hidden") << "hidden" << MsgAnswer::Yes;
+        QTest::newRow("busy") << "busy" << MsgAnswer::Yes;
+        QTest::newRow("modal window") << "modal" << MsgAnswer::No;
+    }
+    void loadAsksOnceAboutPrograms()
+    {
+        QFETCH(QString, when);
+        QFETCH(MsgAnswer, answer);
+        installProgramQuestion(*w, session(), services());
+        NotePad beta = notePadWith(QStringLiteral("beta"));
+        AlarmEntry e(test::entryLine("ALL", "ALL", "ALL", "  ", "ALL"));
+        e.setFile(QStringLiteral("/bin/sh -c 'touch /tmp/x'"));
+        beta.AlarmLists[ScheduledList] = QStringList{e.text(), e.text()};
+        writeNotePadFile(QStringLiteral("Beta.ini"), beta);
+        QTest::qWait(50);
+        fakes->dialogs.messages.clear();
+
+        QDialog modal(w.get());
+        if (when == QLatin1String("hidden"))
+            w->hide();
+        else if (when == QLatin1String("busy"))
+            w->setBusy(true);
+        session().CurrentNotePadFile = QStringLiteral("Beta.ini");
+        QCOMPARE(w->loadNotePad(file(QStringLiteral("Beta.ini"))), LoadOutcome::Loaded);
+        if (when == QLatin1String("modal")) {
+            modal.setModal(true);
+            modal.show();
+        }
+        fakes->dialogs.answers.enqueue(answer);
+        if (when != QLatin1String("shown")) {
+            QTest::qWait(600);
+            QVERIFY(fakes->dialogs.messages.isEmpty());
+            if (when == QLatin1String("hidden"))
+                w->show();
+            else if (when == QLatin1String("busy"))
+                w->setBusy(false);
+            else
+                modal.hide();
+        }
+        QTRY_COMPARE(fakes->dialogs.messages.size(), 1);
+        const fake::Message &m = fakes->dialogs.messages.first();
+        QCOMPARE(m.buttons, MsgButtons::YesNo);
+        QCOMPARE(m.defaultButton, 1);
+        QVERIFY(m.text.contains(QLatin1String("\"Beta\"")));
+        QCOMPARE(m.text.count(QLatin1String("/bin/sh -c 'touch /tmp/x'")), 1);
+        QCOMPARE(session().allowances.isAllowed(file(QStringLiteral("Beta.ini")), e.file()),
+                 answer == MsgAnswer::Yes);
+        // Asked once: the window's next activation asks nothing more.
+        w->hide();
+        w->show();
+        QTest::qWait(400);
+        QCOMPARE(fakes->dialogs.messages.size(), 1);
     }
 
     // A '[' in a NotePad's name is not a set of characters: "[B]eta" has no say over Beta's

@@ -1,12 +1,15 @@
 #include "notepad/Cipher.h"
 #include "notepad/FileLayer.h"
+#include "notepad/NotePadFile.h"
 #include "notepad/Session.h"
 #include "notepad/Storage.h"
 #include "platform/fake/Fakes.h"
 #include "platform/qt/WindowWidth.h"
+#include "ui/commands/BackupProtection.h"
 #include "ui/main/MainWindowHost.h"
 #include "ui/windows/frmPassWord.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +87,27 @@ void type(QLineEdit *box, const QString &text)
 }
 
 const QString Required = PassWordRequiredPrefix + QStringLiteral("\"Work\"");
+
+// Set mode through the window, with the real save and the question about the earlier backups as
+// start-up wires them; the number of saves.
+int setThroughTheWindow(Session &s, fake::FakeServices &fakes, FileLayer &files, View &view,
+                        const QString &oldPassword, const QString &fresh)
+{
+    frmPassWord w(s, fakes);
+    w.passWordChanged = [&](const QString &old) { offerToProtectBackups(s, fakes, old); };
+    Host host;
+    host.save = [&] { return SaveNotePad({s, fakes, files}, view); };
+    QWidget main;
+    QWidget editor(&main);
+    whenShown(w, [&] {
+        type(w.txtPassWord, oldPassword);
+        type(w.txtNewPassWord, fresh);
+        type(w.txtReNewPassWord, fresh);
+        w.cmdOK->click();
+    });
+    w.setPassWord(host, &main, &editor);
+    return host.saves;
+}
 
 } // namespace
 
@@ -461,20 +485,11 @@ private slots:
         QVERIFY(SaveNotePad({s, fakes, files}, view));
 
         // Set the password through the window; the NotePad is saved at once.
-        {
-            frmPassWord w(s, fakes);
-            Host host;
-            host.save = [&] { return SaveNotePad({s, fakes, files}, view); };
-            QWidget main;
-            QWidget editor(&main);
-            whenShown(w, [&] {
-                type(w.txtNewPassWord, QStringLiteral("Secret1"));
-                type(w.txtReNewPassWord, QStringLiteral("Secret1"));
-                w.cmdOK->click();
-            });
-            w.setPassWord(host, &main, &editor);
-            QCOMPARE(host.saves, 1);
-        }
+        QCOMPARE(setThroughTheWindow(s, fakes, files, view, {}, QStringLiteral("Secret1")), 1);
+        // The one backup, in clear, was offered to be replaced; the answer left it.
+        QCOMPARE(fakes.dialogs.messages.size(), 1);
+        QCOMPARE(fakes.dialogs.messages[0].buttons, MsgButtons::YesNoCancel);
+        fakes.dialogs.messages.clear();
         QFile file(s.currentNotePadPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -523,6 +538,103 @@ private slots:
             QCOMPARE(file.readAll(), bytes);
         }
         qunsetenv("QEL_HOME");
+    }
+
+    // Setting (or changing) the password: the earlier backups hold the NotePad in clear (or under
+    // the old password); the user replaces them with copies under the new one, deletes them, or
+    // leaves them, and nothing goes without that choice.
+    void earlierBackupsFollowTheNewPassword_data()
+    {
+        QTest::addColumn<QString>("oldPassword");
+        QTest::addColumn<QList<MsgAnswer>>("answers");
+        QTest::addColumn<QString>("expect"); // "replaced", "deleted", "kept"
+        using L = QList<MsgAnswer>;
+        QTest::newRow("set, replaced") << "" << L{MsgAnswer::Yes} << "replaced";
+        QTest::newRow("changed, replaced") << "Old-pw1" << L{MsgAnswer::Yes} << "replaced";
+        QTest::newRow("deleted") << "" << L{MsgAnswer::No, MsgAnswer::Yes} << "deleted";
+        QTest::newRow("deletion not confirmed") << "" << L{MsgAnswer::No, MsgAnswer::No} << "kept";
+        QTest::newRow("left") << "" << L{MsgAnswer::Cancel} << "kept";
+        QTest::newRow("one under an older password, left")
+            << "" << L{MsgAnswer::Yes, MsgAnswer::No} << "older kept";
+        QTest::newRow("one under an older password, deleted")
+            << "" << L{MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::Yes} << "older deleted";
+    }
+    void earlierBackupsFollowTheNewPassword()
+    {
+        QFETCH(QString, oldPassword);
+        QFETCH(QList<MsgAnswer>, answers);
+        QFETCH(QString, expect);
+        QTemporaryDir home;
+        qputenv("QEL_HOME", home.path().toLocal8Bit());
+        fake::FakeServices fakes;
+        View view;
+        Session s;
+        s.ProgramDirectory = home.path();
+        s.CurrentNotePadFile = QStringLiteral("Work.ini");
+        ApplyDefaultSettings(s, fakes, true);
+        s.notepad.NotePadPassword = oldPassword;
+        s.PasswordSeed = PasswordSeed(oldPassword);
+        FileLayer files;
+        // Three saves: two backups, each with a plain line of its own.
+        for (int i = 0; i < 3; ++i) {
+            s.notepad.Sheets[0].Text = QStringLiteral("plain line %1").arg(i);
+            s.notepad.UnsavedChanges = true;
+            QVERIFY(SaveNotePad({s, fakes, files}, view));
+        }
+        const bool older = expect.startsWith(QLatin1String("older"));
+        const QString olderBackup = home.filePath(QStringLiteral("Work.ini.Backup-09.log"));
+        QByteArray olderBytes;
+        if (older) {
+            NotePad np = s.notepad;
+            np.NotePadPassword = QStringLiteral("Older-pw");
+            olderBytes = writeNotePad(np, PasswordSeed(np.NotePadPassword), home.path());
+            QFile f(olderBackup);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(olderBytes);
+        }
+        const QStringList pattern{QStringLiteral("Work.ini.Backup-*.log")};
+        QCOMPARE(QDir(home.path()).entryList(pattern).size(), older ? 3 : 2);
+
+        for (MsgAnswer a : answers)
+            fakes.dialogs.answers.enqueue(a);
+        QCOMPARE(setThroughTheWindow(s, fakes, files, view, oldPassword, QStringLiteral("Secret1")),
+                 1);
+        QVERIFY(fakes.dialogs.answers.isEmpty());
+        QVERIFY(!fakes.dialogs.messages.isEmpty());
+        const fake::Message &asked = fakes.dialogs.messages.first();
+        QCOMPARE(asked.buttons, MsgButtons::YesNoCancel);
+        QVERIFY(asked.text.contains(oldPassword.isEmpty() ? QLatin1String("in Clear")
+                                                          : QLatin1String("Old PassWord")));
+
+        // Now three backups: the save under the new password made one more of the old file.
+        QStringList now = QDir(home.path()).entryList(pattern);
+        if (older)
+            now.removeAll(QStringLiteral("Work.ini.Backup-09.log"));
+        if (expect == QLatin1String("deleted")) {
+            QCOMPARE(QDir(home.path()).entryList(pattern), QStringList());
+            return;
+        }
+        QCOMPARE(now.size(), 3);
+        for (const QString &name : now) {
+            QFile f(home.filePath(name));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            const bool replaced = expect != QLatin1String("kept");
+            QCOMPARE(bytes.contains("plain line"), !replaced && oldPassword.isEmpty());
+            const ReadResult r =
+                readNotePad(bytes, [] { return std::optional<QString>("Secret1"); });
+            QVERIFY(r.ok); // in clear, or now under the new password
+            if (replaced)
+                QVERIFY(r.notepad.Sheets[0].Text.startsWith(QLatin1String("plain line")));
+        }
+        if (expect == QLatin1String("older kept")) {
+            QFile f(olderBackup);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), olderBytes); // left byte for byte
+            QVERIFY(fakes.dialogs.messages.last().text.contains(QLatin1String("Backup-09")));
+        } else if (expect == QLatin1String("older deleted")) {
+            QVERIFY(!QFile::exists(olderBackup));
+        }
     }
 };
 

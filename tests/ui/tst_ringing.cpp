@@ -3,6 +3,9 @@
 #include "tests/scheduler/EntryBuilder.h"
 #include "tests/ui/MainWindowFixture.h"
 
+#include "notepad/NotePadFile.h"
+#include "notepad/Storage.h"
+#include "platform/qt/QtServices.h"
 #include "platform/qt/WindowWidth.h"
 #include "scheduler/PeriodicTick.h"
 #include "scheduler/Schedule.h"
@@ -48,6 +51,11 @@ class TestRinging : public QObject, MainWindowFixture {
     NotePad &np() { return session().notepad; }
     AlarmLines &delayedList() { return np().AlarmLists[DelayedList]; }
 
+    // The user allowed this NotePad to start file.
+    void allow(const QString &file)
+    {
+        QVERIFY(session().allowances.allow(session().currentNotePadPath(), {file}));
+    }
     QString ring(const QString &line, int list = ScheduledList)
     {
         QString entry = line;
@@ -248,6 +256,8 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(int, sheet);
         QFETCH(QString, opened);
+        if (!opened.isEmpty())
+            allow(AlarmEntry(entry).file());
         bool busy = false;
         QString shown, title;
         whenShown(
@@ -281,6 +291,7 @@ private slots:
     {
         AlarmEntry e = entryWith("", "backup.sh");
         e.setShowNothing();
+        allow(e.file());
         messaggio()->setMessageText(QStringLiteral("earlier"));
         bool shown = false;
         whenShown(
@@ -312,6 +323,7 @@ private slots:
                                     QStringLiteral("no-such-qel-program -z")}) {
             AlarmEntry e = entryWith("", file);
             e.setShowNothing();
+            allow(e.file());
             ring(e.text());
         }
         qputenv("PATH", path);
@@ -321,12 +333,88 @@ private slots:
                               "no-such-qel-program -z"}));
     }
 
+    // A NotePad file that came from elsewhere starts nothing unasked: the real program start, a
+    // stand-in that leaves a marker file.
+    void notePadFromElsewhereStartsNothingUnasked_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("new") << "new" << false;
+        QTest::newRow("allowed") << "allowed" << true;
+        QTest::newRow("allowed, then changed on disk") << "changed" << false;
+        QTest::newRow("copied elsewhere") << "copied" << false;
+        QTest::newRow("allowed, shows nothing") << "nothing" << true;
+        QTest::newRow("new, shows nothing") << "new nothing" << false;
+    }
+    void notePadFromElsewhereStartsNothingUnasked()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, started);
+        QTemporaryDir bin;
+        const QString standIn = bin.filePath(QStringLiteral("stand-in"));
+        const QString marker = bin.filePath(QStringLiteral("marker"));
+        QFile script(standIn);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho started > \"$1\"\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QtShell shell;
+        services().shell = &shell;
+
+        const bool nothing = how.contains(QLatin1String("nothing"));
+        auto writeFile = [&](const QString &name, const QString &parameters) {
+            AlarmEntry e = entryWith("Hi", standIn + QLatin1Char(' ') + parameters);
+            if (nothing)
+                e.setShowNothing();
+            NotePad copy = np();
+            copy.AlarmLists[ScheduledList] = QStringList{e.text()};
+            QFile f(home->filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(writeNotePad(copy, 0, home->path()));
+        };
+        writeFile(QStringLiteral("Work.ini"), marker);
+        if (how == QLatin1String("allowed") || how == QLatin1String("changed") ||
+            how == QLatin1String("copied") || how == QLatin1String("nothing"))
+            allow(standIn + QLatin1Char(' ') + marker);
+        if (how == QLatin1String("changed"))
+            writeFile(QStringLiteral("Work.ini"), marker + QStringLiteral(" -x"));
+        if (how == QLatin1String("copied")) {
+            QVERIFY(QFile::copy(home->filePath("Work.ini"), home->filePath("Copy.ini")));
+            session().CurrentNotePadFile = QStringLiteral("Copy.ini");
+        }
+        QCOMPARE(w->loadNotePad(session().currentNotePadPath()), LoadOutcome::Loaded);
+        QCOMPARE(np().AlarmLists[ScheduledList].size(), 1);
+
+        QString shown;
+        if (!nothing)
+            whenShown(
+                messaggio(), [&] { shown = messaggio()->messageText(); }, LeaveWith::Ok);
+        ring(np().AlarmLists[ScheduledList].first());
+        if (started) {
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
+            QVERIFY(fakes->dialogs.messages.isEmpty());
+            QVERIFY(!shown.contains(QLatin1String("Not Started")));
+            return;
+        }
+        QTest::qWait(300);
+        QVERIFY(!QFile::exists(marker));
+        // The alarm still rings, and says what it did not start, why and how to allow it.
+        const QString said = nothing ? fakes->dialogs.lastText() : shown;
+        QVERIFY2(said.contains(QLatin1String("Not Started: ") + standIn), qPrintable(said));
+        QVERIFY(said.contains(QLatin1String("You Have Not Allowed")));
+        QVERIFY(said.contains(QLatin1String("Alarm/Scheduler Settings")));
+        if (!nothing)
+            QVERIFY(shown.startsWith(QLatin1String("\r\nHi")));
+        QCOMPARE(fakes->sound.alarms, 1);
+    }
+
     void fileThatCannotStartIsReported()
     {
         fakes->shell.succeed = false;
         bool shown = false;
         whenShown(
             messaggio(), [&] { shown = true; }, LeaveWith::Ok);
+        allow(QStringLiteral("\"/no/such thing\" -x"));
         ring(entryWith("Hi", "\"/no/such thing\" -x").text());
         QVERIFY(shown);
         QCOMPARE(fakes->dialogs.messages.size(), 1);
@@ -552,6 +640,8 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, summary);
         QFETCH(QString, body);
+        if (!AlarmEntry(entry).file().isEmpty())
+            allow(AlarmEntry(entry).file());
         bool upWhileShown = false;
         whenShown(
             messaggio(), [&] { upWhileShown = fakes->notices.up; }, LeaveWith::Ok);

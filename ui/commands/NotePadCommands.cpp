@@ -54,6 +54,7 @@ private:
     bool restoreFromBrowser(const QString &name);
     bool deleteFromBrowser(const QString &name);
     void loadFailed(LoadOutcome outcome, const QString &name, const QString &plainText);
+    void carryAllowances(const QString &from);
     std::optional<QString> askName(const QString &title, const QString &prompt);
     void curtainDown();
     void finish();
@@ -177,6 +178,19 @@ void NotePadCommands::loadFailed(LoadOutcome outcome, const QString &name, const
                                          "CORRUPTED.") +
                               CrLf + CrLf + QStringLiteral("Press <OK> to Open the Previous One.")
                         : plainText);
+}
+
+// The programs the NotePad was allowed to start hold under its new name too; whatever the file
+// it replaced was allowed no longer does.
+void NotePadCommands::carryAllowances(const QString &from)
+{
+    ProgramAllowances &allowances = session_.allowances;
+    const QString to = session_.currentNotePadPath();
+    if (ProgramAllowances::notePadKey(from) == ProgramAllowances::notePadKey(to))
+        return;
+    QString error;
+    if (!allowances.forget(to, &error) || !allowances.carry(from, to, &error))
+        warn(services_, error);
 }
 
 void NotePadCommands::browse(int use)
@@ -304,6 +318,8 @@ bool NotePadCommands::deleteFromBrowser(const QString &name)
             WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1) != MsgAnswer::Yes)
         return false;
     QDir dir(ses.ProgramDirectory);
+    // What it was allowed to start goes with it: a later file of that name starts nothing.
+    ses.allowances.forget(dir.filePath(name));
     dir.remove(name);
     // Only its own: "beta.ini" has no say over the backups of "Beta.ini".
     const QStringList backups =
@@ -375,10 +391,12 @@ void NotePadCommands::saveAs()
     ses.CurrentNotePadFile = *name;
     curtainDown();
     main_.saveNotePad();
-    if (ses.LastSaveOK)
+    if (ses.LastSaveOK) {
         bootFile();
-    else
+        carryAllowances(ses.ProgramDirectory + QLatin1Char('/') + previous);
+    } else {
         ses.CurrentNotePadFile = previous; // nothing was written under the new name
+    }
     main_.setCaption(MainWindowCaption(ses, ses.currentNotePadPath()));
     finish();
 }

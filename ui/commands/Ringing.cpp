@@ -8,6 +8,7 @@
 #include "notepad/Session.h"
 #include "platform/Services.h"
 #include "scheduler/AlarmEntry.h"
+#include "scheduler/AlarmPrograms.h"
 #include "scheduler/PeriodicTick.h"
 
 #include <QCoreApplication>
@@ -91,6 +92,19 @@ void Ringing::startFile(const QString &file)
         warn(services_, CanNotStartFileText + command.program);
 }
 
+bool Ringing::mayStart(const QString &file) const
+{
+    return session_.allowances.isAllowed(session_.currentNotePadPath(), file);
+}
+
+void Ringing::tellNotStarted(const AlarmEntry &e, RingMessage &message, const QString &note) const
+{
+    AlarmEntry withoutFile = e;
+    withoutFile.setFile(QString());
+    const QString shown = ringMessage(withoutFile, session_.notepad).text;
+    message.text = shown.isEmpty() ? note : shown + QStringLiteral("\r\n\r\n") + note;
+}
+
 void Ringing::showSheet(int sheet)
 {
     QTabBar *bar = main_.tabBar();
@@ -166,7 +180,10 @@ void Ringing::Suona(QString &entry, int list)
         entry = e.text();
     }
 
-    if (!e.file().isEmpty())
+    QString notStarted; // why its program was not started
+    if (!e.file().isEmpty() && !mayStart(e.file()))
+        notStarted = notStartedText(e.file());
+    else if (!e.file().isEmpty())
         startFile(e.file());
     // Pending events (the started program's window, painting) run once.
     QCoreApplication::processEvents();
@@ -177,8 +194,12 @@ void Ringing::Suona(QString &entry, int list)
     RingMessage message;
     if (!e.showsNothing()) {
         message = ringMessage(e, np);
+        if (!notStarted.isEmpty())
+            tellNotStarted(e, message, notStarted);
         if (message.sheet > 0)
             showSheet(message.sheet);
+    } else if (!notStarted.isEmpty()) {
+        warn(services_, notStarted); // no message window to say it in
     }
 
     // No repeat unless asked for.

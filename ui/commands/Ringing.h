@@ -42,6 +42,11 @@ private:
     void showSheet(int sheet);
     // The message window shown; the delayed copy its Repeat asks for, if any.
     std::optional<AlarmEntry> showMessage(const AlarmEntry &e, const RingMessage &message);
+    // A program that the user allowed this NotePad to start (a NotePad can come from elsewhere).
+    bool mayStart(const QString &file) const;
+    // What the message window says of an entry whose program was not started: the note in place
+    // of the "Start:" line.
+    void tellNotStarted(const AlarmEntry &e, RingMessage &message, const QString &note) const;
     // The desktop's notice of the alarm that the message window shows, and its withdrawal when
     // the window closes; picking the notice brings the window forward.
     void announce();

@@ -36,6 +36,7 @@ struct MainWindowHooks {
     std::function<void()> endProgramHook; // tray icon removal before the program ends
     std::function<void()> findWindowClose;
     std::function<void()> findTextsClear; // a NotePad of defaults has no search
+    std::function<void()> notePadLoaded;  // after every load (a file's, or a fresh NotePad)
 };
 
 // Every command of the menus, the main toolbar and the tab pop-up, named after its menu item.

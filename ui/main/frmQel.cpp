@@ -235,6 +235,8 @@ void frmQel::loadFinished()
 {
     flags_.SkipNextActivation = false;
     flags_.SuppressActivation = false;
+    if (hooks_.notePadLoaded)
+        hooks_.notePadLoaded();
 }
 
 LoadOutcome frmQel::loadNotePad(const QString &path)

@@ -3,6 +3,7 @@
 #include "notepad/Session.h"
 #include "notepad/Win1252.h"
 #include "platform/Services.h"
+#include "scheduler/AlarmPrograms.h"
 #include "ui/main/Appearance.h"
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
@@ -603,6 +604,7 @@ void frmAlarm::Activate()
     applyAppearanceToMessage();
     // The working copy, after the NotePad's own lists took the sheets' present captions.
     editor.begin(np);
+    programsAtOpening_ = alarmPrograms(editor.lists);
     setTipoPicture();
     cboShow->clear();
     cboShow->addItems(alarmShowItems(editor.captions));
@@ -993,7 +995,27 @@ void frmAlarm::cmdOK_Click()
     main_.saveNotePad();
     unsetCursor();
     main_.setPointer(MainView::Pointer::Default);
+    allowPrograms();
     accept();
+}
+
+// The programs typed in this opening are allowed by OK; the others that the NotePad may not start
+// yet are asked about.
+void frmAlarm::allowPrograms()
+{
+    const QString path = session_.currentNotePadPath();
+    ProgramAllowances &allowances = session_.allowances;
+    const ProgramsAtOk r =
+        programsAtOk(programsAtOpening_, alarmPrograms(session_.notepad), allowances, path);
+    QStringList allow = r.allow;
+    if (!r.ask.isEmpty() &&
+        services_.dialogs->message(
+            allowQuestion(QFileInfo(path).completeBaseName(), r.ask, true, allowances.problem()),
+            WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1) == MsgAnswer::Yes)
+        allow += r.ask;
+    QString error;
+    if (!allow.isEmpty() && !allowances.allow(path, allow, &error))
+        warn(error);
 }
 
 void frmAlarm::cmdAnnulla_Click()

@@ -144,6 +144,7 @@ private:
     void warn(const QString &text);
     QString storable(QLineEdit *box, const QString &text);
     Present present() const;
+    void allowPrograms();
 
     MainView &main_;
     Session &session_;
@@ -151,6 +152,7 @@ private:
     AlarmRowModel *model_;
     bool filling_ = false; // the controls are being set from the rows
     bool selecting_ = false;
+    QStringList programsAtOpening_; // the programs of the lists as the window opened with them
 };
 
 // Attaches the window to "&Alarm/Scheduler Settings..." (Ctrl+A) and to the toolbar's Alarm

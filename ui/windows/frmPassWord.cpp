@@ -280,6 +280,8 @@ void frmPassWord::cmdOK_Click()
         txtNewPassWord->setFocus();
         return;
     }
+    const QString old = np.NotePadPassword;
+    bool saved = false;
     if (required) {
         typed_ = txtPassWord->text();
     } else {
@@ -291,11 +293,14 @@ void frmPassWord::cmdOK_Click()
         setCursor(Qt::WaitCursor);
         if (host_) {
             host_->storeEditorText();
-            host_->saveNotePad();
+            saved = host_->saveNotePad();
         }
         unsetCursor();
     }
     cmdCancel_Click();
+    // The file is under the new password now; its earlier backups are not.
+    if (saved && passWordChanged)
+        passWordChanged(old);
 }
 
 void frmPassWord::cmdCancel_Click()

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <optional>
 
 class QGroupBox;
@@ -43,6 +44,10 @@ public:
 
     // The mode is told by the caption.
     bool requiredMode() const;
+
+    // Set mode's OK saved the NotePad under its new password; oldPassword is the one it had
+    // (empty when none). The earlier backups are the commands' to look after.
+    std::function<void(const QString &oldPassword)> passWordChanged;
 
     QGroupBox *fraPassWord;
     QLabel *lblPassWord;

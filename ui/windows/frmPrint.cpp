@@ -331,6 +331,8 @@ void frmPrint::cmdOK_Click()
             return;
         lblPrinterPort->setText(printer_->port());
     }
+    // The text of an encrypted NotePad stays its owner's in a file too.
+    printer_->setOwnerOnly(!np.NotePadPassword.isEmpty());
     setCursor(Qt::WaitCursor);
     const PrintOutcome outcome = printSheets(services_, np, *printer_, job);
     unsetCursor();
