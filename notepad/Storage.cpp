@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -529,15 +530,19 @@ BackupStep makeBackup(FileLayer &files, const Session &session, const QString &r
     return missing ? BackupStep::Gone : BackupStep::Failed;
 }
 
-// Left over by a save that was cut short (a crash, a kill).
+// Left over by a save that was cut short (a crash, a kill): this NotePad's own only, matched by
+// name exactly ("[A]lpha.ini" and "*.ini" are names too, not patterns).
 void removeStaleTemporaries(FileLayer &files, const Session &session, const QString &realName)
 {
     const QDir home(session.ProgramDirectory);
-    for (const QString &stale : home.entryList(
-             {QLatin1Char('~') + realName + QLatin1String(".??????.tmp"),
-              QLatin1Char('~') + session.CurrentNotePadFile + QLatin1String(".Backup-??.log.tmp")},
-             QDir::Files | QDir::Hidden))
-        files.remove(home.filePath(stale));
+    const QRegularExpression own(QLatin1String("\\A~(?:") + QRegularExpression::escape(realName) +
+                                 QLatin1String("\\.[^/]{6}\\.tmp|") +
+                                 QRegularExpression::escape(session.CurrentNotePadFile) +
+                                 QLatin1String("\\.Backup-[^/]{2}\\.log\\.tmp)\\z"));
+    for (const QString &stale :
+         home.entryList({QStringLiteral("~*.tmp")}, QDir::Files | QDir::Hidden))
+        if (own.match(stale).hasMatch())
+            files.remove(home.filePath(stale));
 }
 
 } // namespace

@@ -922,6 +922,40 @@ private slots:
         QCOMPARE(QDir(dir()).entryList(QDir::Files | QDir::Hidden), QStringList{"Work.ini"});
     }
 
+    // A save cut short leaves "~<name>.XXXXXX.tmp" and "~<name>.Backup-NN.log.tmp"; the next save
+    // of that NotePad removes its own, and those of NotePads whose names its name would match as a
+    // pattern stay.
+    void leftoversOfACutShortSave_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("others"); // another NotePad's leftovers
+        QTest::newRow("plain") << "Work.ini"
+                               << QStringList{"~work.ini.a1B2c3.tmp", "~Work.ini.x.tmp",
+                                              "~Work.ini.Backup-01.log"};
+        QTest::newRow("brackets") << "[A]lpha.ini"
+                                  << QStringList{"~Alpha.ini.a1B2c3.tmp",
+                                                 "~Alpha.ini.Backup-01.log.tmp"};
+        QTest::newRow("wildcards")
+            << "*?.ini" << QStringList{"~ab.ini.a1B2c3.tmp", "~xy.ini.Backup-02.log.tmp"};
+    }
+    void leftoversOfACutShortSave()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, others);
+        session.CurrentNotePadFile = name;
+        const QStringList own{QLatin1Char('~') + name + QLatin1String(".a1B2c3.tmp"),
+                              QLatin1Char('~') + name + QLatin1String(".Backup-03.log.tmp")};
+        for (const QString &leftover : own + others)
+            put(file(leftover), "cut short");
+        saveSample(defaultNotePad(2));
+        QStringList expected = others;
+        expected.append(name);
+        expected.sort();
+        QStringList left = QDir(dir()).entryList(QDir::Files | QDir::Hidden);
+        left.sort();
+        QCOMPARE(left, expected);
+    }
+
     void backupsRotate_data()
     {
         QTest::addColumn<int>("backups");
