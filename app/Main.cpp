@@ -168,7 +168,11 @@ void wireTick(Runtime &rt, MainView &w, WindowParts &parts)
 class PassWordOnDemand final : public PasswordPrompt {
 public:
     PassWordOnDemand(Session &s, Services &services) : s_(s), services_(services) {}
-    void setOwner(QWidget *owner) { owner_ = owner; }
+    void setOwner(MainView &main)
+    {
+        main_ = &main;
+        owner_ = main.widget();
+    }
     frmPassWord &window()
     {
         if (!w_) {
@@ -178,7 +182,7 @@ public:
             // The earlier backups do not hold a new password: the user chooses what becomes of
             // them.
             w_->passWordChanged = [this](const QString &oldPassword) {
-                offerToProtectBackups(s_, services_, oldPassword);
+                offerToProtectBackups(s_, services_, oldPassword, main_);
             };
         }
         return *w_;
@@ -191,6 +195,7 @@ public:
 private:
     Session &s_;
     Services &services_;
+    MainView *main_ = nullptr; // lives to the end of the program
     QPointer<QWidget> owner_;
     QPointer<frmPassWord> w_;
 };
@@ -493,7 +498,7 @@ MainView *startQel(Runtime &rt, const QString &commandLine)
     QWidget *window = main.widget();
     auto *parts = new WindowParts(main, rt);
     TrayController &controller = parts->controller;
-    passWord->setOwner(window);
+    passWord->setOwner(main);
     // Lives as long as the services that point to it: to the end of the program.
     static std::unique_ptr<PassWordOnDemand> keepPassWord;
     keepPassWord.reset(passWord);

@@ -3,6 +3,7 @@
 #include "notepad/NotePadFile.h"
 #include "tests/scheduler/EntryBuilder.h"
 #include "tests/ui/MainWindowFixture.h"
+#include "ui/commands/BackupProtection.h"
 #include "ui/commands/NotePadCommands.h"
 #include "ui/commands/ProgramQuestion.h"
 #include "ui/windows/frmFiles.h"
@@ -637,6 +638,37 @@ private slots:
             QCOMPARE(f.lstFiles->count(), 1);
             QCOMPARE(f.selectedFile(), QStringLiteral("alpha.ini.Backup-01.log"));
         });
+    }
+
+    // The earlier backups deleted when the password is set: "Restore a Backup File..." follows at
+    // once, not at the next activation; kept ones keep it enabled.
+    void restoreItemFollowsBackupsDeletedForANewPassword_data()
+    {
+        QTest::addColumn<QList<MsgAnswer>>("answers");
+        QTest::addColumn<bool>("enabled");
+        using L = QList<MsgAnswer>;
+        QTest::newRow("deleted") << L{MsgAnswer::No, MsgAnswer::Yes} << false;
+        QTest::newRow("deletion not confirmed") << L{MsgAnswer::No, MsgAnswer::No} << true;
+        // Not a NotePad: it cannot be replaced, and is deleted after the second question.
+        QTest::newRow("not replaceable, deleted")
+            << L{MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::Yes} << false;
+    }
+    void restoreItemFollowsBackupsDeletedForANewPassword()
+    {
+        QFETCH(QList<MsgAnswer>, answers);
+        QFETCH(bool, enabled);
+        writeFile(QStringLiteral("Alpha.ini.Backup-01.log"), "x");
+        w->Activate();
+        QVERIFY(w->action(Cmd::mnuRestoreItem)->isEnabled());
+        session().notepad.NotePadPassword = QStringLiteral("Secret1");
+        for (MsgAnswer a : answers)
+            fakes->dialogs.answers.enqueue(a);
+
+        offerToProtectBackups(session(), services(), QString(), w.get());
+
+        QVERIFY(fakes->dialogs.answers.isEmpty());
+        QCOMPARE(QFile::exists(file(QStringLiteral("Alpha.ini.Backup-01.log"))), enabled);
+        QCOMPARE(w->action(Cmd::mnuRestoreItem)->isEnabled(), enabled);
     }
 
     void restoreReplacesTheNotePadInMemoryOnly()

@@ -4,6 +4,7 @@
 #include "notepad/Session.h"
 #include "notepad/Storage.h"
 #include "platform/Services.h"
+#include "ui/main/MainView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,7 +48,8 @@ void deleteAfterAsking(const QDir &dir, const QStringList &names, Services &serv
 
 } // namespace
 
-void offerToProtectBackups(Session &session, Services &services, const QString &oldPassword)
+void offerToProtectBackups(Session &session, Services &services, const QString &oldPassword,
+                           MainView *main)
 {
     const QString fresh = session.notepad.NotePadPassword;
     if (fresh.isEmpty() || fresh == oldPassword || !services.dialogs)
@@ -70,6 +72,8 @@ void offerToProtectBackups(Session &session, Services &services, const QString &
         WarningTitle, MsgIcon::Question, MsgButtons::YesNoCancel, 0);
     if (answer == MsgAnswer::No) {
         deleteAfterAsking(dir, backups, services);
+        if (main)
+            main->refreshRestoreItem();
         return;
     }
     if (answer != MsgAnswer::Yes)
@@ -100,8 +104,11 @@ void offerToProtectBackups(Session &session, Services &services, const QString &
                            "Left As They Are:") +
                 CrLf + CrLf + listed(left) + (reasons.isEmpty() ? QString() : CrLf + reasons) +
                 CrLf + QStringLiteral("Do You Want to Delete Them?"),
-            WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1) == MsgAnswer::Yes)
+            WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1) == MsgAnswer::Yes) {
         deleteAfterAsking(dir, left, services);
+        if (main)
+            main->refreshRestoreItem();
+    }
 }
 
 } // namespace qel

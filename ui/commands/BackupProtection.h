@@ -7,11 +7,14 @@
 
 namespace qel {
 
+class MainView;
 struct Services;
 struct Session;
 
 // Asks when the NotePad (just saved under its new password) has backups; oldPassword is the one
-// it had before, empty when it had none.
-void offerToProtectBackups(Session &session, Services &services, const QString &oldPassword);
+// it had before, empty when it had none. The main window's "Restore a Backup File..." follows a
+// deletion at once.
+void offerToProtectBackups(Session &session, Services &services, const QString &oldPassword,
+                           MainView *main = nullptr);
 
 } // namespace qel

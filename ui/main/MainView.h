@@ -147,6 +147,8 @@ public:
 
     // Shows the model again: tab captions and font, toolbar settings, check marks.
     virtual void refreshFromModel() = 0;
+    // "Restore a Backup File..." enabled while the current NotePad has a backup on the disk.
+    virtual void refreshRestoreItem() = 0;
     // The first count sheets' captions on the tab strip, which keeps no more tabs than that.
     virtual void showTabCaptions(int count) = 0;
     // The tab strip from the model: its font, the captions of every sheet and the current

@@ -270,6 +270,15 @@ void frmQel::backupMade()
     setEnabledIfProvided(action(Cmd::mnuRestoreItem), true);
 }
 
+void frmQel::refreshRestoreItem()
+{
+    const QDir dir(session_.ProgramDirectory);
+    setEnabledIfProvided(action(Cmd::mnuRestoreItem),
+                         !dir.entryList({backupFilesPattern(session_.CurrentNotePadFile)},
+                                        QDir::Files | QDir::CaseSensitive)
+                              .isEmpty());
+}
+
 void frmQel::endProgram()
 {
     if (hooks_.endProgramHook)
@@ -823,7 +832,6 @@ void frmQel::Load(bool helpOnlyStart, bool startHidden)
 
 void frmQel::Activate()
 {
-    Session &ses = session_;
     if (flags_.SuppressActivation)
         return;
     if (flags_.SkipNextActivation) {
@@ -852,11 +860,7 @@ void frmQel::Activate()
         toolButtons[cmdAlarm]->setIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(active ? 4 : 3)));
     else
         toolButtons[cmdAlarm]->setIcon(QIcon());
-    const QDir dir(ses.ProgramDirectory);
-    setEnabledIfProvided(action(Cmd::mnuRestoreItem),
-                         !dir.entryList({backupFilesPattern(ses.CurrentNotePadFile)},
-                                        QDir::Files | QDir::CaseSensitive)
-                              .isEmpty());
+    refreshRestoreItem();
     if (hooks_.refreshTrayTip)
         hooks_.refreshTrayTip();
     INIShow();

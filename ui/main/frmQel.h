@@ -51,6 +51,7 @@ public:
     // Shows the open NotePad: tab captions and font, toolbar settings, check marks. Sheets are put
     // into the editor box by the next activation (SheetDisplayPending).
     void refreshFromModel() override; // also MainView's
+    void refreshRestoreItem() override;
     void setCaption(const QString &caption) override;
 
     // What loading and saving show on this window.
