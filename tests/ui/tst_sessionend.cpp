@@ -145,6 +145,16 @@ class TestSessionEnd : public QObject, MainWindowFixture {
         }
         return all;
     }
+    // Runs a step that the session's end interrupts; whether the program ended in it.
+    static bool endsTheProgram(const std::function<void()> &step)
+    {
+        try {
+            step();
+        } catch (const ProgramEnded &) {
+            return true;
+        }
+        return false;
+    }
 
 private slots:
     void init()
@@ -249,8 +259,7 @@ private slots:
             prompt.answer = password;
         dialogs.at = at;
         prompt.endHere = at.isEmpty();
-        bool ended = false;
-        try {
+        QVERIFY(endsTheProgram([&] {
             if (start == Start::StartUp) {
                 w->Load();
                 w->loadNotePad(file(loaded));
@@ -259,10 +268,7 @@ private slots:
             } else {
                 w->loadNotePad(file(loaded));
             }
-        } catch (const ProgramEnded &) {
-            ended = true;
-        }
-        QVERIFY(ended);
+        }));
         QCOMPARE(host->saves, 0);
         QCOMPARE(session().LoadsUnderWay, 0);
         QVERIFY(!atEnd.empty());
@@ -281,13 +287,7 @@ private slots:
         session().NotePadInMemory = true;
         showMainWindow();
         dialogs.at = QStringLiteral("The Selected NotePad Is CORRUPTED.");
-        bool ended = false;
-        try {
-            openNotePad(QStringLiteral("Beta.ini"));
-        } catch (const ProgramEnded &) {
-            ended = true;
-        }
-        QVERIFY(ended);
+        QVERIFY(endsTheProgram([&] { openNotePad(QStringLiteral("Beta.ini")); }));
         QCOMPARE(host->saves, 1);
         QCOMPARE(everyFile().at(QStringLiteral("Beta.ini")), beta);
         QFile f(file(QStringLiteral("Alpha.ini")));
@@ -312,13 +312,7 @@ private slots:
                                         WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
         };
         dialogs.at = QStringLiteral("Qel.boot");
-        bool ended = false;
-        try {
-            openNotePad(QStringLiteral("Beta.ini"));
-        } catch (const ProgramEnded &) {
-            ended = true;
-        }
-        QVERIFY(ended);
+        QVERIFY(endsTheProgram([&] { openNotePad(QStringLiteral("Beta.ini")); }));
         QCOMPARE(host->saves, 1);
         for (const QString &name : {QStringLiteral("Alpha"), QStringLiteral("Beta")}) {
             QFile f(file(name + QLatin1String(".ini")));
@@ -335,13 +329,7 @@ private slots:
         writeFile(QStringLiteral("Alpha.ini"), notePadBytes(notePadWith("alpha")));
         const Files before = everyFile();
         w->Load();
-        bool ended = false;
-        try {
-            controller->endSession();
-        } catch (const ProgramEnded &) {
-            ended = true;
-        }
-        QVERIFY(ended);
+        QVERIFY(endsTheProgram([&] { controller->endSession(); }));
         QCOMPARE(host->saves, 0);
         QVERIFY(everyFile() == before);
     }
