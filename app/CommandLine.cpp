@@ -3,6 +3,7 @@
 #include "notepad/NotePad.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace qel {
 
@@ -36,24 +37,44 @@ const QString AlarmFormat = QStringLiteral("yyyy-MM-dd HH:mm");
 const QList<OptionInfo> &programOptions()
 {
     static const QList<OptionInfo> options{
-        {QStringLiteral("help"), {}, QStringLiteral("Print this help and end."), QStringLiteral("h")},
-        {QStringLiteral("version"), {}, QStringLiteral("Print the version and end."), {}},
-        {QStringLiteral("append"), QStringLiteral("TEXT"),
-         QStringLiteral("Append TEXT to a sheet of the running Qel (\"-\" reads standard input); "
-                        "a line break goes first when the sheet does not end with one."),
+        {QStringLiteral("help"),
+         {},
+         QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "Print this help and end.")),
+         QStringLiteral("h")},
+        {QStringLiteral("version"),
+         {},
+         QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "Print the version and end.")),
          {}},
-        {QStringLiteral("sheet"), QStringLiteral("N"),
-         QStringLiteral("The sheet for --append, counted from 1, or its caption; by default the "
-                        "current sheet."),
+        {QStringLiteral("append"),
+         QStringLiteral("TEXT"),
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "CommandLine",
+             "Append TEXT to a sheet of the running Qel (\"-\" reads standard input); "
+             "a line break goes first when the sheet does not end with one.")),
          {}},
-        {QStringLiteral("add-alarm"), QStringLiteral("WHEN"),
-         QStringLiteral("Add an alarm at WHEN (\"YYYY-MM-DD HH:MM\") showing the message given "
-                        "after it."),
+        {QStringLiteral("sheet"),
+         QStringLiteral("N"),
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "CommandLine",
+             "The sheet for --append, counted from 1, or its caption; by default the "
+             "current sheet.")),
          {}},
-        {QStringLiteral("show"), {}, QStringLiteral("Bring the running Qel's window forward."), {}},
-        {QStringLiteral("quit"), {},
-         QStringLiteral("Save and end the running Qel; does nothing when none runs, and is "
-                        "refused while Qel is set to ask before it quits."),
+        {QStringLiteral("add-alarm"),
+         QStringLiteral("WHEN"),
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "CommandLine", "Add an alarm at WHEN (\"YYYY-MM-DD HH:MM\") showing the message given "
+                            "after it.")),
+         {}},
+        {QStringLiteral("show"),
+         {},
+         QStringLiteral(
+             QT_TRANSLATE_NOOP("CommandLine", "Bring the running Qel's window forward.")),
+         {}},
+        {QStringLiteral("quit"),
+         {},
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "CommandLine", "Save and end the running Qel; does nothing when none runs, and is "
+                            "refused while Qel is set to ask before it quits.")),
          {}},
     };
     return options;
@@ -62,11 +83,19 @@ const QList<OptionInfo> &programOptions()
 const QList<OptionInfo> &programSwitches()
 {
     static const QList<OptionInfo> switches{
-        {QStringLiteral("/OPEN:"), QStringLiteral("NAME"),
-         QStringLiteral("Open the NotePad NAME of the NotePads' folder (made when missing)."),
+        {QStringLiteral("/OPEN:"),
+         QStringLiteral("NAME"),
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "CommandLine", "Open the NotePad NAME of the NotePads' folder (made when missing).")),
          {}},
-        {QStringLiteral("/M"), {}, QStringLiteral("Start hidden in the system tray."), {}},
-        {QStringLiteral("/?"), {}, QStringLiteral("Show the informations about Qel and end."),
+        {QStringLiteral("/M"),
+         {},
+         QStringLiteral(QT_TRANSLATE_NOOP("CommandLine", "Start hidden in the system tray.")),
+         {}},
+        {QStringLiteral("/?"),
+         {},
+         QStringLiteral(
+             QT_TRANSLATE_NOOP("CommandLine", "Show the informations about Qel and end.")),
          QStringLiteral("/H")},
     };
     return switches;
@@ -163,12 +192,13 @@ CommandLine parseArguments(const QStringList &arguments)
             requests.append(QStringLiteral("--") + QLatin1String(name));
     for (const char *name : {"append", "add-alarm", "sheet"})
         if (parser.values(QLatin1String(name)).size() > 1)
-            return fail(QStringLiteral("--%1 may be given only once.").arg(QLatin1String(name)));
+            return fail(QCoreApplication::translate("CommandLine", "--%1 may be given only once.")
+                            .arg(QLatin1String(name)));
     if (requests.size() > 1)
-        return fail(requests.join(QStringLiteral(" and ")) +
-                    QStringLiteral(" cannot be given together."));
+        return fail(QCoreApplication::translate("CommandLine", "%1 cannot be given together.")
+                        .arg(requests.join(QCoreApplication::translate("CommandLine", " and "))));
     if (parser.isSet(QStringLiteral("sheet")) && !parser.isSet(QStringLiteral("append")))
-        return fail(QStringLiteral("--sheet goes with --append."));
+        return fail(QCoreApplication::translate("CommandLine", "--sheet goes with --append."));
     if (requests.isEmpty())
         return r;
 
@@ -177,19 +207,22 @@ CommandLine parseArguments(const QStringList &arguments)
         const QString when = parser.value(QStringLiteral("add-alarm")).simplified();
         r.when = QDateTime::fromString(when, AlarmFormat);
         if (!r.when.isValid())
-            return fail(QStringLiteral("--add-alarm wants the date and time as \"YYYY-MM-DD "
-                                       "HH:MM\", not \"%1\".")
+            return fail(QCoreApplication::translate(
+                            "CommandLine", "--add-alarm wants the date and time as \"YYYY-MM-DD "
+                                           "HH:MM\", not \"%1\".")
                             .arg(when));
         if (rest.isEmpty() || r.legacyLine.trimmed().isEmpty())
-            return fail(QStringLiteral("--add-alarm wants a message after the date and time."));
+            return fail(QCoreApplication::translate(
+                "CommandLine", "--add-alarm wants a message after the date and time."));
         r.text = r.legacyLine;
         r.legacyLine.clear();
         r.action = CommandLine::Action::AddAlarm;
         return r;
     }
     if (!rest.isEmpty())
-        return fail(QStringLiteral("%1 takes no further argument: \"%2\".")
-                        .arg(request, rest.first()));
+        return fail(
+            QCoreApplication::translate("CommandLine", "%1 takes no further argument: \"%2\".")
+                .arg(request, rest.first()));
     if (request == u"--append") {
         r.text = parser.value(QStringLiteral("append"));
         r.textFromStdin = r.text == u"-";
@@ -197,7 +230,8 @@ CommandLine parseArguments(const QStringList &arguments)
             r.text.clear();
         r.sheet = parser.value(QStringLiteral("sheet")).trimmed();
         if (parser.isSet(QStringLiteral("sheet")) && r.sheet.isEmpty())
-            return fail(QStringLiteral("--sheet wants a sheet's number or caption."));
+            return fail(QCoreApplication::translate("CommandLine",
+                                                    "--sheet wants a sheet's number or caption."));
         r.action = CommandLine::Action::Append;
     } else if (request == u"--show") {
         r.action = CommandLine::Action::Show;
@@ -207,14 +241,26 @@ CommandLine parseArguments(const QStringList &arguments)
     return r;
 }
 
+namespace {
+
+// An option's description in the user's language (the table keeps them English for the manual
+// page).
+QString translated(const QString &description)
+{
+    return QCoreApplication::translate("CommandLine", description.toUtf8().constData());
+}
+
+} // namespace
+
 QString usageText()
 {
-    QString t = QStringLiteral("Usage: Qel [/OPEN:NAME] [/M] [/? | /H]\n"
-                               "       Qel --append TEXT [--sheet N]\n"
-                               "       Qel --add-alarm \"YYYY-MM-DD HH:MM\" MESSAGE\n"
-                               "       Qel --show | --quit | --help | --version\n"
-                               "Notes manager and scheduler in the system tray.\n\n"
-                               "Switches:\n");
+    QString t = QCoreApplication::translate("CommandLine",
+                                            "Usage: Qel [/OPEN:NAME] [/M] [/? | /H]\n"
+                                            "       Qel --append TEXT [--sheet N]\n"
+                                            "       Qel --add-alarm \"YYYY-MM-DD HH:MM\" MESSAGE\n"
+                                            "       Qel --show | --quit | --help | --version\n"
+                                            "Notes manager and scheduler in the system tray.\n\n"
+                                            "Switches:\n");
     // Two columns, the descriptions wrapped to fit 79 characters.
     const auto line = [](const QString &left, const QString &text) {
         QString out = QStringLiteral("  ") + left.leftJustified(22) + QLatin1Char(' ');
@@ -235,8 +281,8 @@ QString usageText()
     for (const OptionInfo &o : programSwitches())
         t += line(o.name + o.valueName +
                       (o.shortName.isEmpty() ? QString() : QStringLiteral(", ") + o.shortName),
-                  o.description);
-    t += QStringLiteral("\nOptions:\n");
+                  translated(o.description));
+    t += QCoreApplication::translate("CommandLine", "\nOptions:\n");
     for (const OptionInfo &o : programOptions()) {
         QString left = o.shortName.isEmpty() ? QStringLiteral("    ")
                                              : QStringLiteral("-") + o.shortName +
@@ -244,9 +290,10 @@ QString usageText()
         left += QStringLiteral("--") + o.name;
         if (!o.valueName.isEmpty())
             left += QLatin1Char(' ') + o.valueName;
-        t += line(left, o.description);
+        t += line(left, translated(o.description));
     }
-    t += QStringLiteral(
+    t += QCoreApplication::translate(
+        "CommandLine",
         "\nA request (--append, --add-alarm, --show) starts Qel hidden first when none\n"
         "runs on the NotePads' folder. The toolkit's own options (-platform, -session,\n"
         "...) are accepted.\n"

@@ -35,6 +35,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPointer>
@@ -103,11 +104,12 @@ private:
 QString refusedNotePadText(const OpenSwitch &open, const Session &s)
 {
     // A name of any length, as a later start's request may bring, keeps the box on the screen.
-    return QStringLiteral("Qel Can NOT Open the NotePad ") + Quote +
-           SingleInstance::elided(open.name) + Quote + QStringLiteral(":") + CrLf + CrLf +
-           QStringLiteral("NotePads Are Opened Only from the Directory ") + Quote +
-           SingleInstance::elided(QDir::toNativeSeparators(s.ProgramDirectory), 80) + Quote +
-           QStringLiteral(", by Name, without a Path.");
+    return QCoreApplication::translate("Main", "Qel Can NOT Open the NotePad %1:\r\n\r\nNotePads "
+                                               "Are Opened Only from the Directory %2, by Name, "
+                                               "without a Path.")
+        .arg(Quote + SingleInstance::elided(open.name) + Quote,
+             Quote + SingleInstance::elided(QDir::toNativeSeparators(s.ProgramDirectory), 80) +
+                 Quote);
 }
 
 // A later start on the same directory: the window comes forward (out of the tray too) and the
@@ -255,9 +257,11 @@ void notePadFromBootFile(Session &s, Services &services)
         return;
     }
     services.dialogs->message(
-        QStringLiteral("This Seems to Be the First Time You Run Qel v") + ProgramVersion +
-            QStringLiteral(".\r\n\r\nPress <OK> to Open the Default NotePad."),
-        QStringLiteral("Qel Welcome!"), MsgIcon::Information, MsgButtons::Ok, 0);
+        QCoreApplication::translate("Main", "This Seems to Be the First Time You Run Qel v%1.\r\n"
+                                            "\r\nPress <OK> to Open the Default NotePad.")
+            .arg(ProgramVersion),
+        QCoreApplication::translate("Main", "Qel Welcome!"), MsgIcon::Information, MsgButtons::Ok,
+        0);
     s.CurrentNotePadFile = QStringLiteral("Qel.ini");
     WriteBootFile(s, services);
 }
@@ -282,8 +286,9 @@ void chooseNotePad(Session &s, Services &services, const OpenSwitch &open)
     }
     ensureIniEnding(s, services);
     if (open.present && open.refused) {
-        warn(services, refusedNotePadText(open, s) + CrLf + CrLf + QStringLiteral("Qel Opens ") +
-                           Quote + s.CurrentNotePadFile + Quote + QStringLiteral(" Instead."));
+        warn(services, refusedNotePadText(open, s) + CrLf + CrLf +
+                           QCoreApplication::translate("Main", "Qel Opens %1 Instead.")
+                               .arg(Quote + s.CurrentNotePadFile + Quote));
     }
 }
 

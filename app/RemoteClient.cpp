@@ -52,7 +52,8 @@ int runRemoteRequest(const CommandLine &request)
         if (request.textFromStdin) {
             QFile in;
             if (!in.open(stdin, QIODevice::ReadOnly)) {
-                say(stderr, QStringLiteral("the standard input cannot be read."));
+                say(stderr, QCoreApplication::translate("RemoteClient",
+                                                        "the standard input cannot be read."));
                 return 1;
             }
             text = QString::fromUtf8(in.readAll());
@@ -78,8 +79,9 @@ int runRemoteRequest(const CommandLine &request)
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || !bus.interface()) {
-        say(stderr, QStringLiteral("no session bus to reach Qel through: ") +
-                        bus.lastError().message());
+        say(stderr,
+            QCoreApplication::translate("RemoteClient", "no session bus to reach Qel through: ") +
+                bus.lastError().message());
         return 1;
     }
     const QString directory = findProgramDirectory();
@@ -87,7 +89,8 @@ int runRemoteRequest(const CommandLine &request)
     bool started = false;
     if (!bus.interface()->isServiceRegistered(service)) {
         if (request.action == CommandLine::Action::Quit) {
-            say(stdout, QStringLiteral("no Qel runs on \"%1\": there is nothing to quit.")
+            say(stdout, QCoreApplication::translate(
+                            "RemoteClient", "no Qel runs on \"%1\": there is nothing to quit.")
                             .arg(QDir::toNativeSeparators(directory)));
             return 0;
         }
@@ -101,14 +104,16 @@ int runRemoteRequest(const CommandLine &request)
         program.setStandardOutputFile(QProcess::nullDevice());
         program.setStandardErrorFile(QProcess::nullDevice());
         if (!program.startDetached()) {
-            say(stderr, QStringLiteral("Qel cannot be started."));
+            say(stderr, QCoreApplication::translate("RemoteClient", "Qel cannot be started."));
             return 1;
         }
         started = true;
         if (!waitForName(bus, service, QDeadlineTimer(StartTimeoutMs))) {
-            say(stderr, QStringLiteral("the Qel started on \"%1\" does not answer (is it waiting "
-                                       "for an answer in a window?).")
-                            .arg(QDir::toNativeSeparators(directory)));
+            say(stderr,
+                QCoreApplication::translate(
+                    "RemoteClient", "the Qel started on \"%1\" does not answer (is it waiting "
+                                    "for an answer in a window?).")
+                    .arg(QDir::toNativeSeparators(directory)));
             return 1;
         }
     }
@@ -128,7 +133,8 @@ int runRemoteRequest(const CommandLine &request)
     if (reply.type() == QDBusMessage::ErrorMessage) {
         QString text = reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
         if (reply.errorName() == NeedsAnswerError)
-            text += QStringLiteral("\n(Qel would ask this in its window, so nothing was done.)");
+            text += QCoreApplication::translate(
+                "RemoteClient", "\n(Qel would ask this in its window, so nothing was done.)");
         say(stderr, text);
         return 1;
     }

@@ -15,6 +15,7 @@
 #include "ui/main/MainView.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -81,7 +82,9 @@ public:
     explicit AnswerlessPassword(AnswerlessDialogs &d) : d_(d) {}
     std::optional<QString> askPassword(const QString &caption) override
     {
-        d_.ask(QStringLiteral("The NotePad Is Protected by a Password: ") + caption);
+        d_.ask(QCoreApplication::translate("qel::RemoteControl",
+                                           "The NotePad Is Protected by a Password: %1")
+                   .arg(caption));
         return std::nullopt;
     }
 
@@ -176,7 +179,9 @@ bool RemoteControl::refuseWhenBusy()
 {
     if (!main_.isBusy())
         return false;
-    sendErrorReply(BusyError, QStringLiteral("Qel Is Busy: Finish What Its Open Window Asks First."));
+    sendErrorReply(BusyError, QCoreApplication::translate(
+                                  "qel::RemoteControl",
+                                  "Qel Is Busy: Finish What Its Open Window Asks First."));
     return true;
 }
 
@@ -191,15 +196,17 @@ int RemoteControl::sheetIndex(const QString &sheet, QString *error) const
     if (number) {
         if (n >= 1 && n <= np.NumberOfSheets)
             return n - 1;
-        *error = QStringLiteral("There Is No Sheet %1: the NotePad Has %2 Sheets.")
-                     .arg(s)
-                     .arg(np.NumberOfSheets);
+        *error = QCoreApplication::translate("qel::RemoteControl",
+                                             "There Is No Sheet %1: the NotePad Has %2 Sheets.")
+                     .arg(s, QString::number(np.NumberOfSheets));
         return -1;
     }
     for (int i = 0; i < np.NumberOfSheets; ++i)
         if (np.Sheets[size_t(i)].Caption == s)
             return i;
-    *error = QStringLiteral("There Is No Sheet Captioned \"%1\".").arg(s);
+    *error =
+        QCoreApplication::translate("qel::RemoteControl", "There Is No Sheet Captioned \"%1\".")
+            .arg(s);
     return -1;
 }
 
@@ -232,12 +239,14 @@ void RemoteControl::OpenNotePad(const QString &name)
     const OpenSwitch open =
         parseOpenSwitch(QStringLiteral("/OPEN:") + name, session_.ProgramDirectory);
     if (open.refused || name.contains(QLatin1Char('/'))) {
-        sendErrorReply(InvalidArgsError,
-                       QStringLiteral("Qel Can NOT Open the NotePad \"") + name +
-                           QStringLiteral("\":") + CrLf + CrLf +
-                           QStringLiteral("NotePads Are Opened Only from the Directory \"") +
-                           QDir::toNativeSeparators(session_.ProgramDirectory) +
-                           QStringLiteral("\", by Name, without a Path."));
+        sendErrorReply(
+            InvalidArgsError,
+            QCoreApplication::translate("Main", "Qel Can NOT Open the NotePad %1:\r\n\r\nNotePads "
+                                                "Are Opened Only from the Directory %2, by Name, "
+                                                "without a Path.")
+                .arg(QLatin1Char('"') + name + QLatin1Char('"'),
+                     QLatin1Char('"') + QDir::toNativeSeparators(session_.ProgramDirectory) +
+                         QLatin1Char('"')));
         return;
     }
     NoBoxes nb(services_);
@@ -271,10 +280,15 @@ QString RemoteControl::Append(const QString &sheet, const QString &text)
     const qsizetype over = target.Text.size() + piece.size() - MaxSheetText;
     if (over > 0) {
         sendErrorReply(TooLongError,
-                       QStringLiteral("A Sheet Can Hold at Most 65534 Characters: the Text Is ") +
-                           QLocale().toString(qlonglong(over)) +
-                           (over == 1 ? QStringLiteral(" Character") : QStringLiteral(" Characters")) +
-                           QStringLiteral(" Too Long for Sheet %1.").arg(index + 1));
+                       (over == 1 ? QCoreApplication::translate(
+                                        "qel::RemoteControl",
+                                        "A Sheet Can Hold at Most 65534 Characters: the Text Is %1 "
+                                        "Character Too Long for Sheet %2.")
+                                  : QCoreApplication::translate(
+                                        "qel::RemoteControl",
+                                        "A Sheet Can Hold at Most 65534 Characters: the Text Is %1 "
+                                        "Characters Too Long for Sheet %2."))
+                           .arg(QLocale().toString(qlonglong(over)), QString::number(index + 1)));
         return {};
     }
     if (piece.isEmpty())
@@ -303,8 +317,10 @@ void RemoteControl::AddAlarm(const QString &when, const QString &message,
         QDateTime::fromString(when.simplified(), QStringLiteral("yyyy-MM-dd HH:mm"));
     if (!at.isValid()) {
         sendErrorReply(InvalidArgsError,
-                       QStringLiteral("The Date and Time Must Read \"YYYY-MM-DD HH:MM\", not \"") +
-                           when + QStringLiteral("\"."));
+                       QCoreApplication::translate(
+                           "qel::RemoteControl",
+                           "The Date and Time Must Read \"YYYY-MM-DD HH:MM\", not \"%1\".")
+                           .arg(when));
         return;
     }
     int show = -1;
@@ -318,10 +334,12 @@ void RemoteControl::AddAlarm(const QString &when, const QString &message,
     }
     if (!program.trimmed().isEmpty()) {
         // A program that an alarm starts is allowed by the user himself, in the window.
-        sendErrorReply(NeedsAnswerError,
-                       QStringLiteral("Qel Starts a Program Only When You Allow It: Set This "
-                                      "Alarm in the Alarm/Scheduler Window to Start \"") +
-                           program + QStringLiteral("\"."));
+        sendErrorReply(
+            NeedsAnswerError,
+            QCoreApplication::translate("qel::RemoteControl",
+                                        "Qel Starts a Program Only When You Allow It: Set This "
+                                        "Alarm in the Alarm/Scheduler Window to Start \"%1\".")
+                .arg(program));
         return;
     }
     NotePad &np = session_.notepad;
@@ -366,7 +384,9 @@ void RemoteControl::Quit()
     if (refuseWhenBusy())
         return;
     if (session_.notepad.ConfirmQuit) {
-        sendErrorReply(NeedsAnswerError, QStringLiteral("Quit \"%1\"?").arg(QuitCaption));
+        sendErrorReply(
+            NeedsAnswerError,
+            QCoreApplication::translate("TrayController", "Quit \"%1\"?").arg(QuitCaption));
         return;
     }
     // The answer goes out just before the program ends (programEnding), or below when it stays.
@@ -384,7 +404,8 @@ void RemoteControl::Quit()
                                   .join(QStringLiteral("\n\n"))));
     else
         connection().send(quitCall_.createErrorReply(
-            FailedError, nb.boxes.errors.isEmpty() ? QStringLiteral("Qel Did NOT Quit.")
+            FailedError, nb.boxes.errors.isEmpty() ? QCoreApplication::translate(
+                                                         "qel::RemoteControl", "Qel Did NOT Quit.")
                                                    : nb.boxes.errors.join(QStringLiteral("\n\n"))));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Services.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -76,11 +77,11 @@ bool trustworthy(const QString &path, QString *why)
         return false;
     }
     if (!S_ISDIR(st.st_mode))
-        *why = QStringLiteral("It Is Not a Directory");
+        *why = QCoreApplication::translate("qel::SingleInstance", "It Is Not a Directory");
     else if (st.st_uid != ::geteuid())
-        *why = QStringLiteral("It Belongs to Another User");
+        *why = QCoreApplication::translate("qel::SingleInstance", "It Belongs to Another User");
     else if (st.st_mode & (S_IWGRP | S_IWOTH))
-        *why = QStringLiteral("Other Users May Write into It");
+        *why = QCoreApplication::translate("qel::SingleInstance", "Other Users May Write into It");
     else
         return true;
     return false;
@@ -185,19 +186,21 @@ Holder judge(const QString &lockFile)
 
 QString notAnswering(const QString &directory, const QString &lockFile)
 {
-    return QStringLiteral("Qel Is Already Running on the NotePads of the Directory ") +
-           native(directory) +
-           QStringLiteral(", but It Does Not Answer.\r\n\r\nThis Start of Qel Ends, so that the "
-                          "Two Do Not Save over Each Other.\r\n\r\n(The Lock File Is ") +
-           native(lockFile) + QStringLiteral(".)");
+    return QCoreApplication::translate("qel::SingleInstance",
+                                       "Qel Is Already Running on the NotePads of the Directory "
+                                       "%1, but It Does Not Answer.\r\n\r\nThis Start of Qel Ends, "
+                                       "so that the Two Do Not Save over Each Other.\r\n\r\n(The "
+                                       "Lock File Is %2.)")
+        .arg(native(directory), native(lockFile));
 }
 
 QString otherUser(const QString &directory)
 {
-    return QStringLiteral("The Program That Answers for the NotePads of the Directory ") +
-           native(directory) +
-           QStringLiteral(" Belongs to Another User: Qel Told It Nothing.\r\n\r\nThis Start of Qel "
-                          "Ends.");
+    return QCoreApplication::translate("qel::SingleInstance",
+                                       "The Program That Answers for the NotePads of the Directory "
+                                       "%1 Belongs to Another User: Qel Told It Nothing.\r\n\r\n"
+                                       "This Start of Qel Ends.")
+        .arg(native(directory));
 }
 
 // A lock that says nothing certain: the user may take it over, since no program answers.
@@ -206,14 +209,16 @@ bool offerTakeOver(const Services &services, const QString &directory, const QSt
     if (!services.dialogs)
         return false;
     return services.dialogs->message(
-               QStringLiteral("The NotePads of the Directory ") + native(directory) +
-                   QStringLiteral(" Are Locked by the File ") + native(lockFile) +
-                   QStringLiteral(", but Qel Can NOT Tell Whether the Program That Locked Them "
-                                  "Still Runs (It Can NOT Read the File, or It Was Left by "
-                                  "Another Computer), and No Qel Answers on This One.") +
+               QCoreApplication::translate(
+                   "qel::SingleInstance",
+                   "The NotePads of the Directory %1 Are Locked by the File %2, but Qel Can NOT "
+                   "Tell Whether the Program That Locked Them Still Runs (It Can NOT Read the "
+                   "File, or It Was Left by Another Computer), and No Qel Answers on This One.")
+                       .arg(native(directory), native(lockFile)) +
                    CrLf + CrLf +
-                   QStringLiteral("Take the Lock Over and Go on? Answer <Yes> Only if No Other "
-                                  "Qel Uses These NotePads."),
+                   QCoreApplication::translate("qel::SingleInstance",
+                                               "Take the Lock Over and Go on? Answer <Yes> Only if "
+                                               "No Other Qel Uses These NotePads."),
                WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1) == MsgAnswer::Yes;
 }
 
@@ -229,7 +234,8 @@ QString SingleInstance::runtimeDirectory(QString *why)
         if (trustworthy(dir, &reason) && socketFits(dir))
             return dir;
         if (reason.isEmpty())
-            reason = QStringLiteral("Its Path Is Too Long for a Socket");
+            reason = QCoreApplication::translate("qel::SingleInstance",
+                                                 "Its Path Is Too Long for a Socket");
         reason = native(dir) + QStringLiteral(": ") + reason + CrLf;
     }
     // Qel's own, made owner-only; one that is already there must be as trustworthy.
@@ -240,7 +246,8 @@ QString SingleInstance::runtimeDirectory(QString *why)
     if (trustworthy(own, &ownReason) && socketFits(own))
         return own;
     if (ownReason.isEmpty())
-        ownReason = QStringLiteral("Its Path Is Too Long for a Socket");
+        ownReason =
+            QCoreApplication::translate("qel::SingleInstance", "Its Path Is Too Long for a Socket");
     reason += native(own) + QStringLiteral(": ") + ownReason;
 #else
     const QString own = QDir::tempPath();
@@ -314,11 +321,14 @@ std::unique_ptr<SingleInstance> SingleInstance::claim(const QString &directory,
 {
     QString why;
     if (runtimeDirectory(&why).isEmpty()) {
-        tell(services, QStringLiteral("Qel Can NOT Find a Directory of This User's Own for the "
-                                      "Lock and the Socket of Its NotePads:") +
+        tell(services, QCoreApplication::translate("qel::SingleInstance",
+                                                   "Qel Can NOT Find a Directory of This User's "
+                                                   "Own for the Lock and the Socket of Its "
+                                                   "NotePads:") +
                            CrLf + CrLf + why + CrLf + CrLf +
-                           QStringLiteral("Set XDG_RUNTIME_DIR to Such a Directory. This Start "
-                                          "of Qel Ends."));
+                           QCoreApplication::translate("qel::SingleInstance",
+                                                       "Set XDG_RUNTIME_DIR to Such a Directory. "
+                                                       "This Start of Qel Ends."));
         return nullptr;
     }
     const QString lockFile = lockFileName(directory);
@@ -326,8 +336,10 @@ std::unique_ptr<SingleInstance> SingleInstance::claim(const QString &directory,
     std::unique_ptr<SingleInstance> me(new SingleInstance(lockFile));
     if (!me->lock_.tryLock(0)) {
         if (me->lock_.error() != QLockFile::LockFailedError) {
-            tell(services, QStringLiteral("Qel Can NOT Write the Lock File ") + native(lockFile) +
-                               QStringLiteral(".\r\n\r\nThis Start of Qel Ends."));
+            tell(services, QCoreApplication::translate(
+                               "qel::SingleInstance",
+                               "Qel Can NOT Write the Lock File %1.\r\n\r\nThis Start of Qel Ends.")
+                               .arg(native(lockFile)));
             return nullptr;
         }
         switch (handOver(socket, commandLine, HandOverMs)) {
@@ -424,8 +436,10 @@ void SingleInstance::take(const QByteArray &line)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString commandLine = utf8.decode(line);
     if (utf8.hasError()) {
-        warn(QStringLiteral("Qel Can NOT Carry out the Command Line of a Later Start:\r\n\r\nIt "
-                            "Is Not Valid UTF-8 Text, So Its NotePad Name Can NOT Be Read."));
+        warn(QCoreApplication::translate("qel::SingleInstance",
+                                         "Qel Can NOT Carry out the Command Line of a Later "
+                                         "Start:\r\n\r\nIt Is Not Valid UTF-8 Text, So Its "
+                                         "NotePad Name Can NOT Be Read."));
         return;
     }
     // One that came while a warning was shown is still carried out, but warns no more.

@@ -30,8 +30,9 @@ const QString CrLf = QStringLiteral("\r\n");
 
 QString restoreText()
 {
-    return CrLf + CrLf + QStringLiteral("Restore It from a Distribution of Qel v") +
-           ProgramVersion + QLatin1Char('.');
+    return CrLf + CrLf +
+           QCoreApplication::translate("Startup", "Restore It from a Distribution of Qel v%1.")
+               .arg(ProgramVersion);
 }
 
 void warn(const Services &services, const QString &text)
@@ -128,10 +129,9 @@ void WriteBootFile(const Session &session, const Services &services)
             return;
         files.remove(temp);
     }
-    warn(services, QStringLiteral("The File ") + Quote +
-                       programFilePath(session, QStringLiteral("Qel.boot")) + Quote +
-                       QStringLiteral(" Can NOT Be Saved:") + CrLf + CrLf + error +
-                       QLatin1Char('.'));
+    warn(services,
+         QCoreApplication::translate("Startup", "The File %1 Can NOT Be Saved:\r\n\r\n%2.")
+             .arg(Quote + programFilePath(session, QStringLiteral("Qel.boot")) + Quote, error));
 }
 
 bool hasSwitch(const QString &commandLine, const QString &upperSwitch)
@@ -219,22 +219,21 @@ QString checkReadMe(const Session &session, QString *readMeText)
     else if (content.size() != companion::ReadMeLength ||
              companionSum(content, companion::ReadMeStart, companion::Modulus) !=
                  companion::ReadMeSum)
-        reason = QStringLiteral("The File is CORRUPTED.");
+        reason = QCoreApplication::translate("Startup", "The File is CORRUPTED.");
     if (reason.isEmpty()) {
         if (readMeText)
             *readMeText = QString::fromLatin1(content);
         return {};
     }
-    return QStringLiteral("Qel Can NOT Open the ReadMe File (") + Quote +
-           companionPath(session, QStringLiteral("ReadMe.txt")) + Quote + QStringLiteral("):") +
-           CrLf + CrLf + reason + restoreText();
+    return QCoreApplication::translate("Startup",
+                                       "Qel Can NOT Open the ReadMe File (%1):\r\n\r\n%2")
+               .arg(Quote + companionPath(session, QStringLiteral("ReadMe.txt")) + Quote, reason) +
+           restoreText();
 }
 
 QString checkHelpFile(const Session &session)
 {
-    const QString file = QStringLiteral("Help File (") + Quote +
-                         companionPath(session, QStringLiteral("Qel.hlp")) + Quote +
-                         QLatin1Char(')');
+    const QString file = Quote + companionPath(session, QStringLiteral("Qel.hlp")) + Quote;
     std::unique_ptr<QFile> f;
     QString error;
     switch (FileLayer().open(companionFilePath(session.ProgramDirectory, QStringLiteral("Qel.hlp")),
@@ -244,11 +243,15 @@ QString checkHelpFile(const Session &session)
         error = QString::fromLocal8Bit(std::strerror(ENOENT));
         [[fallthrough]];
     case FileLayer::ReadOutcome::Failed:
-        return QStringLiteral("Qel Can NOT Open the ") + file + QLatin1Char(':') + CrLf + CrLf +
-               error + QLatin1Char('.') + restoreText();
+        return QCoreApplication::translate("Startup",
+                                           "Qel Can NOT Open the Help File (%1):\r\n\r\n%2.")
+                   .arg(file, error) +
+               restoreText();
     }
     if (f->size() != companion::HelpLength)
-        return QStringLiteral("The ") + file + QStringLiteral(" Is CORRUPTED.") + restoreText();
+        return QCoreApplication::translate("Startup", "The Help File (%1) Is CORRUPTED.")
+                   .arg(file) +
+               restoreText();
     return {};
 }
 
@@ -261,35 +264,39 @@ QString checkDescriptionFile(const Session &session)
         reason = error + QLatin1Char('.');
     else if (content.size() != companion::DizLength ||
              companionSum(content, companion::DizStart, companion::Modulus) != companion::DizSum)
-        reason = QStringLiteral("The File is CORRUPTED.");
+        reason = QCoreApplication::translate("Startup", "The File is CORRUPTED.");
     if (reason.isEmpty())
         return {};
-    return QStringLiteral("Qel Can NOT Open the File ") + Quote +
-           companionPath(session, QStringLiteral("FILE_ID.DIZ")) + Quote + QLatin1Char(':') + CrLf +
-           CrLf + reason + restoreText();
+    return QCoreApplication::translate("Startup", "Qel Can NOT Open the File %1:\r\n\r\n%2")
+               .arg(Quote + companionPath(session, QStringLiteral("FILE_ID.DIZ")) + Quote, reason) +
+           restoreText();
 }
 
 QString readMeWarningBoxText(const QString &warning)
 {
-    return CrLf + QString(24, QLatin1Char(' ')) + QStringLiteral("Qel Warning! ") + CrLf + CrLf +
-           warning;
+    return CrLf + QString(24, QLatin1Char(' ')) +
+           QCoreApplication::translate("Startup", "Qel Warning! ") + CrLf + CrLf + warning;
 }
 
 QString demoText()
 {
     const QStringList lines = {
-        QStringLiteral("[Demo to Show the Appearence of the Sheets of the Selected Tabs or, in "
-                       "Case of Ambiguity, of the Focused One.]"),
+        QCoreApplication::translate("Startup",
+                                    "[Demo to Show the Appearence of the Sheets of the Selected "
+                                    "Tabs or, in Case of Ambiguity, of the Focused One.]"),
         QString(),
-        QStringLiteral("Qel v") + ProgramVersion +
-            QStringLiteral(" - Notes Manager/Scheduler (WIN 32)."),
-        QStringLiteral("Click on its System Tray icon to get NotePads of max 64 Sheets, a "
-                       "Scheduler/Alarm and Tabs, Clip-Board History, Text Encryption, Sorting, "
-                       "AutoSaving, Statistics... and much much more!"),
-        QStringLiteral("Qel is freeware: use it, copy it and give it to your friends."),
+        QCoreApplication::translate("Startup", "Qel v%1 - Notes Manager/Scheduler (WIN 32).")
+            .arg(ProgramVersion),
+        QCoreApplication::translate("Startup",
+                                    "Click on its System Tray icon to get NotePads of max 64 "
+                                    "Sheets, a Scheduler/Alarm and Tabs, Clip-Board History, Text "
+                                    "Encryption, Sorting, AutoSaving, Statistics... and much much "
+                                    "more!"),
+        QCoreApplication::translate(
+            "Startup", "Qel is freeware: use it, copy it and give it to your friends."),
         QStringLiteral("       -+----+---------+----+-"),
-        QStringLiteral("Feedback and suggestions are welcome at qel@example.org; news on "
-                       "https://example.org/qel."),
+        QCoreApplication::translate("Startup", "Feedback and suggestions are welcome at "
+                                               "qel@example.org; news on https://example.org/qel."),
     };
     return lines.join(CrLf) + CrLf;
 }

@@ -1,5 +1,6 @@
 #include "notepad/FileLayer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHashFunctions>
@@ -65,7 +66,7 @@ FileLayer::ReadOutcome FileLayer::open(const QString &path, qint64 maxSize,
     }
     if (std::error_code target; status.type() == std::filesystem::file_type::symlink &&
                                 !std::filesystem::exists(fsPath(path), target) && !target) {
-        error = QStringLiteral("It Is a Link to a Missing File");
+        error = QCoreApplication::translate("FileLayer", "It Is a Link to a Missing File");
         return ReadOutcome::Failed;
     }
     if (std::filesystem::is_directory(fsPath(path), ec)) {
@@ -74,7 +75,7 @@ FileLayer::ReadOutcome FileLayer::open(const QString &path, qint64 maxSize,
     }
     // Opening a pipe or a device would wait for a writer, or read without end.
     if (!std::filesystem::is_regular_file(fsPath(path), ec)) {
-        error = QStringLiteral("It Is Not a Regular File");
+        error = QCoreApplication::translate("FileLayer", "It Is Not a Regular File");
         return ReadOutcome::Failed;
     }
     auto opened = std::make_unique<QFile>(path);
@@ -98,8 +99,9 @@ FileLayer::ReadOutcome FileLayer::open(const QString &path, qint64 maxSize,
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const int code = errno;
         error = S_ISDIR(st.st_mode) ? describeErrno(EISDIR)
-                : st.st_mode != 0   ? QStringLiteral("It Is Not a Regular File")
-                                    : describeErrno(code);
+                : st.st_mode != 0
+                    ? QCoreApplication::translate("FileLayer", "It Is Not a Regular File")
+                    : describeErrno(code);
         ::close(fd);
         return ReadOutcome::Failed;
     }
@@ -119,7 +121,8 @@ FileLayer::ReadOutcome FileLayer::open(const QString &path, qint64 maxSize,
     // No NotePad comes near this size (the largest, encrypted, is under 40 MB); a bigger file is
     // not worth the wait.
     if (opened->size() > maxSize) {
-        error = QStringLiteral("The File Is Larger Than %1 MB").arg(maxSize / (1024 * 1024));
+        error = QCoreApplication::translate("FileLayer", "The File Is Larger Than %1 MB")
+                    .arg(maxSize / (1024 * 1024));
         return ReadOutcome::Failed;
     }
     file = std::move(opened);

@@ -8,6 +8,7 @@
 #include "notepad/Win1252.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QFileDevice>
 
 #include <algorithm>
@@ -319,7 +320,8 @@ private:
         if (file_)
             error_ = got < 0 || file_->error() != QFileDevice::NoError
                          ? file_->errorString()
-                         : QStringLiteral("The File Got Shorter while Qel Read It");
+                         : QCoreApplication::translate("NotePadReader",
+                                                       "The File Got Shorter while Qel Read It");
         return false;
     }
 

@@ -2,6 +2,7 @@
 
 #include "notepad/FileLayer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,12 +35,13 @@ QString distrust(const QString &path, bool directory)
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return QString::fromLocal8Bit(std::strerror(errno));
     if (directory ? !S_ISDIR(st.st_mode) : !S_ISREG(st.st_mode))
-        return directory ? QStringLiteral("It Is Not a Directory")
-                         : QStringLiteral("It Is Not a Plain File");
+        return directory
+                   ? QCoreApplication::translate("ProgramAllowances", "It Is Not a Directory")
+                   : QCoreApplication::translate("ProgramAllowances", "It Is Not a Plain File");
     if (st.st_uid != ::geteuid())
-        return QStringLiteral("It Belongs to Another User");
+        return QCoreApplication::translate("ProgramAllowances", "It Belongs to Another User");
     if (st.st_mode & (S_IWGRP | S_IWOTH))
-        return QStringLiteral("Other Users May Write into It");
+        return QCoreApplication::translate("ProgramAllowances", "Other Users May Write into It");
     return {};
 }
 #endif
@@ -108,13 +110,14 @@ ProgramAllowances::Table ProgramAllowances::read() const
         return table;
     }
     if (f.size() > MaxListSize) {
-        problem_ = QStringLiteral("It Is Too Large");
+        problem_ = QCoreApplication::translate("ProgramAllowances", "It Is Too Large");
         return table;
     }
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        problem_ = QStringLiteral("It Is Not a List of Allowed Programs");
+        problem_ = QCoreApplication::translate("ProgramAllowances",
+                                               "It Is Not a List of Allowed Programs");
         return table;
     }
     const QJsonObject notePads = doc.object().value(QStringLiteral("notePads")).toObject();
@@ -142,7 +145,7 @@ bool ProgramAllowances::write(const Table &table, QString *error)
     const QString dir = QFileInfo(path).absolutePath();
     QString reason;
     if (!makeOwnerOnly(dir))
-        reason = QStringLiteral("Its Folder Can NOT Be Made");
+        reason = QCoreApplication::translate("ProgramAllowances", "Its Folder Can NOT Be Made");
 #ifdef Q_OS_UNIX
     else if (QFileInfo(dir).ownerId() == ::geteuid())
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -156,8 +159,9 @@ bool ProgramAllowances::write(const Table &table, QString *error)
         files.remove(temp);
     }
     if (error)
-        *error = QStringLiteral("The File ") + Quote + QDir::toNativeSeparators(path) + Quote +
-                 QStringLiteral(" Can NOT Be Saved: ") + reason + QLatin1Char('.');
+        *error =
+            QCoreApplication::translate("ProgramAllowances", "The File %1 Can NOT Be Saved: %2.")
+                .arg(Quote + QDir::toNativeSeparators(path) + Quote, reason);
     return false;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/Services.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -103,16 +104,18 @@ QString NotePadDisplayName(const Session &session, const QString &path)
 
 QString MainWindowCaption(const Session &session, const QString &path)
 {
-    const QString caption = withoutProgramDirectory(session, path.left(path.size() - 4)) +
-                            QLatin1String(" - Qel v") + ProgramVersion +
-                            QLatin1String(" by Brenhold");
+    const QString caption =
+        QCoreApplication::translate("Storage", "%1 - Qel v%2 by Brenhold")
+            .arg(withoutProgramDirectory(session, path.left(path.size() - 4)), ProgramVersion);
     return shortened(caption, 62, 59);
 }
 
 QString PasswordRequiredCaption(const Session &session, const QString &path)
 {
-    const QString caption = QLatin1String("Qel - PassWord Required for the NotePad ") + Quote +
-                            NotePadDisplayName(session, path);
+    // The password window knows its required mode by this start (frmPassWord.h).
+    const QString caption =
+        QCoreApplication::translate("Storage", "Qel - PassWord Required for the NotePad ") + Quote +
+        NotePadDisplayName(session, path);
     return shortened(caption, 63, 60) + Quote;
 }
 
@@ -177,23 +180,27 @@ QString sheetNumbers(const QList<int> &sheets)
 bool warnOfLongSheets(const StorageContext &store, const QString &path, const QString &source,
                       const QList<int> &sheets)
 {
-    QString text = (sheets.size() == 1 ? QLatin1String("The Text of the Sheet ")
-                                       : QLatin1String("The Texts of the Sheets ")) +
-                   sheetNumbers(sheets) + QLatin1String(" of the NotePad ") +
-                   quoted(QDir::toNativeSeparators(path)) +
-                   (sheets.size() == 1 ? QLatin1String(" Is") : QLatin1String(" Are")) +
-                   QLatin1String(" Longer Than 65,534 Characters: the Next Save Keeps Only ") +
-                   QLatin1String("the First 65,534 Characters of Each.\r\n\r\n");
+    QString text = (sheets.size() == 1
+                        ? QCoreApplication::translate(
+                              "Storage", "The Text of the Sheet %1 of the NotePad %2 Is Longer "
+                                         "Than 65,534 Characters: the Next Save Keeps Only the "
+                                         "First 65,534 Characters of Each.\r\n\r\n")
+                        : QCoreApplication::translate(
+                              "Storage", "The Texts of the Sheets %1 of the NotePad %2 Are Longer "
+                                         "Than 65,534 Characters: the Next Save Keeps Only the "
+                                         "First 65,534 Characters of Each.\r\n\r\n"))
+                       .arg(sheetNumbers(sheets), quoted(QDir::toNativeSeparators(path)));
     QString error;
     const QString copy = keepCopy(store.files, path, source, QLatin1String("Whole"), error);
     if (!copy.isEmpty())
-        text += QLatin1String("The Whole File Is Kept in ") +
-                quoted(QDir::toNativeSeparators(copy)) + QLatin1Char('.');
+        text += QCoreApplication::translate("Storage", "The Whole File Is Kept in %1.")
+                    .arg(quoted(QDir::toNativeSeparators(copy)));
     else
-        text += QLatin1String("A Copy of the Whole File Can NOT Be Saved:\r\n\r\n") +
-                reason(error) +
-                QLatin1String(".\r\n\r\nUntil One Is Kept, the NotePad Is Not Saved: Free Some "
-                              "Space on the Disk, or Shorten the Sheet to 65,534 Characters.");
+        text += QCoreApplication::translate(
+                    "Storage", "A Copy of the Whole File Can NOT Be Saved:\r\n\r\n%1.\r\n\r\n"
+                               "Until One Is Kept, the NotePad Is Not Saved: Free Some Space on "
+                               "the Disk, or Shorten the Sheet to 65,534 Characters.")
+                    .arg(reason(error));
     store.services.dialogs->message(text, WarningTitle, MsgIcon::Exclamation);
     return !copy.isEmpty();
 }
@@ -231,8 +238,8 @@ LoadOutcome LoadNotePad(const StorageContext &store, const QString &path, Storag
 {
     Session &session = store.session;
     Services &services = store.services;
-    view.setProgressCaption(QLatin1String("Loading NotePad ") +
-                            quoted(NotePadDisplayName(session, path)) + QLatin1String("..."));
+    view.setProgressCaption(QCoreApplication::translate("Storage", "Loading NotePad %1...")
+                                .arg(quoted(NotePadDisplayName(session, path))));
     LoadProgress bar{session, view};
     view.setProgressValue(0);
     view.setProgressMaximum(1);
@@ -283,27 +290,32 @@ LoadOutcome LoadNotePad(const StorageContext &store, const QString &path, Storag
     if (outcome == FileLayer::ReadOutcome::Failed) {
         // The file is there but cannot be read now (no permission, an I/O error): a fresh start
         // would bury it in the backups, so it is left alone and the program ends.
-        dialogs.message(QLatin1String("Qel Can NOT Read the Current NotePad (") +
-                            quoted(QDir::toNativeSeparators(path)) + QLatin1String("):\r\n\r\n") +
-                            reason(readError) +
-                            QLatin1String(".\r\n\r\nThe File Is Left As It Is and Qel Ends."),
+        dialogs.message(QCoreApplication::translate(
+                            "Storage", "Qel Can NOT Read the Current NotePad (%1):\r\n\r\n"
+                                       "%2.\r\n\r\nThe File Is Left As It Is and Qel Ends.")
+                            .arg(quoted(QDir::toNativeSeparators(path)), reason(readError)),
                         FatalTitle, MsgIcon::Stop);
         view.endProgram();
         return LoadOutcome::Ended;
     }
     if (outcome == FileLayer::ReadOutcome::Read) {
         if (result.encrypted) {
-            dialogs.message(QLatin1String("The PassWord Is INCORRECT Or The Current NotePad (") +
-                                quoted(path) + QLatin1String(") Is CORRUPTED."),
-                            FatalTitle, MsgIcon::Stop);
+            dialogs.message(
+                QCoreApplication::translate(
+                    "Storage",
+                    "The PassWord Is INCORRECT Or The Current NotePad (%1) Is CORRUPTED.")
+                    .arg(quoted(path)),
+                FatalTitle, MsgIcon::Stop);
             view.endProgram();
             return LoadOutcome::Ended;
         }
-        if (dialogs.message(QLatin1String("The Current NotePad (") + quoted(path) +
-                                QLatin1String(") Is CORRUPTED. Do You Want to DELETE It?"),
-                            WarningTitle, MsgIcon::Question, MsgButtons::YesNo,
-                            1) != MsgAnswer::Yes ||
-            dialogs.message(QStringLiteral("Do You REALLY Want to Delete the Current NotePad?"),
+        if (dialogs.message(
+                QCoreApplication::translate(
+                    "Storage", "The Current NotePad (%1) Is CORRUPTED. Do You Want to DELETE It?")
+                    .arg(quoted(path)),
+                WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1) != MsgAnswer::Yes ||
+            dialogs.message(QCoreApplication::translate(
+                                "Storage", "Do You REALLY Want to Delete the Current NotePad?"),
                             WarningTitle, MsgIcon::Stop, MsgButtons::YesNo, 1) != MsgAnswer::Yes) {
             view.endProgram();
             return LoadOutcome::Ended;
@@ -368,11 +380,12 @@ DiskCheck checkDiskFile(const StorageContext &store, const QString &target, cons
         if (session.Unattended || !services.dialogs)
             return DiskCheck::Unchanged;
         const MsgAnswer again = services.dialogs->message(
-            QLatin1String("The Current NotePad (") + quoted(QDir::toNativeSeparators(target)) +
-                QLatin1String(") Was Deleted or Moved Away by Another Program after Qel Read or "
-                              "Saved It.\r\n\r\n<Yes> Writes It Again with the NotePad of "
-                              "Qel.\r\n<No> Does Not Save Now.\r\n\r\nDo You Want to Write It "
-                              "Again?"),
+            QCoreApplication::translate(
+                "Storage", "The Current NotePad (%1) Was Deleted or Moved Away by Another Program "
+                           "after Qel Read or Saved It.\r\n\r\n<Yes> Writes It Again with the "
+                           "NotePad of Qel.\r\n<No> Does Not Save Now.\r\n\r\nDo You Want to "
+                           "Write It Again?")
+                .arg(quoted(QDir::toNativeSeparators(target))),
             WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 0);
         return again == MsgAnswer::Yes ? DiskCheck::Unchanged : DiskCheck::Cancelled;
     }
@@ -403,25 +416,32 @@ DiskCheck checkDiskFile(const StorageContext &store, const QString &target, cons
     }
     Dialogs &dialogs = *services.dialogs;
     const MsgAnswer answer = dialogs.message(
-        QLatin1String("The Current NotePad (") + quoted(QDir::toNativeSeparators(target)) +
-            QLatin1String(") Was Changed on the Disk by Another Program after Qel Read or Saved "
-                          "It.\r\n\r\n<Yes> Overwrites It with the NotePad of Qel (the File on "
-                          "the Disk ") +
-            (backups ? QLatin1String("Goes into the Backups")
-                     : QLatin1String("Is Kept beside It")) +
-            QLatin1String(").\r\n<No> Loads the File from the Disk instead, Dropping the Changes "
-                          "Made in Qel.\r\n<Cancel> Does Not Save Now.\r\n\r\nDo You Want to "
-                          "Overwrite the File on the Disk?"),
+        (backups
+             ? QCoreApplication::translate(
+                   "Storage", "The Current NotePad (%1) Was Changed on the Disk by Another Program "
+                              "after Qel Read or Saved It.\r\n\r\n<Yes> Overwrites It with the "
+                              "NotePad of Qel (the File on the Disk Goes into the Backups).\r\n"
+                              "<No> Loads the File from the Disk instead, Dropping the Changes "
+                              "Made in Qel.\r\n<Cancel> Does Not Save Now.\r\n\r\nDo You Want to "
+                              "Overwrite the File on the Disk?")
+             : QCoreApplication::translate(
+                   "Storage", "The Current NotePad (%1) Was Changed on the Disk by Another Program "
+                              "after Qel Read or Saved It.\r\n\r\n<Yes> Overwrites It with the "
+                              "NotePad of Qel (the File on the Disk Is Kept beside It).\r\n"
+                              "<No> Loads the File from the Disk instead, Dropping the Changes "
+                              "Made in Qel.\r\n<Cancel> Does Not Save Now.\r\n\r\nDo You Want to "
+                              "Overwrite the File on the Disk?"))
+            .arg(quoted(QDir::toNativeSeparators(target))),
         WarningTitle, MsgIcon::Question, MsgButtons::YesNoCancel, 2);
     if (answer == MsgAnswer::Yes) {
         if (backups)
             return DiskCheck::Unchanged;
         if (!keepCopy(files, target, real, QLatin1String("Changed"), error).isEmpty())
             return DiskCheck::Unchanged;
-        dialogs.message(QLatin1String("The File on the Disk (") +
-                            quoted(QDir::toNativeSeparators(target)) +
-                            QLatin1String(") Can NOT Be Kept:\r\n\r\n") + reason(error) +
-                            QLatin1String(".\r\n\r\nThe NotePad of Qel Is Not Saved."),
+        dialogs.message(QCoreApplication::translate(
+                            "Storage", "The File on the Disk (%1) Can NOT Be Kept:\r\n\r\n"
+                                       "%2.\r\n\r\nThe NotePad of Qel Is Not Saved.")
+                            .arg(quoted(QDir::toNativeSeparators(target)), reason(error)),
                         WarningTitle, MsgIcon::Exclamation);
         return DiskCheck::Cancelled;
     }
@@ -444,18 +464,19 @@ DiskCheck checkDiskFile(const StorageContext &store, const QString &target, cons
         error = result.readError;
     }
     if (!readable) {
-        dialogs.message(QLatin1String("Qel Can NOT Read the Current NotePad (") +
-                            quoted(QDir::toNativeSeparators(target)) + QLatin1String("):\r\n\r\n") +
-                            reason(error) +
-                            QLatin1String(".\r\n\r\nThe NotePad of Qel Is Not Saved."),
+        dialogs.message(QCoreApplication::translate(
+                            "Storage", "Qel Can NOT Read the Current NotePad (%1):\r\n\r\n"
+                                       "%2.\r\n\r\nThe NotePad of Qel Is Not Saved.")
+                            .arg(quoted(QDir::toNativeSeparators(target)), reason(error)),
                         WarningTitle, MsgIcon::Exclamation);
         return DiskCheck::Cancelled;
     }
     if (!result.ok) {
-        dialogs.message(QLatin1String("The Current NotePad on the Disk (") +
-                            quoted(QDir::toNativeSeparators(target)) +
-                            QLatin1String(") Can NOT Be Loaded: It Is CORRUPTED Or Its PassWord "
-                                          "Was Not Given.\r\n\r\nThe NotePad of Qel Is Not Saved."),
+        dialogs.message(QCoreApplication::translate(
+                            "Storage", "The Current NotePad on the Disk (%1) Can NOT Be Loaded: It "
+                                       "Is CORRUPTED Or Its PassWord Was Not Given.\r\n\r\nThe "
+                                       "NotePad of Qel Is Not Saved.")
+                            .arg(quoted(QDir::toNativeSeparators(target))),
                         WarningTitle, MsgIcon::Exclamation);
         return DiskCheck::Cancelled;
     }
@@ -474,7 +495,7 @@ DiskCheck checkDiskFile(const StorageContext &store, const QString &target, cons
 void showSaveProgress(StorageView &view, const NotePad &np)
 {
     view.workStarted();
-    view.setProgressCaption(QStringLiteral("Saving Current NotePad..."));
+    view.setProgressCaption(QCoreApplication::translate("Storage", "Saving Current NotePad..."));
     view.setProgressMaximum(np.NumberOfSheets + 1);
     view.setProgressValue(0);
     view.showProgress();
@@ -492,14 +513,15 @@ std::optional<QString> fileToSave(const Session &session, const QString &target,
         const QString home = QDir(session.ProgramDirectory).canonicalPath();
         if (QFileInfo(real).absolutePath() != home ||
             QFileInfo(real).absoluteDir().canonicalPath() != home)
-            return QLatin1String("It Is a Link to a File outside the Directory ") +
-                   quoted(QDir::toNativeSeparators(session.ProgramDirectory));
+            return QCoreApplication::translate("Storage",
+                                               "It Is a Link to a File outside the Directory %1")
+                .arg(quoted(QDir::toNativeSeparators(session.ProgramDirectory)));
     }
     // Another program put a directory or a pipe in the file's place: there is nothing to keep
     // in the backups, and nothing is replaced.
     if (const QFileInfo info(real); info.exists() && !info.isFile())
         return info.isDir() ? QString::fromLocal8Bit(std::strerror(EISDIR))
-                            : QStringLiteral("It Is Not a Regular File");
+                            : QCoreApplication::translate("Storage", "It Is Not a Regular File");
     return std::nullopt;
 }
 
@@ -576,9 +598,9 @@ struct SaveRun {
     bool fail(const QString &why)
     {
         view.workEnded();
-        dialogs.message(QLatin1String("The Current NotePad (") + quoted(target) +
-                            QLatin1String(") Can NOT Be Saved:\r\n\r\n") + reason(why) +
-                            QLatin1Char('.'),
+        dialogs.message(QCoreApplication::translate(
+                            "Storage", "The Current NotePad (%1) Can NOT Be Saved:\r\n\r\n%2.")
+                            .arg(quoted(target), reason(why)),
                         WarningTitle, MsgIcon::Exclamation);
         store.session.LastSaveOK = false;
         return false;
@@ -599,11 +621,11 @@ bool mayReplaceReadOnly(SaveRun &run, bool unattended)
         return false;
     }
     return run.dialogs.message(
-               QLatin1String("The NotePad Is Read-Only (") +
-                   quoted(QDir::toNativeSeparators(run.target)) +
-                   QLatin1String(").\r\n\r\n<Yes> Replaces It with the NotePad of Qel; "
-                                 "It Stays Read-Only.\r\n<No> Does Not Save Now.\r\n\r\n"
-                                 "Do You Want to Replace It?"),
+               QCoreApplication::translate(
+                   "Storage", "The NotePad Is Read-Only (%1).\r\n\r\n<Yes> Replaces It with the "
+                              "NotePad of Qel; It Stays Read-Only.\r\n<No> Does Not Save "
+                              "Now.\r\n\r\nDo You Want to Replace It?")
+                   .arg(quoted(QDir::toNativeSeparators(run.target))),
                WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1) == MsgAnswer::Yes;
 }
 
@@ -626,30 +648,35 @@ bool keepWholeText(SaveRun &run, bool unattended)
         hash == known.hash)
         copy = keepCopy(files, run.target, run.real, QLatin1String("Whole"), run.error);
     else if (run.error.isEmpty())
-        run.error = QStringLiteral("The File on the Disk No Longer Holds the Whole Text");
+        run.error = QCoreApplication::translate(
+            "Storage", "The File on the Disk No Longer Holds the Whole Text");
     if (copy.isEmpty()) {
         run.stop();
         run.dialogs.message(
-            QLatin1String("The Current NotePad (") + quoted(run.target) +
-                QLatin1String(") Is Not Saved: ") +
-                (sheets.size() == 1 ? QLatin1String("the Text of the Sheet ")
-                                    : QLatin1String("the Texts of the Sheets ")) +
-                sheetNumbers(sheets) +
-                (sheets.size() == 1 ? QLatin1String(" Is") : QLatin1String(" Are")) +
-                QLatin1String(" Longer Than 65,534 Characters, and a Copy of the Whole "
-                              "File Can NOT Be Saved:\r\n\r\n") +
-                reason(run.error) +
-                QLatin1String(".\r\n\r\nThe Text Stays in Qel. Free Some Space on the Disk, "
-                              "or Shorten the Sheet to 65,534 Characters, and Save Again."),
+            (sheets.size() == 1
+                 ? QCoreApplication::translate(
+                       "Storage", "The Current NotePad (%1) Is Not Saved: the Text of the Sheet %2 "
+                                  "Is Longer Than 65,534 Characters, and a Copy of the Whole File "
+                                  "Can NOT Be Saved:\r\n\r\n%3.\r\n\r\nThe Text Stays in Qel. "
+                                  "Free Some Space on the Disk, or Shorten the Sheet to 65,534 "
+                                  "Characters, and Save Again.")
+                 : QCoreApplication::translate(
+                       "Storage",
+                       "The Current NotePad (%1) Is Not Saved: the Texts of the Sheets "
+                       "%2 Are Longer Than 65,534 Characters, and a Copy of the Whole "
+                       "File Can NOT Be Saved:\r\n\r\n%3.\r\n\r\nThe Text Stays in "
+                       "Qel. Free Some Space on the Disk, or Shorten the Sheet to 65,534 "
+                       "Characters, and Save Again."))
+                .arg(quoted(run.target), sheetNumbers(sheets), reason(run.error)),
             WarningTitle, MsgIcon::Exclamation);
         return false;
     }
     session.WholeCopyKept = true;
     if (!unattended)
-        run.dialogs.message(QLatin1String("The Whole File Is Kept in ") +
-                                quoted(QDir::toNativeSeparators(copy)) +
-                                QLatin1String(": the Save Keeps Only the First 65,534 Characters "
-                                              "of Each Sheet."),
+        run.dialogs.message(QCoreApplication::translate(
+                                "Storage", "The Whole File Is Kept in %1: the Save Keeps Only the "
+                                           "First 65,534 Characters of Each Sheet.")
+                                .arg(quoted(QDir::toNativeSeparators(copy))),
                             WarningTitle, MsgIcon::Information);
     return true;
 }
@@ -670,9 +697,10 @@ bool rotateBackup(SaveRun &run, qint16 previousBackup, const QString &temp)
         np.LastBackup = previousBackup;
         run.store.files.remove(temp);
         session.LastSaveOK = false;
-        run.dialogs.message(QLatin1String("The Backup File of the Current NotePad (") +
-                                quoted(backup) + QLatin1String(") Can NOT Be Saved:\r\n\r\n") +
-                                reason(run.error) + QLatin1Char('.'),
+        run.dialogs.message(QCoreApplication::translate(
+                                "Storage", "The Backup File of the Current NotePad (%1) Can NOT "
+                                           "Be Saved:\r\n\r\n%2.")
+                                .arg(quoted(backup), reason(run.error)),
                             WarningTitle, MsgIcon::Exclamation);
         // Overwriting the file now would lose the only copy of its previous content.
         return run.fail(run.error);

@@ -1,6 +1,8 @@
 // Message boxes and input boxes, as the program needs them.
 #pragma once
 
+#include "platform/LateText.h"
+
 #include <QString>
 
 #include <optional>
@@ -23,7 +25,7 @@ public:
                                          int topTwips = -1) = 0;
 };
 
-inline const QString WarningTitle = QStringLiteral("Qel Warning!");
-inline const QString FatalTitle = QStringLiteral("Qel Fatal Error!");
+inline constexpr LateText WarningTitle{"Dialogs", QT_TRANSLATE_NOOP("Dialogs", "Qel Warning!")};
+inline constexpr LateText FatalTitle{"Dialogs", QT_TRANSLATE_NOOP("Dialogs", "Qel Fatal Error!")};
 
 } // namespace qel

@@ -1,5 +1,6 @@
 #include "AlarmEditing.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <optional>
 
@@ -7,11 +8,12 @@ namespace qel {
 
 namespace {
 
-QStringList makeList(std::initializer_list<const char *> items)
+// translated: the items are texts of the Alarm/Scheduler window, not codes of the alarm lines.
+QStringList makeList(std::initializer_list<const char *> items, bool translated = false)
 {
     QStringList l;
     for (const char *i : items)
-        l.append(QLatin1String(i));
+        l.append(translated ? QCoreApplication::translate("AlarmEditor", i) : QLatin1String(i));
     return l;
 }
 
@@ -97,8 +99,23 @@ const QStringList &alarmMinuteItems()
 
 const QStringList &alarmRepeatUnits()
 {
-    static const QStringList items =
-        makeList({"[Never]", "Minutes", "Hours", "Days", "Weeks", "Months", "Years"});
+    static const QStringList items = makeList(
+        {QT_TRANSLATE_NOOP("AlarmEditor", "[Never]"), QT_TRANSLATE_NOOP("AlarmEditor", "Minutes"),
+         QT_TRANSLATE_NOOP("AlarmEditor", "Hours"), QT_TRANSLATE_NOOP("AlarmEditor", "Days"),
+         QT_TRANSLATE_NOOP("AlarmEditor", "Weeks"), QT_TRANSLATE_NOOP("AlarmEditor", "Months"),
+         QT_TRANSLATE_NOOP("AlarmEditor", "Years")},
+        true);
+    return items;
+}
+
+// The units' names after a count of one, as alarmRepeatUnits().
+static const QStringList &alarmRepeatUnitsOne()
+{
+    static const QStringList items = makeList(
+        {"", QT_TRANSLATE_NOOP("AlarmEditor", "Minute"), QT_TRANSLATE_NOOP("AlarmEditor", "Hour"),
+         QT_TRANSLATE_NOOP("AlarmEditor", "Day"), QT_TRANSLATE_NOOP("AlarmEditor", "Week"),
+         QT_TRANSLATE_NOOP("AlarmEditor", "Month"), QT_TRANSLATE_NOOP("AlarmEditor", "Year")},
+        true);
     return items;
 }
 
@@ -357,20 +374,19 @@ void readCounterAndRepeat(AlarmFields &f, const SelectedRows &common)
     if (unit && *unit != u"N") {
         const qint64 r = count ? leadingNumber(*count) : -1;
         const int u = unit->at(0).isDigit() ? unit->at(0).digitValue() : 0;
-        QString name = u >= 1 && u <= 6 ? alarmRepeatUnits().at(u) : QStringLiteral("****");
+        const QString name = u >= 1 && u <= 6 ? alarmRepeatUnits().at(u) : QStringLiteral("****");
         // One of a unit names the unit alone: "Every Minute", "Every Week".
-        const bool single = r == 1 && u >= 1 && u <= 6;
-        if (single)
-            name.chop(1);
-        f.delayCaption =
-            QStringLiteral("R&epeat Every ") +
-            (single ? QString()
-                    : (count ? QString::number(r) : QStringLiteral("****")) + QLatin1Char(' ')) +
-            name + QStringLiteral("...");
+        if (r == 1 && u >= 1 && u <= 6)
+            f.delayCaption = QCoreApplication::translate("AlarmEditor", "R&epeat Every %1...")
+                                 .arg(alarmRepeatUnitsOne().at(u));
+        else
+            f.delayCaption = QCoreApplication::translate("AlarmEditor", "R&epeat Every %1 %2...")
+                                 .arg(count ? QString::number(r) : QStringLiteral("****"), name);
     } else if (!unit) {
-        f.delayCaption = QStringLiteral("R&epeat Every ") +
-                         (count ? QString::number(leadingNumber(*count)) : QStringLiteral("****")) +
-                         QStringLiteral(" ****...");
+        f.delayCaption =
+            QCoreApplication::translate("AlarmEditor", "R&epeat Every %1 %2...")
+                .arg(count ? QString::number(leadingNumber(*count)) : QStringLiteral("****"),
+                     QStringLiteral("****"));
     }
 }
 

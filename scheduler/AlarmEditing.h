@@ -10,6 +10,7 @@
 #include "Schedule.h"
 
 #include "notepad/NotePad.h"
+#include "platform/LateText.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,9 +29,11 @@ const QStringList &alarmMinuteItems();  // "ALL", "00" ... "59"
 // "[Never]", "Minutes" ... "Years": position n is the repeat unit digit n.
 const QStringList &alarmRepeatUnits();
 
-inline const QString NothingChoice =
-    QStringLiteral("Nothing     (It Will Be Impossible to Manually Delay the Alarm!)");
-inline const QString MessageChoice = QStringLiteral("Message");
+inline constexpr LateText NothingChoice{
+    "AlarmEditor",
+    QT_TRANSLATE_NOOP("AlarmEditor",
+                      "Nothing     (It Will Be Impossible to Manually Delay the Alarm!)")};
+inline constexpr LateText MessageChoice{"AlarmEditor", QT_TRANSLATE_NOOP("AlarmEditor", "Message")};
 // The Show list for the NotePad's sheets: Nothing, Message, then "01) Caption" per sheet.
 QStringList alarmShowItems(const QStringList &captions);
 
@@ -39,11 +42,14 @@ inline const QString MixedText = QString(80, QLatin1Char('*'));
 inline const QString MixedYear = QStringLiteral("****");
 inline const QString MixedCounter = QStringLiteral(" ****** ");
 inline const QString NoCounter = QStringLiteral("  ");
-inline const QString RepeatCaption = QStringLiteral("R&epeat Alarm(s)...");
+inline constexpr LateText RepeatCaption{"AlarmEditor",
+                                        QT_TRANSLATE_NOOP("AlarmEditor", "R&epeat Alarm(s)...")};
 
-inline const QString FullListMessage = QStringLiteral("You Can NOT Set More Than 2,001 Alarms.");
-inline const QString ExactStartMessage =
-    QStringLiteral("This Feature REQUIRES an Exact Starting Time.");
+inline constexpr LateText FullListMessage{
+    "AlarmEditor", QT_TRANSLATE_NOOP("AlarmEditor", "You Can NOT Set More Than 2,001 Alarms.")};
+inline constexpr LateText ExactStartMessage{
+    "AlarmEditor",
+    QT_TRANSLATE_NOOP("AlarmEditor", "This Feature REQUIRES an Exact Starting Time.")};
 
 // The year box's text as the four columns of the year field, for the present year: a two-digit
 // year means the next hundred years from now on, zeros the turn of the century, an empty box or

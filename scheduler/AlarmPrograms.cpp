@@ -2,6 +2,8 @@
 
 #include "scheduler/AlarmEntry.h"
 
+#include <QCoreApplication>
+
 namespace qel {
 
 namespace {
@@ -57,29 +59,42 @@ QString allowQuestion(const QString &notePadName, const QStringList &programs, b
     for (int i = 0; i < programs.size() && i < ListedMax; ++i)
         list += QStringLiteral("    ") + shown(programs[i]) + CrLf;
     if (programs.size() > ListedMax)
-        list += QStringLiteral("    ... and %1 More.").arg(programs.size() - ListedMax) + CrLf;
-    return (atOk ? QStringLiteral("Alarms of the NotePad ") + Quote + notePadName + Quote +
-                       QStringLiteral(" Start Programs That You Have Not Allowed (They Came "
-                                      "with the File, or Another Program Wrote Them):")
-                 : QStringLiteral("The NotePad ") + Quote + notePadName + Quote +
-                       QStringLiteral(" Holds Alarms That Start Programs You Have Not Allowed "
-                                      "for It (a NotePad Can Come from Elsewhere):")) +
+        list += QCoreApplication::translate("AlarmPrograms", "    ... and %1 More.")
+                    .arg(programs.size() - ListedMax) +
+                CrLf;
+    return (atOk ? QCoreApplication::translate("AlarmPrograms",
+                                               "Alarms of the NotePad %1 Start Programs That You "
+                                               "Have Not Allowed (They Came with the File, or "
+                                               "Another Program Wrote Them):")
+                 : QCoreApplication::translate(
+                       "AlarmPrograms", "The NotePad %1 Holds Alarms That Start Programs You "
+                                        "Have Not Allowed for It (a NotePad Can Come from "
+                                        "Elsewhere):"))
+               .arg(Quote + notePadName + Quote) +
            CrLf + CrLf + list + CrLf +
            (problem.isEmpty()
                 ? QString()
-                : QStringLiteral("(The List of Allowed Programs Was NOT Read, and Is Written "
-                                 "Anew on <Yes>: ") +
-                      problem + QStringLiteral(".)") + CrLf + CrLf) +
-           QStringLiteral("Allow These Programs to Start When Their Alarms Ring?") + CrLf +
-           QStringLiteral("(<No>: the Alarms Ring, but Start Nothing.)");
+                : QCoreApplication::translate("AlarmPrograms",
+                                              "(The List of Allowed Programs Was NOT Read, and Is "
+                                              "Written Anew on <Yes>: %1.)")
+                          .arg(problem) +
+                      CrLf + CrLf) +
+           QCoreApplication::translate("AlarmPrograms",
+                                       "Allow These Programs to Start When Their Alarms Ring?") +
+           CrLf +
+           QCoreApplication::translate("AlarmPrograms",
+                                       "(<No>: the Alarms Ring, but Start Nothing.)");
 }
 
 QString notStartedText(const QString &program)
 {
-    return QStringLiteral("Not Started: ") + shown(program) + CrLf +
-           QStringLiteral("You Have Not Allowed This NotePad to Start It (a NotePad Can Come from "
-                          "Elsewhere). To Allow It, Open the Alarm/Scheduler Settings, Press <OK> "
-                          "and Answer <Yes>.");
+    return QCoreApplication::translate("AlarmPrograms", "Not Started: %1").arg(shown(program)) +
+           CrLf +
+           QCoreApplication::translate(
+               "AlarmPrograms",
+               "You Have Not Allowed This NotePad to Start It (a NotePad Can Come from "
+               "Elsewhere). To Allow It, Open the Alarm/Scheduler Settings, Press <OK> "
+               "and Answer <Yes>.");
 }
 
 } // namespace qel

@@ -5,6 +5,7 @@
 #include "platform/Locale.h"
 #include "platform/Services.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace qel {
@@ -49,10 +50,14 @@ HistoryText addToHistory(const QString &history, const QString &entry, const QSt
 QString hugeClipboardQuestion(qsizetype length)
 {
     const QString size = Locale::current().toString(double(length) / 1048576.0, 'f', 1);
-    return QStringLiteral("The ClipBoard Contains a Huge Text (") + size +
-           QStringLiteral(" Mbytes), so the ClipBoard History Feature of Qel Can Slow Down the "
-                          "System or even Hang It.") +
-           CrLf + CrLf + QStringLiteral("Do You Want to Disable the ClipBoard History?");
+    return QCoreApplication::translate("ClipboardCapture",
+                                       "The ClipBoard Contains a Huge Text (%1 Mbytes), so the "
+                                       "ClipBoard History Feature of Qel Can Slow Down the System "
+                                       "or even Hang It.")
+               .arg(size) +
+           CrLf + CrLf +
+           QCoreApplication::translate("ClipboardCapture",
+                                       "Do You Want to Disable the ClipBoard History?");
 }
 
 CaptureResult ClipboardCapture::run(ClipboardView &view)

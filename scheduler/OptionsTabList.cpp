@@ -2,6 +2,7 @@
 
 #include "AlarmEntry.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -106,25 +107,40 @@ QString OptionsTabList::removeWarning(const QList<int> &selected) const
         if (!WorkingSheets[size_t(k)].Text.isEmpty())
             ++e;
         if (k + 1 == historyTab)
-            references << QStringLiteral("The ClipBoard History Will Be Disabled.");
+            references << QCoreApplication::translate("OptionsTabList",
+                                                      "The ClipBoard History Will Be Disabled.");
         if (k + 1 == startingTab)
-            references << QStringLiteral("The Starting Tab Will Be Reset.");
+            references << QCoreApplication::translate("OptionsTabList",
+                                                      "The Starting Tab Will Be Reset.");
         for (const AlarmLines &list : WorkingAlarmLists)
             for (const QString &line : list)
                 if (AlarmEntry(line).sheetNumber() == k + 1)
                     ++n;
     }
     if (e > 0)
-        lines << QStringLiteral("You Selected %1 NOT Empty Tab%2.")
-                     .arg(e)
-                     .arg(e > 1 ? QStringLiteral("s") : QString());
+        lines << (e > 1 ? QCoreApplication::translate("OptionsTabList",
+                                                      "You Selected %1 NOT Empty Tabs.")
+                        : QCoreApplication::translate("OptionsTabList",
+                                                      "You Selected %1 NOT Empty Tab."))
+                     .arg(e);
     lines << references;
     if (n > 0)
-        lines << (n == 1 ? QStringLiteral("The Alarm")
-                         : QString::number(n) + QStringLiteral(" Alarms")) +
-                     QStringLiteral(" Associated with the Selected Tab") +
-                     (keys.size() > 1 ? QStringLiteral("s") : QString()) +
-                     QStringLiteral(" Will Be Changed.");
+        lines << (n == 1
+                      ? (keys.size() > 1
+                             ? QCoreApplication::translate(
+                                   "OptionsTabList",
+                                   "The Alarm Associated with the Selected Tabs Will Be Changed.")
+                             : QCoreApplication::translate(
+                                   "OptionsTabList",
+                                   "The Alarm Associated with the Selected Tab Will Be Changed."))
+                      : (keys.size() > 1
+                             ? QCoreApplication::translate(
+                                   "OptionsTabList",
+                                   "%1 Alarms Associated with the Selected Tabs Will Be Changed.")
+                             : QCoreApplication::translate(
+                                   "OptionsTabList",
+                                   "%1 Alarms Associated with the Selected Tab Will Be Changed."))
+                            .arg(n));
     return lines.join(CrLf);
 }
 

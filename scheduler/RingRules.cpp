@@ -3,6 +3,8 @@
 #include "notepad/NotePad.h"
 #include "scheduler/Schedule.h"
 
+#include <QCoreApplication>
+
 namespace qel {
 
 namespace {
@@ -17,13 +19,15 @@ RingMessage shownPart(const AlarmEntry &e, const NotePad &np)
     if (sheet > 0 && sheet <= np.NumberOfSheets) {
         const QString caption = np.Sheets[sheet - 1].Caption;
         m.summary = QLatin1Char('(') + caption + QLatin1Char(')');
-        m.text = CrLf + QStringLiteral("Show Tab: ") + caption;
+        m.text = CrLf + QCoreApplication::translate("RingRules", "Show Tab: %1").arg(caption);
         m.sheet = sheet;
     } else if (sheet > 0) {
-        m.summary = QStringLiteral("[Qel Warning!]");
-        m.text = QStringLiteral("Qel Warning!") + CrLf +
-                 QStringLiteral("The Alarm/Scheduler Should Show a Tab (N.") +
-                 QString::number(sheet) + QStringLiteral(") that Does NOT Exist Any Longer.");
+        m.summary = QCoreApplication::translate("RingRules", "[Qel Warning!]");
+        m.text = QCoreApplication::translate("RingRules", "Qel Warning!") + CrLf +
+                 QCoreApplication::translate(
+                     "RingRules",
+                     "The Alarm/Scheduler Should Show a Tab (N.%1) that Does NOT Exist Any Longer.")
+                     .arg(sheet);
     } else {
         // A message; also the "Message" a removed sheet leaves behind, which shows the message.
         const QString message = e.message();
@@ -68,11 +72,12 @@ RingMessage ringMessage(const AlarmEntry &entry, const NotePad &np)
     if (!file.isEmpty()) {
         m.summary.prepend(QLatin1Char('*'));
         if (!m.text.isEmpty()) {
-            m.text += CrLf + QStringLiteral("Start: ") + file.trimmed();
+            m.text +=
+                CrLf + QCoreApplication::translate("RingRules", "Start: %1").arg(file.trimmed());
         } else {
             const FileCommand command = splitFileCommand(file);
-            m.text = QStringLiteral("Start:") + CrLf + command.program.trimmed() + CrLf +
-                     command.parameters;
+            m.text = QCoreApplication::translate("RingRules", "Start:") + CrLf +
+                     command.program.trimmed() + CrLf + command.parameters;
         }
     }
     if (m.summary.size() > RingSummaryMax)

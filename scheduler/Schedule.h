@@ -6,6 +6,8 @@
 #include "scheduler/AlarmEntry.h"
 #include "scheduler/MinuteStamp.h"
 
+#include "platform/LateText.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -33,9 +35,11 @@ bool OrdineGiusto(QStringView ordinal, QDate date);
 // True when the entry can no longer ring at or after `p`.
 bool Passato(const AlarmEntry &entry, const Present &p);
 
-inline const QString ProssimoFailure = QStringLiteral(
-    "The Alarm that Is Going to Ring Can NOT Be Repeated: Probably It Is Too Old.\r\n"
-    "Please, Edit It in the \"Alarm/Scheduler Settings\" Window.");
+inline constexpr LateText ProssimoFailure{
+    "Schedule",
+    QT_TRANSLATE_NOOP("Schedule", "The Alarm that Is Going to Ring Can NOT Be Repeated: "
+                                  "Probably It Is Too Old.\r\nPlease, Edit It in the "
+                                  "\"Alarm/Scheduler Settings\" Window.")};
 
 // Prossimo, "next": the entry moved to its next occurrence.
 // Moves a repeating entry past the present minute by whole repeat intervals (one interval when
@@ -53,12 +57,16 @@ struct ValidationResult {
     bool ok() const { return index < 0; }
 };
 
-inline const QString NotInFutureMessage = QStringLiteral("This Alarm Is NOT in the Future.");
-inline const QString NothingToDoMessage =
-    QStringLiteral("Select either a File to Start or a Message/Tab to Show or Both of Them.");
-inline const QString NoSuchDateMessage = QStringLiteral("This Date Does NOT Exist.");
-inline const QString InexactRepeatMessage =
-    QStringLiteral("Repeated Alarm REQUIRES an Exact Starting Time.");
+inline constexpr LateText NotInFutureMessage{
+    "Schedule", QT_TRANSLATE_NOOP("Schedule", "This Alarm Is NOT in the Future.")};
+inline constexpr LateText NothingToDoMessage{
+    "Schedule",
+    QT_TRANSLATE_NOOP("Schedule",
+                      "Select either a File to Start or a Message/Tab to Show or Both of Them.")};
+inline constexpr LateText NoSuchDateMessage{
+    "Schedule", QT_TRANSLATE_NOOP("Schedule", "This Date Does NOT Exist.")};
+inline constexpr LateText InexactRepeatMessage{
+    "Schedule", QT_TRANSLATE_NOOP("Schedule", "Repeated Alarm REQUIRES an Exact Starting Time.")};
 
 // The first entry (in list order, OFF entries skipped) that fails a check, with its message.
 ValidationResult validateEntries(const QStringList &lines, const Present &p);

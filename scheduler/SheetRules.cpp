@@ -5,6 +5,7 @@
 #include "notepad/NotePad.h"
 #include "notepad/Win1252.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <utility>
@@ -56,15 +57,20 @@ QString removeWarning(const NotePad &n)
     const int sheet = n.CurrentSheet + 1;
     QStringList lines;
     if (!n.Sheets[n.CurrentSheet].Text.isEmpty())
-        lines << QStringLiteral("The Selected Tab Is NOT Empty.");
+        lines << QCoreApplication::translate("SheetRules", "The Selected Tab Is NOT Empty.");
     if (n.Tab == sheet)
-        lines << QStringLiteral("The ClipBoard History Will Be Disabled.");
+        lines << QCoreApplication::translate("SheetRules",
+                                             "The ClipBoard History Will Be Disabled.");
     if (n.StartingTab == sheet)
-        lines << QStringLiteral("The Starting Tab Will Be Reset.");
+        lines << QCoreApplication::translate("SheetRules", "The Starting Tab Will Be Reset.");
     if (const int alarms = alarmsShowing(n, sheet); alarms > 0)
-        lines << (alarms == 1 ? QStringLiteral("The Alarm")
-                              : QString::number(alarms) + QStringLiteral(" Alarms")) +
-                     QStringLiteral(" Associated with the Selected Tab Will Be Changed.");
+        lines << (alarms == 1 ? QCoreApplication::translate(
+                                    "SheetRules",
+                                    "The Alarm Associated with the Selected Tab Will Be Changed.")
+                              : QCoreApplication::translate(
+                                    "SheetRules",
+                                    "%1 Alarms Associated with the Selected Tab Will Be Changed.")
+                                    .arg(alarms));
     return lines.join(CrLf);
 }
 

@@ -4,13 +4,15 @@
 #include "platform/Services.h"
 #include "texttools/TextCommon.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace qel {
 
 namespace {
 
-const QString NoMatch = QStringLiteral("NO Matching Text Was Found.");
+const LateText NoMatch{"FindReplace",
+                       QT_TRANSLATE_NOOP("FindReplace", "NO Matching Text Was Found.")};
 
 bool isWordLetter(QChar c)
 {
@@ -179,7 +181,7 @@ bool selectionIsMatch(QStringView selected, QStringView find, bool matchCase)
 QString findNextCaption(const QString &find)
 {
     if (find.isEmpty())
-        return QStringLiteral("Find &Next Occurrence");
+        return QCoreApplication::translate("FindReplace", "Find &Next Occurrence");
     QString shown;
     for (QChar c : find) {
         if (c == u'\r')
@@ -189,7 +191,7 @@ QString findNextCaption(const QString &find)
     }
     if (shown.size() > 11)
         shown = shown.first(10) + QStringLiteral("...");
-    return QStringLiteral("Find &Next Occurrence of \"") + shown + QLatin1Char('"');
+    return QCoreApplication::translate("FindReplace", "Find &Next Occurrence of \"%1\"").arg(shown);
 }
 
 Searcher::Searcher(const NotePad &np, const QString &find, const FindOptions &options)
@@ -286,7 +288,10 @@ FindResult findNext(Services &services, NotePad &np, const QString &find,
         state.FirstMatchSheet = sheet;
         state.FirstMatchPosition = position;
     } else if (sheet == state.FirstMatchSheet && position == state.FirstMatchPosition) {
-        inform(services, QStringLiteral("Qel Has Performed the Requested Search."), FindNextTitle);
+        inform(
+            services,
+            QCoreApplication::translate("FindReplace", "Qel Has Performed the Requested Search."),
+            FindNextTitle);
         state.SearchRestart = true;
         return {FindOutcome::CycleComplete, sheet - 1, position, int(find.size())};
     }
@@ -329,9 +334,9 @@ std::optional<ReplaceResult> replaceMatch(Services &services, NotePad &np, QStri
 ReplaceAllResult replaceAll(Services &services, NotePad &np, const QString &find,
                             const QString &replacement, const FindOptions &options, int selStart)
 {
-    if (services.dialogs->message(QStringLiteral("Do You Want to Replace Everything?"),
-                                  WarningTitle, MsgIcon::Question, MsgButtons::YesNo,
-                                  1) != MsgAnswer::Yes)
+    if (services.dialogs->message(
+            QCoreApplication::translate("FindReplace", "Do You Want to Replace Everything?"),
+            WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1) != MsgAnswer::Yes)
         return {ReplaceAllOutcome::Declined, 0};
 
     const int n = sheetCount(np);
@@ -388,18 +393,20 @@ ReplaceAllResult replaceAll(Services &services, NotePad &np, const QString &find
     if (count > 0) {
         np.UnsavedChanges = true;
         inform(services,
-               QString::number(count) + QStringLiteral(" Replacement") +
-                   (count > 1 ? QStringLiteral("s") : QString()) +
-                   QStringLiteral(" Was Performed."),
+               (count > 1
+                    ? QCoreApplication::translate("FindReplace", "%1 Replacements Was Performed.")
+                    : QCoreApplication::translate("FindReplace", "%1 Replacement Was Performed."))
+                   .arg(count),
                ReplaceAllTitle);
     } else if (!left) {
         inform(services, NoMatch, ReplaceAllTitle);
     }
     // Occurrences were found even when none could be replaced, so "no match" would be wrong.
     if (left)
-        services.dialogs->message(QStringLiteral("Not Every Occurrence Was Replaced: a Sheet Can "
-                                                 "Hold at Most 65534 Characters."),
-                                  WarningTitle, MsgIcon::Exclamation);
+        services.dialogs->message(
+            QCoreApplication::translate("FindReplace", "Not Every Occurrence Was Replaced: a "
+                                                       "Sheet Can Hold at Most 65534 Characters."),
+            WarningTitle, MsgIcon::Exclamation);
     return {ReplaceAllOutcome::Done, count, left};
 }
 
@@ -425,8 +432,9 @@ int countAll(Services &services, const NotePad &np, const QString &find, const F
     state.SearchRestart = true;
     if (count > 0)
         inform(services,
-               QString::number(count) + QStringLiteral(" Occurrence") +
-                   (count > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(" Found."),
+               (count > 1 ? QCoreApplication::translate("FindReplace", "%1 Occurrences Found.")
+                          : QCoreApplication::translate("FindReplace", "%1 Occurrence Found."))
+                   .arg(count),
                CountAllTitle);
     else
         inform(services, NoMatch, CountAllTitle);

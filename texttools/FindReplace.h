@@ -6,6 +6,7 @@
 
 #include "notepad/NotePad.h"
 
+#include "platform/LateText.h"
 #include <QString>
 
 #include <optional>
@@ -15,9 +16,12 @@ namespace qel {
 
 struct Services;
 
-inline const QString FindNextTitle = QStringLiteral("Qel - Find & Replace - Find Next");
-inline const QString ReplaceAllTitle = QStringLiteral("Qel - Find & Replace - Replace All");
-inline const QString CountAllTitle = QStringLiteral("Qel - Find & Replace - Count All");
+inline constexpr LateText FindNextTitle{
+    "FindReplace", QT_TRANSLATE_NOOP("FindReplace", "Qel - Find & Replace - Find Next")};
+inline constexpr LateText ReplaceAllTitle{
+    "FindReplace", QT_TRANSLATE_NOOP("FindReplace", "Qel - Find & Replace - Replace All")};
+inline constexpr LateText CountAllTitle{
+    "FindReplace", QT_TRANSLATE_NOOP("FindReplace", "Qel - Find & Replace - Count All")};
 
 struct FindOptions {
     bool MatchCase = false;

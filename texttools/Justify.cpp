@@ -3,6 +3,7 @@
 #include "notepad/NotePad.h"
 #include "platform/Services.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 namespace qel {
@@ -11,8 +12,9 @@ namespace {
 
 void tooManyLines(Services &services)
 {
-    services.dialogs->message(QStringLiteral("You Can NOT Justify More Than 32,768 Lines."),
-                              WarningTitle, MsgIcon::Exclamation);
+    services.dialogs->message(
+        QCoreApplication::translate("Justify", "You Can NOT Justify More Than 32,768 Lines."),
+        WarningTitle, MsgIcon::Exclamation);
 }
 
 int lastSpaceBreak(QStringView chunk, int width)
@@ -166,9 +168,10 @@ std::optional<TextChange> Justify(Services &services, QStringView text, int selS
     // nothing more than it would have anyway.
     if (result.size() > MaxSheetText && result.size() > text.size()) {
         services.sound->beep();
-        services.dialogs->message(QStringLiteral("The Justified Text Would Be Too Long: a Sheet "
-                                                 "Can Hold at Most 65534 Characters."),
-                                  WarningTitle, MsgIcon::Exclamation);
+        services.dialogs->message(
+            QCoreApplication::translate("Justify", "The Justified Text Would Be Too Long: a Sheet "
+                                                   "Can Hold at Most 65534 Characters."),
+            WarningTitle, MsgIcon::Exclamation);
         return std::nullopt;
     }
     return TextChange{result, int(head.size()),

@@ -3,6 +3,8 @@
 #include "platform/Services.h"
 #include "texttools/TextCommon.h"
 
+#include <QCoreApplication>
+
 namespace qel {
 
 namespace {
@@ -40,7 +42,7 @@ public:
         QString heading;
         if (n == -1) {
             n = np_.CurrentSheet;
-            heading = QStringLiteral("from: ") + caption(n);
+            heading = QCoreApplication::translate("Printing", "from: %1").arg(caption(n));
         } else {
             heading = caption(n);
         }
@@ -221,14 +223,15 @@ PrintOutcome printSheets(Services &services, const NotePad &np, Printer &printer
         // Read before the abort, which may clear it.
         const QString why = printer.errorString();
         printer.abortDocument();
-        services.dialogs->message(QStringLiteral("Qel Can NOT Print:\n\n") + why +
-                                      QStringLiteral("."),
-                                  WarningTitle, MsgIcon::Exclamation);
+        services.dialogs->message(
+            QCoreApplication::translate("Printing", "Qel Can NOT Print:\n\n%1.").arg(why),
+            WarningTitle, MsgIcon::Exclamation);
         return PrintOutcome::Failed;
     }
     printer.abortDocument(); // a document measured but never printed is not kept for the next job
-    services.dialogs->message(QStringLiteral("There Is NOTHING To Print."),
-                              QStringLiteral("Qel - Warning!"), MsgIcon::Information);
+    services.dialogs->message(QCoreApplication::translate("Printing", "There Is NOTHING To Print."),
+                              QCoreApplication::translate("Printing", "Qel - Warning!"),
+                              MsgIcon::Information);
     return PrintOutcome::Nothing;
 }
 

@@ -3,6 +3,7 @@
 #include "notepad/Win1252.h"
 #include "platform/Services.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <algorithm>
@@ -138,7 +139,8 @@ std::optional<TextChange> SortLines(Services &services, QStringView text, int se
     lines.reserve(size_t(std::min(size / 2, MaxSortLines + 1)));
     for (int pos = 0; pos < size;) {
         if (int(lines.size()) == MaxSortLines) {
-            services.dialogs->message(QStringLiteral("You Can NOT Sort More Than 32,768 Lines."),
+            services.dialogs->message(QCoreApplication::translate(
+                                          "SortLines", "You Can NOT Sort More Than 32,768 Lines."),
                                       WarningTitle, MsgIcon::Exclamation);
             return std::nullopt;
         }

@@ -2,6 +2,7 @@
 
 #include "platform/Locale.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -71,28 +72,36 @@ Statistics buildStatistics(const NotePad &np, const FileFacts &file)
     const QLocale locale = Locale::current();
     const QString crlf = QStringLiteral("\r\n");
     QString &report = st.report;
-    report = QStringLiteral("Qel v") + ProgramVersion +
-             QStringLiteral(" by Brenhold - NotePad Statistics") + crlf + crlf;
+    // The labels stand right-aligned in one column of 11, as the table's row titles.
+    const auto label = [](const char *text) {
+        return QCoreApplication::translate("Statistics", text).rightJustified(11) +
+               QLatin1Char(' ');
+    };
+    report = QCoreApplication::translate("Statistics", "Qel v%1 by Brenhold - NotePad Statistics")
+                 .arg(ProgramVersion) +
+             crlf + crlf;
 
     st.fileName = file.fileName;
-    report += QStringLiteral("  FileName: ") + st.fileName + crlf;
+    report += label(QT_TRANSLATE_NOOP("Statistics", "FileName:")) + st.fileName + crlf;
     st.path = file.path;
-    report += QStringLiteral("      Path: ") + st.path + crlf;
+    report += label(QT_TRANSLATE_NOOP("Statistics", "Path:")) + st.path + crlf;
     const qint64 bytes = file.size.value_or(0);
-    st.length = locale.toString(double(bytes) / 1024, 'f', 1) + QStringLiteral(" Kbytes  (") +
-                locale.toString(bytes) + QStringLiteral(" bytes)");
-    report += QStringLiteral("      Size: ") + st.length + crlf;
-    st.modified = QStringLiteral("The File Does NOT Exist!");
+    st.length = QCoreApplication::translate("Statistics", "%1 Kbytes  (%2 bytes)")
+                    .arg(locale.toString(double(bytes) / 1024, 'f', 1), locale.toString(bytes));
+    report += label(QT_TRANSLATE_NOOP("Statistics", "Size:")) + st.length + crlf;
+    st.modified = QCoreApplication::translate("Statistics", "The File Does NOT Exist!");
     if (file.modified)
         st.modified = Locale::longDate(file.modified->date()) + QStringLiteral(",  ") +
                       timeWithSeconds(file.modified->time());
-    report += QStringLiteral("  Modified: ") + st.modified + crlf;
+    report += label(QT_TRANSLATE_NOOP("Statistics", "Modified:")) + st.modified + crlf;
     st.attributes = {file.readOnly, file.hidden};
-    static const char *const names[] = {" Read-only", " Hidden"};
-    report += QStringLiteral("Attributes:");
+    static const char *const names[] = {QT_TRANSLATE_NOOP("Statistics", "Read-only"),
+                                        QT_TRANSLATE_NOOP("Statistics", "Hidden")};
+    report += label(QT_TRANSLATE_NOOP("Statistics", "Attributes:"));
+    report.chop(1);
     for (size_t i = 0; i < st.attributes.size(); ++i) {
         if (st.attributes[i])
-            report += QLatin1String(names[i]);
+            report += QLatin1Char(' ') + QCoreApplication::translate("Statistics", names[i]);
     }
     report += crlf + crlf;
 
@@ -117,7 +126,9 @@ Statistics buildStatistics(const NotePad &np, const FileFacts &file)
             rows[r + 1] += figures[r].rightJustified(a) +
                            QString(std::max<qsizetype>(17 - a, 0), u' ') + QStringLiteral("| ");
     };
-    rows[0] += QStringLiteral("ALL [") + twoDigits(n) + QStringLiteral("]         | ");
+    rows[0] +=
+        QCoreApplication::translate("Statistics", "ALL [%1]").arg(twoDigits(n)).leftJustified(17) +
+        QStringLiteral("| ");
     addCounts(st.total);
     for (int k = 0; k < n; ++k) {
         QString caption = np.Sheets[k].Caption;
@@ -135,9 +146,14 @@ Statistics buildStatistics(const NotePad &np, const FileFacts &file)
         st.table += crlf + rows[r];
 
     static const char *const titles[] = {
-        "     Sheet:", "     Lines:", "     Words:", "Characters:", "   Strokes:"};
-    for (int r = 0; r < 5; ++r)
-        report += QLatin1String(titles[r]) + rows[r] + crlf;
+        QT_TRANSLATE_NOOP("Statistics", "Sheet:"), QT_TRANSLATE_NOOP("Statistics", "Lines:"),
+        QT_TRANSLATE_NOOP("Statistics", "Words:"), QT_TRANSLATE_NOOP("Statistics", "Characters:"),
+        QT_TRANSLATE_NOOP("Statistics", "Strokes:")};
+    for (int r = 0; r < 5; ++r) {
+        QString title = label(titles[r]);
+        title.chop(1);
+        report += title + rows[r] + crlf;
+    }
     return st;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Locale.h"
 #include "platform/Services.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -170,8 +171,9 @@ std::optional<SummationResult> sumColumns(Services &services, QStringView text, 
     const QStringView part = text.sliced(start, sel.start + sel.length - start);
     const qsizetype br = part.indexOf(CrLf);
     if (br >= 0 && br != part.size() - 2) {
-        services.dialogs->message(QStringLiteral("You Can NOT Select More Than One Line."),
-                                  WarningTitle, MsgIcon::Exclamation);
+        services.dialogs->message(
+            QCoreApplication::translate("Summation", "You Can NOT Select More Than One Line."),
+            WarningTitle, MsgIcon::Exclamation);
         return std::nullopt;
     }
     int column = 1;
@@ -210,8 +212,9 @@ std::optional<SummationResult> sumColumns(Services &services, QStringView text, 
     }
     if (r.count == 0) {
         services.dialogs->message(
-            QStringLiteral("In the Selected Columns There Are NO Valid Numbers!"), SummationTitle,
-            MsgIcon::Information);
+            QCoreApplication::translate("Summation",
+                                        "In the Selected Columns There Are NO Valid Numbers!"),
+            SummationTitle, MsgIcon::Information);
         return std::nullopt;
     }
     r.total = sum;
@@ -232,9 +235,15 @@ std::optional<SummationResult> sumColumns(Services &services, QStringView text, 
     r.meanText = figure(r.mean);
     r.varianceText = figure(r.spread) + QStringLiteral("²");
     r.found = Locale::current().toString(r.count);
-    r.sentence = QStringLiteral("Number") + (r.count > 1 ? QStringLiteral("s") : QString()) +
-                 QStringLiteral(" Found in the Selected Column") +
-                 (sel.length > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(".");
+    r.sentence = r.count > 1
+                     ? (sel.length > 1 ? QCoreApplication::translate(
+                                             "Summation", "Numbers Found in the Selected Columns.")
+                                       : QCoreApplication::translate(
+                                             "Summation", "Numbers Found in the Selected Column."))
+                     : (sel.length > 1 ? QCoreApplication::translate(
+                                             "Summation", "Number Found in the Selected Columns.")
+                                       : QCoreApplication::translate(
+                                             "Summation", "Number Found in the Selected Column."));
     return r;
 }
 

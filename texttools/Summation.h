@@ -3,13 +3,15 @@
 
 #include "texttools/TextCommon.h"
 
+#include "platform/LateText.h"
 #include <optional>
 
 namespace qel {
 
 struct Services;
 
-inline const QString SummationTitle = QStringLiteral("Qel - Summation Results");
+inline constexpr LateText SummationTitle{"Summation",
+                                         QT_TRANSLATE_NOOP("Summation", "Qel - Summation Results")};
 
 // Numero, "number":
 // The number a cell holds, as text with "." as the decimal point; nothing when it holds none.

@@ -53,8 +53,7 @@ void QtNotices::show(const Notice &notice, QObject *context, std::function<void(
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(2))); // critical
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("qel"));
     call << QStringLiteral("Qel") << uint(0) << QStringLiteral("qel") << notice.summary
-         << noticeMarkup(notice.body)
-         << QStringList{DefaultAction, QStringLiteral("Show the Alarm")} << hints
+         << noticeMarkup(notice.body) << QStringList{DefaultAction, tr("Show the Alarm")} << hints
          << int(0); // never expires: it goes when the alarm's window is closed
     const quint64 asked = ++asked_;
     pending_ = asked;

@@ -1,5 +1,7 @@
 #include "QtPrinter.h"
 
+#include "platform/LateText.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -28,8 +30,10 @@ namespace qel {
 
 namespace {
 
-const QString PdfDeviceName = QStringLiteral("No Printer: Qel Prints into a PDF File");
-const QString PdfPortUnnamed = QStringLiteral("The File You Name after <OK>");
+const LateText PdfDeviceName{
+    "QtPrinter", QT_TRANSLATE_NOOP("QtPrinter", "No Printer: Qel Prints into a PDF File")};
+const LateText PdfPortUnnamed{"QtPrinter",
+                              QT_TRANSLATE_NOOP("QtPrinter", "The File You Name after <OK>")};
 
 // Room around the text on paper and in a PDF, in millimetres; a printer that needs more keeps
 // its own.
@@ -363,18 +367,22 @@ bool QtPrinter::begin()
         return true;
     if (d.file) {
         if (file_.isEmpty())
-            return fail(QStringLiteral("No file was named for the PDF"));
+            return fail(QCoreApplication::translate("QtPrinter", "No file was named for the PDF"));
         if (!d.file->begin(ownerOnly_))
             return fail(d.file->reason());
     } else if (d.printerName.isEmpty() || QPrinterInfo::printerInfo(d.printerName).isNull()) {
-        return fail(QStringLiteral("The printer \"%1\" is no longer installed").arg(d.printerName));
+        return fail(
+            QCoreApplication::translate("QtPrinter", "The printer \"%1\" is no longer installed")
+                .arg(d.printerName));
     }
     if (!d.painter.begin(d.device)) {
         if (d.file && d.file->failed())
             return fail(d.file->reason());
-        return fail(d.file ? QStringLiteral("The PDF file could not be started")
-                           : QStringLiteral("The printer \"%1\" does not accept the document")
-                                 .arg(d.printerName));
+        return fail(
+            d.file ? QCoreApplication::translate("QtPrinter", "The PDF file could not be started")
+                   : QCoreApplication::translate("QtPrinter",
+                                                 "The printer \"%1\" does not accept the document")
+                         .arg(d.printerName));
     }
     d.painter.setFont(font_);
     d.painter.setPen(Qt::black);
@@ -419,7 +427,7 @@ bool QtPrinter::newPage()
     if (!doc_->device->newPage()) {
         if (doc_->file && doc_->file->failed())
             return fail(doc_->file->reason());
-        return fail(QStringLiteral("A new page could not be started"));
+        return fail(QCoreApplication::translate("QtPrinter", "A new page could not be started"));
     }
     doc_->y = 0;
     return true;
@@ -434,16 +442,18 @@ bool QtPrinter::endDocument()
     if (d->painter.isActive() && !d->painter.end()) {
         if (d->file && d->file->failed())
             return fail(d->file->reason());
-        return fail(QStringLiteral("The document could not be finished"));
+        return fail(QCoreApplication::translate("QtPrinter", "The document could not be finished"));
     }
     if (d->file) {
         d->pdf.reset();
         if (!d->file->commit())
             return fail(d->file->failed() ? d->file->reason()
-                                          : QStringLiteral("The PDF file could not be finished"));
+                                          : QCoreApplication::translate(
+                                                "QtPrinter", "The PDF file could not be finished"));
     } else if (d->printer->printerState() == QPrinter::Error) {
-        return fail(
-            QStringLiteral("The printer \"%1\" did not accept the document").arg(d->printerName));
+        return fail(QCoreApplication::translate("QtPrinter",
+                                                "The printer \"%1\" did not accept the document")
+                        .arg(d->printerName));
     }
     return true;
 }
@@ -480,9 +490,11 @@ bool QtPrinter::chooseOutputFile(const QString &proposedName)
         // The folder of the proposal, or the home folder when it is gone meanwhile.
         const QFileInfo at(proposed);
         const QString folder = at.dir().exists() ? at.absolutePath() : QDir::homePath();
-        QFileDialog dialog(QApplication::activeWindow(),
-                           QStringLiteral("Qel - Print the Contents of the Sheets into a PDF File"),
-                           folder, QStringLiteral("PDF Files (*.pdf)"));
+        QFileDialog dialog(
+            QApplication::activeWindow(),
+            QCoreApplication::translate("QtPrinter",
+                                        "Qel - Print the Contents of the Sheets into a PDF File"),
+            folder, QCoreApplication::translate("QtPrinter", "PDF Files (*.pdf)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
         dialog.selectFile(at.fileName());

@@ -249,19 +249,20 @@ bool QtShell::open(const QString &fileOrProgram, const QString &arguments, QStri
         if (QProcess::startDetached(fileOrProgram, args))
             return true;
         if (error)
-            *error = QStringLiteral("The program could not be started");
+            *error = QCoreApplication::translate("QtShell", "The program could not be started");
         return false;
     }
     if (!arguments.isEmpty() || !info.exists()) {
         if (error)
-            *error = QStringLiteral("The system cannot find the file");
+            *error = QCoreApplication::translate("QtShell", "The system cannot find the file");
         if (!info.exists())
             return false;
     }
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())))
         return true;
     if (error)
-        *error = QStringLiteral("No application is associated with this file");
+        *error =
+            QCoreApplication::translate("QtShell", "No application is associated with this file");
     return false;
 }
 

@@ -312,37 +312,37 @@ private slots:
         oldAndNothing.replace(46, 12, QStringLiteral("Nothing     "));
         QTest::newRow("all fine") << QStringList{good, entryLine("ALL", "ALL", "ALL", "  ", "ALL")}
                                   << -1 << "";
-        QTest::newRow("past") << QStringList{good, old} << 1 << NotInFutureMessage;
+        QTest::newRow("past") << QStringList{good, old} << 1 << NotInFutureMessage.text();
         QTest::newRow("OFF entries are not checked")
             << QStringList{entryLine("2020", "1", "1", "  ", "09:00 AM", "0000N", "OFF    "), good}
             << -1 << "";
-        QTest::newRow("nothing to do") << QStringList{nothing} << 0 << NothingToDoMessage;
+        QTest::newRow("nothing to do") << QStringList{nothing} << 0 << NothingToDoMessage.text();
         QTest::newRow("past is reported before nothing to do")
-            << QStringList{oldAndNothing} << 0 << NotInFutureMessage;
+            << QStringList{oldAndNothing} << 0 << NotInFutureMessage.text();
         QTest::newRow("29 February 2027")
-            << QStringList{entryLine("2027", "2", "29")} << 0 << NoSuchDateMessage;
+            << QStringList{entryLine("2027", "2", "29")} << 0 << NoSuchDateMessage.text();
         QTest::newRow("29 February 2028 exists")
             << QStringList{entryLine("2028", "2", "29")} << -1 << "";
         QTest::newRow("29 February of every year exists")
             << QStringList{entryLine("ALL", "2", "29")} << -1 << "";
         QTest::newRow("30 February")
-            << QStringList{entryLine("ALL", "2", "30")} << 0 << NoSuchDateMessage;
+            << QStringList{entryLine("ALL", "2", "30")} << 0 << NoSuchDateMessage.text();
         QTest::newRow("31 September")
-            << QStringList{entryLine("2026", "9", "31")} << 0 << NoSuchDateMessage;
+            << QStringList{entryLine("2026", "9", "31")} << 0 << NoSuchDateMessage.text();
         QTest::newRow("repeat needs a year")
             << QStringList{entryLine("ALL", "7", "1", "  ", "10:00 AM", "00013")} << 0
-            << InexactRepeatMessage;
+            << InexactRepeatMessage.text();
         QTest::newRow("repeat needs a minute")
             << QStringList{entryLine("2026", "7", "1", "  ", "10:ALL AM", "00013")} << 0
-            << InexactRepeatMessage;
+            << InexactRepeatMessage.text();
         QTest::newRow("repeat needs an ordinal weekday")
             << QStringList{entryLine("2026", "7", "WDays", "  ", "10:00 AM", "00015")} << 0
-            << InexactRepeatMessage;
+            << InexactRepeatMessage.text();
         QTest::newRow("ordinal weekday may repeat")
             << QStringList{entryLine("2026", "7", "WDays", "-1", "10:00 AM", "00015")} << -1 << "";
         QTest::newRow("count 0 with a unit still counts as repeating")
             << QStringList{entryLine("2026", "ALL", "1", "  ", "10:00 AM", "00005")} << 0
-            << InexactRepeatMessage;
+            << InexactRepeatMessage.text();
     }
     void validation()
     {

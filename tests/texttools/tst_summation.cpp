@@ -169,13 +169,14 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
         QTest::newRow("two lines")
-            << crlf("12|34|") << 0 << 5 << "You Can NOT Select More Than One Line." << WarningTitle;
+            << crlf("12|34|") << 0 << 5 << "You Can NOT Select More Than One Line."
+            << WarningTitle.text();
         QTest::newRow("only the line break")
             << crlf("12|34|") << 2 << 2 << "In the Selected Columns There Are NO Valid Numbers!"
-            << SummationTitle;
+            << SummationTitle.text();
         QTest::newRow("no numbers")
             << crlf("ab|cd") << 0 << 2 << "In the Selected Columns There Are NO Valid Numbers!"
-            << SummationTitle;
+            << SummationTitle.text();
     }
     void refusals()
     {

@@ -570,9 +570,10 @@ private slots:
         auto *delegate = qobject_cast<QStyledItemDelegate *>(alarm->lstAlarm->itemDelegate());
         QVERIFY(delegate);
         const QString shown = delegate->displayText(data, QLocale());
-        QCOMPARE(shown, marked(line).left(AlarmListHeader.size()));
+        QCOMPARE(shown, marked(line).left(AlarmListHeader.text().size()));
         QVERIFY(!shown.contains(QStringLiteral("Time for tea")));
-        QCOMPARE(shown.mid(AlarmListHeader.indexOf(QStringLiteral("R.")), 1), QStringLiteral("R"));
+        QCOMPARE(shown.mid(AlarmListHeader.text().indexOf(QStringLiteral("R.")), 1),
+                 QStringLiteral("R"));
 
         alarm->show();
         alarm->lstAlarm->setFocus();

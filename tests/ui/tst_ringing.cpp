@@ -209,44 +209,44 @@ private slots:
         const QString crlf = QStringLiteral("\r\n");
         const QString repeat = QStringLiteral("Qel Alarm! - Repeat ");
         const QString m71 = repeated(u'x', 71), m72 = repeated(u'y', 72), m68 = repeated(u'z', 68);
-        QTest::newRow("short message")
-            << entryWith("Hi").text() << crlf + "Hi" << repeat + "[Hi]" << AlarmCaption << 0 << "";
+        QTest::newRow("short message") << entryWith("Hi").text() << crlf + "Hi" << repeat + "[Hi]"
+                                       << AlarmCaption.text() << 0 << "";
         QTest::newRow("71 characters: second line")
             << entryWith(m71).text() << crlf + m71 << repeat + "[" + m71.left(60) + "..."
-            << AlarmCaption << 0 << "";
+            << AlarmCaption.text() << 0 << "";
         QTest::newRow("72 characters: first line")
-            << entryWith(m72).text() << m72 << repeat + "[" + m72.left(60) + "..." << AlarmCaption
-            << 0 << "";
+            << entryWith(m72).text() << m72 << repeat + "[" + m72.left(60) + "..."
+            << AlarmCaption.text() << 0 << "";
         QTest::newRow("summary of 70 cut")
             << entryWith(m68).text() << crlf + m68 << repeat + "[" + m68.left(60) + "..."
-            << AlarmCaption << 0 << "";
+            << AlarmCaption.text() << 0 << "";
         AlarmEntry sheet2 = entryWith("Hi");
         sheet2.setShowSheet(2, QStringLiteral("Tab 2"));
         QTest::newRow("sheet") << sheet2.text() << crlf + "Show Tab: Tab 2" << repeat + "(Tab 2)"
-                               << AlarmCaption << 1 << "";
+                               << AlarmCaption.text() << 1 << "";
         AlarmEntry sheet9 = entryWith("Hi");
         sheet9.setShowSheet(9, QStringLiteral("Gone"));
         QTest::newRow("sheet that is gone")
             << sheet9.text()
             << "Qel Warning!\r\nThe Alarm/Scheduler Should Show a Tab (N.9) that Does NOT Exist "
                "Any Longer."
-            << repeat + "[Qel Warning!]" << AlarmCaption << 0 << "";
+            << repeat + "[Qel Warning!]" << AlarmCaption.text() << 0 << "";
         AlarmEntry removedSheet = entryWith("Buy milk");
         removedSheet.setCols(47, u"Message     ");
         QTest::newRow("Message left by a removed sheet")
-            << removedSheet.text() << crlf + "Buy milk" << repeat + "[Buy milk]" << AlarmCaption
-            << 0 << "";
+            << removedSheet.text() << crlf + "Buy milk" << repeat + "[Buy milk]"
+            << AlarmCaption.text() << 0 << "";
         const QString quoted = QStringLiteral("\"/opt/My Tools/run\" --now ");
         QTest::newRow("quoted file and message")
             << entryWith("Hi", quoted).text() << crlf + "Hi" + crlf + "Start: " + quoted.trimmed()
-            << repeat + "*[Hi]" << AlarmCaption << 0 << "/opt/My Tools/run --now";
+            << repeat + "*[Hi]" << AlarmCaption.text() << 0 << "/opt/My Tools/run --now";
         QTest::newRow("file without message")
             << entryWith("", "backup.sh  -q").text() << "Start:\r\nbackup.sh\r\n-q"
-            << repeat + "*[]" << AlarmCaption << 0 << "backup.sh -q";
+            << repeat + "*[]" << AlarmCaption.text() << 0 << "backup.sh -q";
         AlarmEntry copy = entryWith("Hi");
         copy.setDelayed();
-        QTest::newRow("delayed copy")
-            << copy.text() << crlf + "Hi" << repeat + "[Hi]" << RepeatedAlarmCaption << 0 << "";
+        QTest::newRow("delayed copy") << copy.text() << crlf + "Hi" << repeat + "[Hi]"
+                                      << RepeatedAlarmCaption.text() << 0 << "";
     }
     void messageWindowShowsTheAlarm()
     {
@@ -419,7 +419,7 @@ private slots:
         QVERIFY(shown);
         QCOMPARE(fakes->dialogs.messages.size(), 1);
         const fake::Message &m = fakes->dialogs.messages.first();
-        QCOMPARE(m.text, CanNotStartFileText + "/no/such thing");
+        QCOMPARE(m.text, CanNotStartFileText.text() + "/no/such thing");
         QCOMPARE(m.title, WarningTitle);
         QCOMPARE(m.icon, MsgIcon::Exclamation);
     }
@@ -618,19 +618,18 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("summary"); // empty: no notice
         QTest::addColumn<QString>("body");
-        QTest::newRow("a message") << entryWith("Time for tea").text() << AlarmCaption
-                                   << "Time for tea";
-        QTest::newRow("markup in the message")
-            << entryWith("<b>Tom & Jerry</b>").text() << AlarmCaption << "<b>Tom & Jerry</b>";
+        QTest::newRow("a message")
+            << entryWith("Time for tea").text() << AlarmCaption.text() << "Time for tea";
+        QTest::newRow("markup in the message") << entryWith("<b>Tom & Jerry</b>").text()
+                                               << AlarmCaption.text() << "<b>Tom & Jerry</b>";
         AlarmEntry sheet = entryWith("");
         sheet.setCols(47, u"02) Tab 2   ");
-        QTest::newRow("a sheet") << sheet.text() << AlarmCaption << "Show Tab: Tab 2";
+        QTest::newRow("a sheet") << sheet.text() << AlarmCaption.text() << "Show Tab: Tab 2";
         AlarmEntry delayed = entryWith("Again");
         delayed.setCols(1, u"Delayed");
-        QTest::newRow("a delayed copy") << delayed.text() << RepeatedAlarmCaption << "Again";
-        QTest::newRow("a message and a file")
-            << entryWith("Backup", "backup.sh").text() << AlarmCaption
-            << "Backup\nStart: backup.sh";
+        QTest::newRow("a delayed copy") << delayed.text() << RepeatedAlarmCaption.text() << "Again";
+        QTest::newRow("a message and a file") << entryWith("Backup", "backup.sh").text()
+                                              << AlarmCaption.text() << "Backup\nStart: backup.sh";
         AlarmEntry nothing = entryWith("", "backup.sh");
         nothing.setShowNothing();
         QTest::newRow("nothing shown") << nothing.text() << QString() << QString();

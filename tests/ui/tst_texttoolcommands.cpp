@@ -352,7 +352,7 @@ private slots:
 
         QTest::newRow("two lines")
             << QStringLiteral("12\r\n34\r\n") << 1 << 4
-            << QStringLiteral("You Can NOT Select More Than One Line.") << WarningTitle;
+            << QStringLiteral("You Can NOT Select More Than One Line.") << WarningTitle.text();
         QTest::newRow("no numbers")
             << QStringLiteral("ab\r\ncd 5\r\n") << 0 << 2
             << QStringLiteral("In the Selected Columns There Are NO Valid Numbers!")

@@ -7,6 +7,7 @@
 #include "ui/main/MainView.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -24,26 +25,30 @@ QString listed(const QStringList &names)
     for (int i = 0; i < names.size() && i < ListedMax; ++i)
         out += QStringLiteral("    ") + names[i] + CrLf;
     if (names.size() > ListedMax)
-        out += QStringLiteral("    ... and %1 More.").arg(names.size() - ListedMax) + CrLf;
+        out += QCoreApplication::translate("BackupProtection", "    ... and %1 More.")
+                   .arg(names.size() - ListedMax) +
+               CrLf;
     return out;
 }
 
 // Deleted at the user's word, asked twice as every deletion is; the ones that cannot be are said.
 void deleteAfterAsking(const QDir &dir, const QStringList &names, Services &services)
 {
-    if (services.dialogs->message(QStringLiteral("Do You REALLY Want to Delete These Backups?") +
-                                      CrLf + CrLf + listed(names),
-                                  WarningTitle, MsgIcon::Stop, MsgButtons::YesNo,
-                                  1) != MsgAnswer::Yes)
+    if (services.dialogs->message(
+            QCoreApplication::translate("BackupProtection",
+                                        "Do You REALLY Want to Delete These Backups?") +
+                CrLf + CrLf + listed(names),
+            WarningTitle, MsgIcon::Stop, MsgButtons::YesNo, 1) != MsgAnswer::Yes)
         return;
     QStringList kept;
     for (const QString &name : names)
         if (!QFile::remove(dir.filePath(name)))
             kept.append(name);
     if (!kept.isEmpty())
-        services.dialogs->message(QStringLiteral("These Backups Can NOT Be Deleted:") + CrLf +
-                                      CrLf + listed(kept),
-                                  WarningTitle, MsgIcon::Exclamation);
+        services.dialogs->message(
+            QCoreApplication::translate("BackupProtection", "These Backups Can NOT Be Deleted:") +
+                CrLf + CrLf + listed(kept),
+            WarningTitle, MsgIcon::Exclamation);
 }
 
 } // namespace
@@ -61,14 +66,19 @@ void offerToProtectBackups(Session &session, Services &services, const QString &
         return;
     const QString name = QFileInfo(session.CurrentNotePadFile).completeBaseName();
     const MsgAnswer answer = services.dialogs->message(
-        QStringLiteral("The Earlier Backups of the NotePad ") + Quote + name + Quote +
-            QStringLiteral(" Still Hold It ") +
-            (oldPassword.isEmpty() ? QStringLiteral("without a PassWord, in Clear:")
-                                   : QStringLiteral("under the Old PassWord:")) +
+        (oldPassword.isEmpty()
+             ? QCoreApplication::translate("BackupProtection",
+                                           "The Earlier Backups of the NotePad %1 Still Hold It "
+                                           "without a PassWord, in Clear:")
+             : QCoreApplication::translate(
+                   "BackupProtection",
+                   "The Earlier Backups of the NotePad %1 Still Hold It under the Old PassWord:"))
+                .arg(Quote + name + Quote) +
             CrLf + CrLf + listed(backups) + CrLf +
-            QStringLiteral("<Yes>: Replace Them with Copies under the New PassWord.") + CrLf +
-            QStringLiteral("<No>: Delete Them.") + CrLf +
-            QStringLiteral("<Cancel>: Leave Them As They Are."),
+            QCoreApplication::translate("BackupProtection",
+                                        "<Yes>: Replace Them with Copies under the New PassWord.") +
+            CrLf + QCoreApplication::translate("BackupProtection", "<No>: Delete Them.") + CrLf +
+            QCoreApplication::translate("BackupProtection", "<Cancel>: Leave Them As They Are."),
         WarningTitle, MsgIcon::Question, MsgButtons::YesNoCancel, 0);
     if (answer == MsgAnswer::No) {
         deleteAfterAsking(dir, backups, services);
@@ -99,11 +109,14 @@ void offerToProtectBackups(Session &session, Services &services, const QString &
     // Under yet another password, not a NotePad, more than a save keeps, or not writable: as it
     // was, unless the user deletes it.
     if (services.dialogs->message(
-            QStringLiteral("These Backups Can NOT Be Written under the New PassWord (They Are "
-                           "under an Earlier PassWord, Damaged, or Can NOT Be Written) and Are "
-                           "Left As They Are:") +
+            QCoreApplication::translate(
+                "BackupProtection",
+                "These Backups Can NOT Be Written under the New PassWord (They Are "
+                "under an Earlier PassWord, Damaged, or Can NOT Be Written) and Are "
+                "Left As They Are:") +
                 CrLf + CrLf + listed(left) + (reasons.isEmpty() ? QString() : CrLf + reasons) +
-                CrLf + QStringLiteral("Do You Want to Delete Them?"),
+                CrLf +
+                QCoreApplication::translate("BackupProtection", "Do You Want to Delete Them?"),
             WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1) == MsgAnswer::Yes) {
         deleteAfterAsking(dir, left, services);
         if (main)

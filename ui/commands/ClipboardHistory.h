@@ -4,6 +4,8 @@
 
 #include "scheduler/PeriodicTick.h"
 
+#include "platform/LateText.h"
+
 namespace qel {
 
 class ClipboardCapture;
@@ -14,9 +16,12 @@ struct Session;
 
 // Where the desktop shows the clipboard only to the focused window, the history records only what
 // is copied while Qel's window is active: said once a run, when the history is on.
-inline const QString FocusOnlyClipboardText = QStringLiteral(
-    "On This Desktop Qel Can Read the Clipboard Only While Its Window Has the Focus.\r\n\r\nThe "
-    "Clipboard History Records the Texts You Copy While Qel's Window Is Active.");
+inline constexpr LateText FocusOnlyClipboardText{
+    "ClipboardHistory",
+    QT_TRANSLATE_NOOP("ClipboardHistory",
+                      "On This Desktop Qel Can Read the Clipboard Only While Its Window Has the "
+                      "Focus.\r\n\r\nThe Clipboard History Records the Texts You Copy While Qel's "
+                      "Window Is Active.")};
 // Shows that message when it is due and returns whether it has been said.
 bool noteFocusOnlyClipboard(const NotePad &np, Services &services, bool alreadySaid);
 

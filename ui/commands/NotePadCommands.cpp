@@ -10,7 +10,9 @@
 #include "ui/main/MainView.h"
 #include "ui/windows/frmFiles.h"
 
+#include "platform/LateText.h"
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,7 +26,8 @@ namespace {
 
 const QString Quote = QStringLiteral("\"");
 const QString CrLf = QStringLiteral("\r\n");
-const QString SavingCaption = QStringLiteral("Saving Current NotePad...");
+const LateText SavingCaption{"NotePadCommands",
+                             QT_TRANSLATE_NOOP("NotePadCommands", "Saving Current NotePad...")};
 constexpr int MaxNameLength = 64;
 
 void warn(const Services &services, const QString &text)
@@ -146,9 +149,12 @@ void NotePadCommands::openNamed(const QString &name, QAction *item)
         main_.INIShow();
     } else if (loaded != LoadOutcome::Ended) {
         main_.widget()->show();
-        loadFailed(loaded, name,
-                   QStringLiteral("The Selected NotePad Is CORRUPTED.") + CrLf + CrLf +
-                       QStringLiteral("Press <OK> to Open the Previous One."));
+        loadFailed(
+            loaded, name,
+            QCoreApplication::translate("NotePadCommands", "The Selected NotePad Is CORRUPTED.") +
+                CrLf + CrLf +
+                QCoreApplication::translate("NotePadCommands",
+                                            "Press <OK> to Open the Previous One."));
         // The loader left the open NotePad untouched, so it is not read again: reading it again
         // would only ask for its password once more, and a cancel there would replace it.
         enable(true);
@@ -173,11 +179,14 @@ void NotePadCommands::loadFailed(LoadOutcome outcome, const QString &name, const
                              error) == FileLayer::ReadOutcome::Read)
             encrypted = readNotePad(f->read(64 * 1024), [] { return std::nullopt; }).encrypted;
     }
-    warn(services_, encrypted
-                        ? QStringLiteral("The PassWord Is INCORRECT Or The Selected NotePad Is "
-                                         "CORRUPTED.") +
-                              CrLf + CrLf + QStringLiteral("Press <OK> to Open the Previous One.")
-                        : plainText);
+    warn(services_,
+         encrypted ? QCoreApplication::translate(
+                         "NotePadCommands", "The PassWord Is INCORRECT Or The Selected NotePad Is "
+                                            "CORRUPTED.") +
+                         CrLf + CrLf +
+                         QCoreApplication::translate("NotePadCommands",
+                                                     "Press <OK> to Open the Previous One.")
+                   : plainText);
 }
 
 // The programs the NotePad was allowed to start hold under its new name too; whatever the file
@@ -201,14 +210,16 @@ void NotePadCommands::browse(int use)
     NotePad &np = ses.notepad;
     main_.setBusy(true);
     WindowPos *pos = nullptr;
-    const QString list = QStringLiteral("Show the &List of NotePad");
-    const QString file = QStringLiteral("Show the &Selected NotePad");
+    const QString list =
+        QCoreApplication::translate("NotePadCommands", "Show the &List of NotePad");
+    const QString file =
+        QCoreApplication::translate("NotePadCommands", "Show the &Selected NotePad");
     const QString ini = QStringLiteral("*.ini");
     switch (use) {
     case OpenUse:
         pos = &np.OpenPos;
-        files_->prepare(QStringLiteral("Qel - Open a NotePad"), QStringLiteral("&Open"), list, file,
-                        ini);
+        files_->prepare(QCoreApplication::translate("NotePadCommands", "Qel - Open a NotePad"),
+                        QCoreApplication::translate("NotePadCommands", "&Open"), list, file, ini);
         files_->action = [this](const QString &n) { return openFromBrowser(n); };
         break;
     case RestoreUse:
@@ -221,16 +232,18 @@ void NotePadCommands::browse(int use)
             return;
         }
         pos = &np.RestorePos;
-        files_->prepare(QStringLiteral("Qel - Restore a Backup File"), QStringLiteral("&Restore"),
-                        QStringLiteral("Show the &List of Backups"),
-                        QStringLiteral("Show the &Selected Backup"),
-                        backupFilesPattern(ses.CurrentNotePadFile));
+        files_->prepare(
+            QCoreApplication::translate("NotePadCommands", "Qel - Restore a Backup File"),
+            QCoreApplication::translate("NotePadCommands", "&Restore"),
+            QCoreApplication::translate("NotePadCommands", "Show the &List of Backups"),
+            QCoreApplication::translate("NotePadCommands", "Show the &Selected Backup"),
+            backupFilesPattern(ses.CurrentNotePadFile));
         files_->action = [this](const QString &n) { return restoreFromBrowser(n); };
         break;
     default:
         pos = &np.DeletePos;
-        files_->prepare(QStringLiteral("Qel - Delete a NotePad"), QStringLiteral("&Delete"), list,
-                        file, ini);
+        files_->prepare(QCoreApplication::translate("NotePadCommands", "Qel - Delete a NotePad"),
+                        QCoreApplication::translate("NotePadCommands", "&Delete"), list, file, ini);
         files_->action = [this](const QString &n) { return deleteFromBrowser(n); };
         break;
     }
@@ -267,7 +280,9 @@ bool NotePadCommands::openFromBrowser(const QString &name)
             ses.CurrentNotePadFile = name;
             bootFile();
         } else if (loaded != LoadOutcome::Ended) {
-            loadFailed(loaded, name, QStringLiteral("The Selected NotePad Is CORRUPTED."));
+            loadFailed(loaded, name,
+                       QCoreApplication::translate("NotePadCommands",
+                                                   "The Selected NotePad Is CORRUPTED."));
         }
     }
     main_.rollCurtainUp();
@@ -277,13 +292,15 @@ bool NotePadCommands::openFromBrowser(const QString &name)
 bool NotePadCommands::restoreFromBrowser(const QString &name)
 {
     if (services_.dialogs->message(
-            QStringLiteral("The Selected Backup File Will OVERWRITE the Current NotePad.") + CrLf +
-                CrLf + QStringLiteral("Do You Want to Continue?"),
+            QCoreApplication::translate(
+                "NotePadCommands", "The Selected Backup File Will OVERWRITE the Current NotePad.") +
+                CrLf + CrLf +
+                QCoreApplication::translate("NotePadCommands", "Do You Want to Continue?"),
             WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1) != MsgAnswer::Yes)
         return false;
     Session &ses = session_;
     files_->accept();
-    main_.setCurtainCaption(QStringLiteral("Restoring NotePad..."));
+    main_.setCurtainCaption(QCoreApplication::translate("NotePadCommands", "Restoring NotePad..."));
     main_.setProgressValue(0);
     main_.rollCurtainDown();
     const QString path = ses.ProgramDirectory + QLatin1Char('/') + name;
@@ -297,8 +314,11 @@ bool NotePadCommands::restoreFromBrowser(const QString &name)
         ses.notepad.LastBackup = lastBackup;
     } else if (loaded != LoadOutcome::Ended) {
         loadFailed(loaded, name,
-                   QStringLiteral("The Selected Backup File Is CORRUPTED.") + CrLf + CrLf +
-                       QStringLiteral("Press <OK> to Open the Previous NotePad."));
+                   QCoreApplication::translate("NotePadCommands",
+                                               "The Selected Backup File Is CORRUPTED.") +
+                       CrLf + CrLf +
+                       QCoreApplication::translate("NotePadCommands",
+                                                   "Press <OK> to Open the Previous NotePad."));
     }
     main_.rollCurtainUp();
     return false;
@@ -308,13 +328,17 @@ bool NotePadCommands::deleteFromBrowser(const QString &name)
 {
     Session &ses = session_;
     if (name.compare(ses.CurrentNotePadFile, Qt::CaseInsensitive) == 0) {
-        warn(services_, QStringLiteral("You Can NOT Delete the Current NotePad."));
+        warn(services_, QCoreApplication::translate("NotePadCommands",
+                                                    "You Can NOT Delete the Current NotePad."));
         return false;
     }
     if (services_.dialogs->message(
-            QStringLiteral("The Selected NotePad (and Its Backup Files) Will Be Definitively "
-                           "DELETED.") +
-                CrLf + CrLf + QStringLiteral("Do You Want to Continue?"),
+            QCoreApplication::translate(
+                "NotePadCommands",
+                "The Selected NotePad (and Its Backup Files) Will Be Definitively "
+                "DELETED.") +
+                CrLf + CrLf +
+                QCoreApplication::translate("NotePadCommands", "Do You Want to Continue?"),
             WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1) != MsgAnswer::Yes)
         return false;
     QDir dir(ses.ProgramDirectory);
@@ -335,8 +359,9 @@ void NotePadCommands::createNew()
     if (main_.isBusy())
         return;
     const std::optional<QString> name =
-        askName(QStringLiteral("Qel - Create a New NotePad"),
-                QStringLiteral("Insert the Name of the New NotePad (Max 64 Chars):"));
+        askName(QCoreApplication::translate("NotePadCommands", "Qel - Create a New NotePad"),
+                QCoreApplication::translate("NotePadCommands",
+                                            "Insert the Name of the New NotePad (Max 64 Chars):"));
     if (name)
         createNamed(*name);
 }
@@ -380,8 +405,9 @@ void NotePadCommands::saveAs()
     if (main_.isBusy())
         return;
     const std::optional<QString> name =
-        askName(QStringLiteral("Qel - Save Current NotePad As"),
-                QStringLiteral("Insert the New Name for This NotePad (Max 64 Chars):"));
+        askName(QCoreApplication::translate("NotePadCommands", "Qel - Save Current NotePad As"),
+                QCoreApplication::translate(
+                    "NotePadCommands", "Insert the New Name for This NotePad (Max 64 Chars):"));
     if (!name || main_.isBusy() || Esiste(session_, services_, *name))
         return;
     Session &ses = session_;
@@ -418,13 +444,14 @@ std::optional<QString> notePadFileFromAnswer(const Session &session, const Servi
             name.chop(1);
     }
     if (!isNotePadName(name)) {
-        warn(services, QStringLiteral("The Name ") + Quote + name + Quote +
-                           QStringLiteral(" Can NOT Be Used for a NotePad.") + CrLf + CrLf +
-                           QStringLiteral("NotePads Are Kept Only in the Directory ") + Quote +
-                           QDir::toNativeSeparators(session.ProgramDirectory) + Quote +
-                           QStringLiteral(
-                               ": Type a Name without a Path, without a Leading Dot and without ") +
-                           QStringLiteral("Any of the Characters / \\ : * ? \" < > |."));
+        warn(services,
+             QCoreApplication::translate("NotePadCommands",
+                                         "The Name %1 Can NOT Be Used for a NotePad.\r\n\r\n"
+                                         "NotePads Are Kept Only in the Directory %2: Type a Name "
+                                         "without a Path, without a Leading Dot and without Any of "
+                                         "the Characters / \\ : * ? \" < > |.")
+                 .arg(Quote + name + Quote,
+                      Quote + QDir::toNativeSeparators(session.ProgramDirectory) + Quote));
         return std::nullopt;
     }
     if (!name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive))
@@ -444,11 +471,12 @@ bool Esiste(const Session &session, const Services &services, const QString &fil
     const QFileInfo info(session.ProgramDirectory + QLatin1Char('/') + fileName);
     if (!info.exists() || info.size() <= 0)
         return false;
-    return services.dialogs->message(QStringLiteral("The NotePad ") + Quote + fileName + Quote +
-                                         QStringLiteral(" Already Exists.") + CrLf + CrLf +
-                                         QStringLiteral("Do You Want to OVERWRITE It?"),
-                                     WarningTitle, MsgIcon::Question, MsgButtons::YesNo,
-                                     1) != MsgAnswer::Yes;
+    return services.dialogs->message(
+               QCoreApplication::translate("NotePadCommands",
+                                           "The NotePad %1 Already Exists.\r\n\r\nDo You Want to "
+                                           "OVERWRITE It?")
+                   .arg(Quote + fileName + Quote),
+               WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1) != MsgAnswer::Yes;
 }
 
 std::function<void(const QString &)> installNotePadCommands(MainView &main, Session &session,

@@ -89,7 +89,7 @@ void Ringing::startFile(const QString &file)
     }
     QString error;
     if (!services_.shell || !services_.shell->open(program, command.parameters, &error))
-        warn(services_, CanNotStartFileText + command.program);
+        warn(services_, CanNotStartFileText.text() + command.program);
 }
 
 bool Ringing::mayStart(const QString &file) const
@@ -118,7 +118,7 @@ std::optional<AlarmEntry> Ringing::showMessage(const AlarmEntry &e, const RingMe
 {
     const NotePad &np = session_.notepad;
     messaggio_->setMessageText(message.text);
-    delay_->setWindowTitle(QStringLiteral("Qel Alarm! - Repeat ") + message.summary);
+    delay_->setWindowTitle(tr("Qel Alarm! - Repeat %1").arg(message.summary));
     messaggio_->cmdRepeat->setEnabled(np.AlarmLists[DelayedList].size() < DelayedRepeatLimit);
     messaggio_->setWindowTitle(e.isDelayed() ? RepeatedAlarmCaption : AlarmCaption);
     messaggio_->applyAppearance(np.AlarmAppearance);

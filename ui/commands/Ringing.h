@@ -6,6 +6,7 @@
 
 #include "scheduler/RingRules.h"
 
+#include "platform/LateText.h"
 #include <QObject>
 #include <QString>
 
@@ -19,8 +20,9 @@ class MainView;
 struct Services;
 struct Session;
 
-inline const QString CanNotStartFileText =
-    QStringLiteral("The Alarm/Scheduler Can NOT Start the File:\r\n\r\n");
+inline constexpr LateText CanNotStartFileText{
+    "qel::Ringing",
+    QT_TRANSLATE_NOOP("qel::Ringing", "The Alarm/Scheduler Can NOT Start the File:\r\n\r\n")};
 
 class Ringing : public QObject {
     Q_OBJECT

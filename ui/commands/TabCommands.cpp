@@ -11,7 +11,9 @@
 #include "ui/main/MainView.h"
 #include "ui/windows/RenameTab.h"
 
+#include "platform/LateText.h"
 #include <QAction>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -23,13 +25,15 @@ namespace qel {
 
 QString renameTitle(int sheet)
 {
-    return QStringLiteral("Qel - Rename the ") + OrdinalText(sheet + 1) + QStringLiteral(" Tab");
+    return QCoreApplication::translate("TabCommands", "Qel - Rename the %1 Tab")
+        .arg(tabOrdinal(sheet + 1));
 }
 
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
-const QString RemoveTitle = QStringLiteral("Qel - Remove the Selected Tab");
+const LateText RemoveTitle{"TabCommands",
+                           QT_TRANSLATE_NOOP("TabCommands", "Qel - Remove the Selected Tab")};
 
 class TabCommands : public QObject {
 public:
@@ -97,8 +101,9 @@ void TabCommands::remove()
     if (!warning.isEmpty()) {
         const BusyScope busy(main_);
         const MsgAnswer answer = services_.dialogs->message(
-            warning + CrLf + CrLf + QStringLiteral("Do You Want to Continue?"), RemoveTitle,
-            MsgIcon::Question, MsgButtons::YesNo, 1);
+            warning + CrLf + CrLf +
+                QCoreApplication::translate("TabCommands", "Do You Want to Continue?"),
+            RemoveTitle, MsgIcon::Question, MsgButtons::YesNo, 1);
         if (answer != MsgAnswer::Yes)
             return;
     }

@@ -9,6 +9,7 @@
 #include "ui/main/MainView.h"
 #include "ui/windows/frmSomma.h"
 
+#include "platform/LateText.h"
 #include <QAction>
 #include <QPushButton>
 
@@ -18,8 +19,11 @@ namespace qel {
 
 namespace {
 
-const QString JustifyPrompt = QStringLiteral("Insert the Number of Strokes per Line (3 <= 1024):");
-const QString JustifyTitle = QStringLiteral("Qel - Justify the Selected Text");
+const LateText JustifyPrompt{
+    "TextToolCommands",
+    QT_TRANSLATE_NOOP("TextToolCommands", "Insert the Number of Strokes per Line (3 <= 1024):")};
+const LateText JustifyTitle{
+    "TextToolCommands", QT_TRANSLATE_NOOP("TextToolCommands", "Qel - Justify the Selected Text")};
 
 // Replaces only the stretch of text that differs, in one edit: the box keeps a single undo step
 // for the whole command, and what lies before the change does not scroll away.

@@ -5,6 +5,8 @@
 #include "platform/qt/QtTray.h"
 #include "ui/main/WindowFlags.h"
 
+#include "platform/LateText.h"
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace qel {
@@ -13,7 +15,8 @@ void resourcesLinked();
 
 namespace {
 
-const QString SavingText = QStringLiteral("Saving Current NotePad...");
+const LateText SavingText{"TrayController",
+                          QT_TRANSLATE_NOOP("TrayController", "Saving Current NotePad...")};
 
 bool ask(const Services &services, const QString &text)
 {
@@ -84,8 +87,10 @@ bool TrayController::hidesIntoTray() const
 
 QString TrayController::hideToolTip() const
 {
-    return hidesIntoTray() ? QStringLiteral(" Hide Qel into the System Tray ")
-                           : QStringLiteral(" Minimize Qel (No System Tray Available) ");
+    return hidesIntoTray()
+               ? QCoreApplication::translate("TrayController", " Hide Qel into the System Tray ")
+               : QCoreApplication::translate("TrayController",
+                                             " Minimize Qel (No System Tray Available) ");
 }
 
 void TrayController::SystemTray()
@@ -168,12 +173,15 @@ bool TrayController::closeRequested()
         return false;
     };
     if (session_.notepad.ConfirmQuit &&
-        !ask(services_, QStringLiteral("Quit \"%1\"?").arg(QuitCaption)))
+        !ask(services_,
+             QCoreApplication::translate("TrayController", "Quit \"%1\"?").arg(QuitCaption)))
         return abandon();
 
     host_.rollCurtainDown(SavingText);
     if (!host_.saveNotePad() &&
-        !ask(services_, QStringLiteral("Do You Want to Quit \"%1\" Anyway?").arg(QuitCaption))) {
+        !ask(services_,
+             QCoreApplication::translate("TrayController", "Do You Want to Quit \"%1\" Anyway?")
+                 .arg(QuitCaption))) {
         host_.rollCurtainUp();
         return abandon();
     }

@@ -1,5 +1,6 @@
 #include "ui/main/Curtain.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
@@ -16,7 +17,7 @@ Curtain::Curtain(QWidget *surface, QWidget *window)
     fraMenu = new QFrame(surface);
     fraMenu->setFrameShape(QFrame::StyledPanel);
     fraMenu->setAutoFillBackground(true);
-    lblLoading = new QLabel(QStringLiteral("Loading NotePad..."), fraMenu);
+    lblLoading = new QLabel(QCoreApplication::translate("Curtain", "Loading NotePad..."), fraMenu);
     QFont f(QStringLiteral("Times New Roman"));
     f.setPointSizeF(15.75);
     f.setBold(true);

@@ -264,7 +264,7 @@ void EditorBox::noticeLater()
 
 QString EditorBox::leftOutNotice(const QString &chars)
 {
-    return QStringLiteral("A NotePad Can NOT Hold These Characters, so They Were Left Out:\n\n") +
+    return tr("A NotePad Can NOT Hold These Characters, so They Were Left Out:\n\n") +
            namedCharacters(chars);
 }
 
@@ -279,11 +279,11 @@ void EditorBox::showNotices()
     if (!chars.isEmpty())
         dialogs->message(leftOutNotice(chars), WarningTitle, MsgIcon::Exclamation);
     if (cut > 0)
-        dialogs->message(QStringLiteral("A Sheet Can Hold at Most 65534 Characters: the Last ") +
-                             Locale::current().toString(cut) +
-                             (cut == 1 ? QStringLiteral(" Character of the Inserted Text Was")
-                                       : QStringLiteral(" Characters of the Inserted Text Were")) +
-                             QStringLiteral(" Left Out."),
+        dialogs->message((cut == 1 ? tr("A Sheet Can Hold at Most 65534 Characters: the Last %1 "
+                                        "Character of the Inserted Text Was Left Out.")
+                                   : tr("A Sheet Can Hold at Most 65534 Characters: the Last %1 "
+                                        "Characters of the Inserted Text Were Left Out."))
+                             .arg(Locale::current().toString(cut)),
                          WarningTitle, MsgIcon::Exclamation);
 }
 

@@ -3,6 +3,7 @@
 #include "notepad/Win1252.h"
 #include "platform/Locale.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
@@ -114,8 +115,9 @@ QString shortNumber(double v)
 QString limitText(qint32 maxLength)
 {
     if (maxLength <= 0)
-        return QStringLiteral("NO Limits");
-    return Locale::current().toString(qint64(maxLength)) + QStringLiteral(" Strokes");
+        return QCoreApplication::translate("MainWindowLogic", "NO Limits");
+    return QCoreApplication::translate("MainWindowLogic", "%1 Strokes")
+        .arg(Locale::current().toString(qint64(maxLength)));
 }
 
 QString switchCase(const QString &text, int state)
@@ -177,7 +179,8 @@ QString notePadButtonCaption(int index, const QString &fileName, int buttonWidth
 
 QString notePadToolTip(const QString &fileName)
 {
-    QString t = QStringLiteral(" Open the NotePad ") + Quote + withoutIni(fileName);
+    QString t = QCoreApplication::translate("MainWindowLogic", " Open the NotePad %1")
+                    .arg(Quote + withoutIni(fileName));
     if (t.size() > 62)
         t = t.left(59) + QStringLiteral("...");
     return t + Quote + QLatin1Char(' ');
@@ -185,8 +188,8 @@ QString notePadToolTip(const QString &fileName)
 
 QString notePadMenuCaption(int index, const QString &fileName)
 {
-    QString m =
-        QStringLiteral("&%1) Open the NotePad ").arg(index + 1) + Quote + notePadLabel(fileName);
+    QString m = QCoreApplication::translate("MainWindowLogic", "&%1) Open the NotePad %2")
+                    .arg(QString::number(index + 1), Quote + notePadLabel(fileName));
     if (m.size() >= 64)
         m = m.left(60) + QStringLiteral("...");
     return m + Quote;

@@ -3,16 +3,17 @@
 #include "ui/main/ToolBarButton.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 namespace qel {
 
 QString sheetAccessibleName(int index, const QString &caption)
 {
-    const QString number = QStringLiteral("Sheet %1").arg(index + 1);
     const QString shown = caption.trimmed();
     if (shown.isEmpty() || shown == QLatin1String("-"))
-        return number;
-    return number + QStringLiteral(": ") + caption;
+        return QCoreApplication::translate("ScreenReader", "Sheet %1").arg(index + 1);
+    return QCoreApplication::translate("ScreenReader", "Sheet %1: %2")
+        .arg(QString::number(index + 1), caption);
 }
 
 namespace {

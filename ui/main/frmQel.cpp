@@ -137,7 +137,7 @@ void frmQel::buildMenus()
 void frmQel::buildTabsAndBoxes()
 {
     tabQel = new TabStrip(surface);
-    tabQel->bar()->setAccessibleName(QStringLiteral("Sheets"));
+    tabQel->bar()->setAccessibleName(tr("Sheets"));
     tabQel->bar()->installEventFilter(this);
     connect(tabQel->bar(), &QTabBar::currentChanged, this, &frmQel::onTabChanged);
     for (int i = 0; i < 2; ++i) {
@@ -444,11 +444,11 @@ void frmQel::onTabChanged(int)
 
 void frmQel::buildSheetKeys()
 {
-    nextSheet_ = new QAction(QStringLiteral("Next Sheet"), this);
+    nextSheet_ = new QAction(tr("Next Sheet"), this);
     nextSheet_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Tab),
                               QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
     // X delivers Shift+Tab as Backtab: both forms are the key.
-    previousSheet_ = new QAction(QStringLiteral("Previous Sheet"), this);
+    previousSheet_ = new QAction(tr("Previous Sheet"), this);
     previousSheet_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
                                   QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
@@ -459,8 +459,8 @@ void frmQel::buildSheetKeys()
     connect(nextSheet_, &QAction::triggered, this, [this] { stepSheet(1); });
     connect(previousSheet_, &QAction::triggered, this, [this] { stepSheet(-1); });
     tabQel->bar()->setToolTip(
-        QStringLiteral(" Next Sheet: Ctrl+Tab or Ctrl+PgDn. Previous Sheet: Ctrl+Shift+Tab or "
-                       "Ctrl+PgUp. "));
+        tr(" Next Sheet: Ctrl+Tab or Ctrl+PgDn. Previous Sheet: Ctrl+Shift+Tab or "
+           "Ctrl+PgUp. "));
 }
 
 void frmQel::stepSheet(int by)
@@ -577,8 +577,8 @@ void frmQel::mnuSaveItem_Click()
 {
     if (!np().UnsavedChanges &&
         services_.dialogs->message(
-            QStringLiteral("There Are NO Changes from the Last (Auto)Saving.\r\n\r\nDo You Want "
-                           "to Save the NotePad Anyway?"),
+            tr("There Are NO Changes from the Last (Auto)Saving.\r\n\r\nDo You Want "
+               "to Save the NotePad Anyway?"),
             WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1) != MsgAnswer::Yes)
         return;
     storeCurrentSheet();
@@ -688,9 +688,10 @@ int frmQel::BottoniINI()
     if (np().ShowNotePads && !ManyNotePadsWarned) {
         ManyNotePadsWarned = true;
         const QString text =
-            QStringLiteral("There Are %1 NotePads in the Current Directory (").arg(k) + Quote +
-            QDir::toNativeSeparators(session_.ProgramDirectory) + Quote +
-            QStringLiteral(").\r\n\r\nQel Will Show in the ToolBar Only the First 8 of Them.");
+            tr("There Are %1 NotePads in the Current Directory (%2).\r\n\r\nQel Will Show in "
+               "the ToolBar Only the First 8 of Them.")
+                .arg(QString::number(k),
+                     Quote + QDir::toNativeSeparators(session_.ProgramDirectory) + Quote);
         const auto warn = [this, text] {
             services_.dialogs->message(text, WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok, 0);
         };
@@ -804,7 +805,7 @@ void frmQel::Bottoni(int)
         // The alarm button's picture shows whether alarms are active.
         const int pic = i == cmdAlarm ? (active ? 4 : 3) : row.picture;
         toolButtons[i]->setIcon(P ? QIcon(QStringLiteral(":/icons/%1.png").arg(pic)) : QIcon());
-        toolButtons[i]->setText(T ? QString::fromLatin1(row.caption) : QString());
+        toolButtons[i]->setText(T ? tr(row.caption) : QString());
         // "&Find..." and "&File", "&Hide" and "&Help": two owners would make the key do
         // nothing but move the focus. The menu keeps it, as on every desktop; the command keeps
         // its own shortcut (Ctrl+F, Ctrl+H).

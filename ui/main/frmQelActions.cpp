@@ -6,6 +6,7 @@
 
 #include "platform/Services.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -69,150 +70,222 @@ const std::vector<Row> &rows()
     using C = Cmd;
     static const std::vector<Row> table = [] {
         std::vector<Row> t = {
-            menu(In::Bar, In::File, " &File "),
-            menu(In::File, In::NotePads, "&NotePads Management"),
+            menu(In::Bar, In::File, QT_TRANSLATE_NOOP("qel::frmQel", " &File ")),
+            menu(In::File, In::NotePads, QT_TRANSLATE_NOOP("qel::frmQel", "&NotePads Management")),
         };
         for (int i = 0; i < 8; ++i)
             t.push_back(item(In::NotePads, C::mnuLoadItem, nullptr,
                              Ctrl | Shift | Qt::Key(Qt::Key_F1 + i), Plain, Hidden, i));
         const std::vector<Row> rest = {
-            item(In::NotePads, C::mnuLoad9Item, "&9) Open a NotePad NOT Listed Above...",
+            item(In::NotePads, C::mnuLoad9Item,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "&9) Open a NotePad NOT Listed Above..."),
                  Ctrl | Shift | Qt::Key_F9, Plain, Hidden),
             separator(In::NotePads, Hidden), // mnuSeparatore000
-            item(In::NotePads, C::mnuNewItem, "Create a &New NotePad...", Ctrl | Qt::Key_Insert),
-            item(In::NotePads, C::mnuSaveAsItem, "Sav&e Current NotePad As...", Ctrl | Qt::Key_E),
-            item(In::NotePads, C::mnuRestoreItem, "Restore a Bac&kup File...", Ctrl | Qt::Key_K),
+            item(In::NotePads, C::mnuNewItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Create a &New NotePad..."),
+                 Ctrl | Qt::Key_Insert),
+            item(In::NotePads, C::mnuSaveAsItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Sav&e Current NotePad As..."), Ctrl | Qt::Key_E),
+            item(In::NotePads, C::mnuRestoreItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Restore a Bac&kup File..."), Ctrl | Qt::Key_K),
             separator(In::NotePads),
-            item(In::NotePads, C::mnuKillItem, "&Delete a NotePad...", Shift | Qt::Key_Delete),
+            item(In::NotePads, C::mnuKillItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "&Delete a NotePad..."), Shift | Qt::Key_Delete),
             separator(In::NotePads),
-            item(In::NotePads, C::mnuPassWordItem, "Set &PassWord for the Current NotePad...",
+            item(In::NotePads, C::mnuPassWordItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Set &PassWord for the Current NotePad..."),
                  Ctrl | Shift | Qt::Key_F12),
             // Shown only while the submenu pops up over a NotePad button.
             separator(In::NotePads, Hidden),
-            item(In::NotePads, C::mnuCancel0Item, "&Cancel", {}, Plain, Hidden | Enabled),
-            item(In::File, C::mnuSaveItem, "&Save Changes NOW", Ctrl | Qt::Key_S, Check, Enabled),
+            item(In::NotePads, C::mnuCancel0Item, QT_TRANSLATE_NOOP("qel::frmQel", "&Cancel"), {},
+                 Plain, Hidden | Enabled),
+            item(In::File, C::mnuSaveItem, QT_TRANSLATE_NOOP("qel::frmQel", "&Save Changes NOW"),
+                 Ctrl | Qt::Key_S, Check, Enabled),
             separator(In::File),
-            item(In::File, C::mnuStatItem, "Show Current NotePad Stat&istics...", Ctrl | Qt::Key_I),
-            item(In::File, C::mnuPrintItem, "&Print the Contents of the Sheets...",
+            item(In::File, C::mnuStatItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Show Current NotePad Stat&istics..."),
+                 Ctrl | Qt::Key_I),
+            item(In::File, C::mnuPrintItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "&Print the Contents of the Sheets..."),
                  Ctrl | Qt::Key_P),
             separator(In::File),
-            item(In::File, C::mnuTopItem, "Alwa&ys on Top", Ctrl | Qt::Key_Y, Check),
-            item(In::File, C::mnuHideItem, "&Hide Qel into the System Tray", Ctrl | Qt::Key_H),
-            item(In::File, C::mnuExitItem, "&Quit \"Qel by Brenhold\"", Ctrl | Qt::Key_Q, Plain,
-                 Enabled),
+            item(In::File, C::mnuTopItem, QT_TRANSLATE_NOOP("qel::frmQel", "Alwa&ys on Top"),
+                 Ctrl | Qt::Key_Y, Check),
+            item(In::File, C::mnuHideItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "&Hide Qel into the System Tray"),
+                 Ctrl | Qt::Key_H),
+            item(In::File, C::mnuExitItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "&Quit \"Qel by Brenhold\""), Ctrl | Qt::Key_Q,
+                 Plain, Enabled),
 
-            menu(In::Bar, In::Edit, " &Edit "),
-            item(In::Edit, C::mnuUndoItem, "&Undo the Last Action", Ctrl | Qt::Key_Z),
+            menu(In::Bar, In::Edit, QT_TRANSLATE_NOOP("qel::frmQel", " &Edit ")),
+            item(In::Edit, C::mnuUndoItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "&Undo the Last Action"), Ctrl | Qt::Key_Z),
             separator(In::Edit),
-            item(In::Edit, C::mnuCutItem, "Cut the Selected Te&xt", Ctrl | Qt::Key_X),
-            item(In::Edit, C::mnuCopyItem, "&Copy the Selected Text", Ctrl | Qt::Key_C),
-            item(In::Edit, C::mnuPasteItem, "&Paste the Copied Text", Ctrl | Qt::Key_V),
-            item(In::Edit, C::mnuDeleteItem, "&Delete the Selected Text",
+            item(In::Edit, C::mnuCutItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Cut the Selected Te&xt"), Ctrl | Qt::Key_X),
+            item(In::Edit, C::mnuCopyItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "&Copy the Selected Text"), Ctrl | Qt::Key_C),
+            item(In::Edit, C::mnuPasteItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "&Paste the Copied Text"), Ctrl | Qt::Key_V),
+            item(In::Edit, C::mnuDeleteItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "&Delete the Selected Text"),
                  QKeyCombination(Qt::Key_Delete)),
-            item(In::Edit, C::mnuSelectItem, "Se&lect All the Text of the Current Sheet",
+            item(In::Edit, C::mnuSelectItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Se&lect All the Text of the Current Sheet"),
                  Ctrl | Qt::Key_L),
             separator(In::Edit),
-            item(In::Edit, C::mnuSortItem, "S&ort Selected Lines by Alphabetical Order",
+            item(In::Edit, C::mnuSortItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "S&ort Selected Lines by Alphabetical Order"),
                  Ctrl | Qt::Key_O),
-            item(In::Edit, C::mnuTrosItem, "So&rt Selected Lines by Reverse Alphabetical Order",
+            item(In::Edit, C::mnuTrosItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel",
+                                   "So&rt Selected Lines by Reverse Alphabetical Order"),
                  Ctrl | Qt::Key_R),
             separator(In::Edit),
-            item(In::Edit, C::mnuJustifyItem, "&Justify the Selected Text...", Ctrl | Qt::Key_J),
-            item(In::Edit, C::mnuCaseItem, "S&witch Case of the Selected Text", Ctrl | Qt::Key_W),
+            item(In::Edit, C::mnuJustifyItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "&Justify the Selected Text..."),
+                 Ctrl | Qt::Key_J),
+            item(In::Edit, C::mnuCaseItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "S&witch Case of the Selected Text"),
+                 Ctrl | Qt::Key_W),
             separator(In::Edit),
-            item(In::Edit, C::mnuFindItem, "&Find && Replace a Text in the Sheets...",
+            item(In::Edit, C::mnuFindItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "&Find && Replace a Text in the Sheets..."),
                  Ctrl | Qt::Key_F),
-            item(In::Edit, C::mnuNextItem, "Find &Next Occurrence", QKeyCombination(Qt::Key_F3)),
+            item(In::Edit, C::mnuNextItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Find &Next Occurrence"),
+                 QKeyCombination(Qt::Key_F3)),
 
-            menu(In::Bar, In::Tools, " &Tools "),
-            item(In::Tools, C::mnuOptionsItem, "Customize Optio&ns of the Current NotePad...",
+            menu(In::Bar, In::Tools, QT_TRANSLATE_NOOP("qel::frmQel", " &Tools ")),
+            item(In::Tools, C::mnuOptionsItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Customize Optio&ns of the Current NotePad..."),
                  Ctrl | Qt::Key_N),
-            item(In::Tools, C::mnuSXItem, "Shift the Selected Ta&b to the Left", Ctrl | Qt::Key_B),
-            item(In::Tools, C::mnuDXItem, "Shift the Selected Tab to the Ri&ght", Ctrl | Qt::Key_G),
-            item(In::Tools, C::mnuAlarmItem, "&Alarm/Scheduler Settings...", Ctrl | Qt::Key_A,
+            item(In::Tools, C::mnuSXItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Shift the Selected Ta&b to the Left"),
+                 Ctrl | Qt::Key_B),
+            item(In::Tools, C::mnuDXItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Shift the Selected Tab to the Ri&ght"),
+                 Ctrl | Qt::Key_G),
+            item(In::Tools, C::mnuAlarmItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "&Alarm/Scheduler Settings..."), Ctrl | Qt::Key_A,
                  Check),
             separator(In::Tools),
-            item(In::Tools, C::mnuDateItem, "Insert Current &Date", Ctrl | Qt::Key_D, Plain,
+            item(In::Tools, C::mnuDateItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Insert Current &Date"), Ctrl | Qt::Key_D, Plain,
                  Enabled),
-            item(In::Tools, C::mnuDateRevItem, "Insert Current Date (&Upset)", Ctrl | Qt::Key_U,
+            item(In::Tools, C::mnuDateRevItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Insert Current Date (&Upset)"), Ctrl | Qt::Key_U,
                  Plain, Enabled),
-            item(In::Tools, C::mnuTimeItem, "Insert Current &Time", Ctrl | Qt::Key_T, Plain,
+            item(In::Tools, C::mnuTimeItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Insert Current &Time"), Ctrl | Qt::Key_T, Plain,
                  Enabled),
             separator(In::Tools),
-            item(In::Tools, C::mnuSommaItem, "Su&m Up the Numbers in the Selected Columns",
+            item(In::Tools, C::mnuSommaItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Su&m Up the Numbers in the Selected Columns"),
                  Ctrl | Qt::Key_M),
 
-            menu(In::Bar, In::Help, " &Help "),
-            item(In::Help, C::mnuHelpItem, "&Qel Help Topics...", QKeyCombination(Qt::Key_F1),
-                 Plain, None, 0),
-            item(In::Help, C::mnuHelpItem, "&Search for Help on...", Shift | Qt::Key_F1, Plain,
-                 None, 1),
-            item(In::Help, C::mnuHelpItem, "&Using Qel Help...", Shift | Qt::Key_F2, Plain, None,
-                 2),
-            item(In::Help, C::mnuHelpItem, "&What's New...", Ctrl | Qt::Key_F1, Plain, None, 3),
+            menu(In::Bar, In::Help, QT_TRANSLATE_NOOP("qel::frmQel", " &Help ")),
+            item(In::Help, C::mnuHelpItem, QT_TRANSLATE_NOOP("qel::frmQel", "&Qel Help Topics..."),
+                 QKeyCombination(Qt::Key_F1), Plain, None, 0),
+            item(In::Help, C::mnuHelpItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "&Search for Help on..."), Shift | Qt::Key_F1,
+                 Plain, None, 1),
+            item(In::Help, C::mnuHelpItem, QT_TRANSLATE_NOOP("qel::frmQel", "&Using Qel Help..."),
+                 Shift | Qt::Key_F2, Plain, None, 2),
+            item(In::Help, C::mnuHelpItem, QT_TRANSLATE_NOOP("qel::frmQel", "&What's New..."),
+                 Ctrl | Qt::Key_F1, Plain, None, 3),
             separator(In::Help),
-            item(In::Help, C::mnuAboutItem, "&Informations About Qel...",
+            item(In::Help, C::mnuAboutItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "&Informations About Qel..."),
                  QKeyCombination(Qt::Key_F2)),
 
             // The toolbar settings: the toolbar's right-press menu, also a submenu of the pop-up.
-            menu(In::Bar, In::ToolBars, "&ToolBars Properties"),
-            item(In::ToolBars, C::mnu2PictureItem, "Show Button Pict&ure", {}, Check, Enabled),
-            item(In::ToolBars, C::mnu2TextItem, "Show Button Te&xt", {}, Check, Enabled),
+            menu(In::Bar, In::ToolBars, QT_TRANSLATE_NOOP("qel::frmQel", "&ToolBars Properties")),
+            item(In::ToolBars, C::mnu2PictureItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Show Button Pict&ure"), {}, Check, Enabled),
+            item(In::ToolBars, C::mnu2TextItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Show Button Te&xt"), {}, Check, Enabled),
             item(In::ToolBars, C::mnu2BottomItem,
-                 "Put the Main ToolBar at the Bottom of the &Window", {}, Check),
-            item(In::ToolBars, C::mnu2INIItem, "&Show Available NotePads", {}, Check, Enabled),
+                 QT_TRANSLATE_NOOP("qel::frmQel",
+                                   "Put the Main ToolBar at the Bottom of the &Window"),
+                 {}, Check),
+            item(In::ToolBars, C::mnu2INIItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "&Show Available NotePads"), {}, Check, Enabled),
             item(In::ToolBars, C::mnu2INIBottomItem,
-                 "Put Ava&ilable NotePads at the Bottom of the Window", {}, Check),
+                 QT_TRANSLATE_NOOP("qel::frmQel",
+                                   "Put Ava&ilable NotePads at the Bottom of the Window"),
+                 {}, Check),
             separator(In::ToolBars), // mnuSeparatore4011
-            item(In::ToolBars, C::mnuCancel1Item, "&Cancel", {}, Plain, Enabled),
+            item(In::ToolBars, C::mnuCancel1Item, QT_TRANSLATE_NOOP("qel::frmQel", "&Cancel"), {},
+                 Plain, Enabled),
 
             // The tab strip's pop-up.
-            menu(In::Bar, In::PopUp, " PopUp "),
-            item(In::PopUp, C::mnuAddItem, "&Add a Tab"),
-            item(In::PopUp, C::mnuRemoveItem, "Remo&ve the Selected Tab"),
-            item(In::PopUp, C::mnuRenameTabItem, "Rena&me the Selected Tab..."),
-            item(In::PopUp, C::mnuPSXItem, "Shift the Selected Tab to the &Left"),
-            item(In::PopUp, C::mnuPDXItem, "Shift the Selected Tab to the &Right"),
+            menu(In::Bar, In::PopUp, QT_TRANSLATE_NOOP("qel::frmQel", " PopUp ")),
+            item(In::PopUp, C::mnuAddItem, QT_TRANSLATE_NOOP("qel::frmQel", "&Add a Tab")),
+            item(In::PopUp, C::mnuRemoveItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Remo&ve the Selected Tab")),
+            item(In::PopUp, C::mnuRenameTabItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Rena&me the Selected Tab...")),
+            item(In::PopUp, C::mnuPSXItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Shift the Selected Tab to the &Left")),
+            item(In::PopUp, C::mnuPDXItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Shift the Selected Tab to the &Right")),
             separator(In::PopUp),
-            menu(In::PopUp, In::Program, "&Program Settings"),
-            item(In::Program, C::mnuCloseItem, "Windows Close Buttons Perform \"Hi&de Qel\"", {},
-                 Check, None, 0),
-            item(In::Program, C::mnuCloseItem, "Windows Close Buttons Perform \"&Quit Qel\"", {},
-                 Check, None, 1),
-            item(In::Program, C::mnuConfirmItem, "Con&firm \"Quit Qel\"", {}, Check),
+            menu(In::PopUp, In::Program, QT_TRANSLATE_NOOP("qel::frmQel", "&Program Settings")),
+            item(In::Program, C::mnuCloseItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Windows Close Buttons Perform \"Hi&de Qel\""),
+                 {}, Check, None, 0),
+            item(In::Program, C::mnuCloseItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Windows Close Buttons Perform \"&Quit Qel\""),
+                 {}, Check, None, 1),
+            item(In::Program, C::mnuConfirmItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Con&firm \"Quit Qel\""), {}, Check),
             separator(In::Program),
-            item(In::Program, C::mnuStartingItem, "Start Qel with the Selected Ta&b", {}, Check),
+            item(In::Program, C::mnuStartingItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Start Qel with the Selected Ta&b"), {}, Check),
             separator(In::Program),
             item(In::Program, C::mnuProgramSettingsItem, "", {}, Plain, None, 0),
             item(In::Program, C::mnuProgramSettingsItem, "", {}, Plain, None, 1),
             separator(In::Program),
-            item(In::Program, C::mnuOnTopItem, "Alwa&ys On Top", {}, Check),
+            item(In::Program, C::mnuOnTopItem, QT_TRANSLATE_NOOP("qel::frmQel", "Alwa&ys On Top"),
+                 {}, Check),
             menu(In::PopUp, In::ToolBars, nullptr), // the toolbar settings again
             separator(In::PopUp),
-            menu(In::PopUp, In::Properties, "&NotePad Properties"),
+            menu(In::PopUp, In::Properties,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "&NotePad Properties")),
             item(In::Properties, C::mnuHScrollBarItem,
-                 "Horizontal ScrollBar (Unlimited Lines, NO &WordWrap)", {}, Check),
+                 QT_TRANSLATE_NOOP("qel::frmQel",
+                                   "Horizontal ScrollBar (Unlimited Lines, NO &WordWrap)"),
+                 {}, Check),
             separator(In::Properties),
             item(In::Properties, C::mnuNotePadPropertiesItem, "", {}, Plain, None, 0),
             item(In::Properties, C::mnuNotePadPropertiesItem, "", {}, Plain, None, 1),
             item(In::Properties, C::mnuNotePadPropertiesItem, "", {}, Plain, None, 2),
             item(In::Properties, C::mnuNotePadPropertiesItem, "", {}, Plain, None, 3),
             separator(In::Properties),
-            item(In::Properties, C::mnuCasesItem, "&Distinguish Upper and Lower Case while Sorting",
-                 {}, Check),
-            menu(In::PopUp, In::History, "ClipBoard &History"),
-            item(In::History, C::mnuCBHistoryItem, "Store ClipBoard History in the Selected &Tab",
+            item(
+                In::Properties, C::mnuCasesItem,
+                QT_TRANSLATE_NOOP("qel::frmQel", "&Distinguish Upper and Lower Case while Sorting"),
+                {}, Check),
+            menu(In::PopUp, In::History, QT_TRANSLATE_NOOP("qel::frmQel", "ClipBoard &History")),
+            item(In::History, C::mnuCBHistoryItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Store ClipBoard History in the Selected &Tab"),
                  {}, Check),
             separator(In::History),
-            item(In::History, C::mnuClipBoardHistoryItem, "Set &Entries Separator...", {}, Check,
-                 None, 0),
+            item(In::History, C::mnuClipBoardHistoryItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Set &Entries Separator..."), {}, Check, None, 0),
             item(In::History, C::mnuClipBoardHistoryItem, "", {}, Plain, None, 1),
-            item(In::History, C::mnuSoundItem, "Soun&d When an Entry Is Added", {}, Check),
-            item(In::History, C::mnuClearItem, "Clear ClipBoard History on Start&up", {}, Check),
-            item(In::History, C::mnuBottomItem, "Add Ne&w Entries at the Bottom of the History", {},
+            item(In::History, C::mnuSoundItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Soun&d When an Entry Is Added"), {}, Check),
+            item(In::History, C::mnuClearItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Clear ClipBoard History on Start&up"), {},
                  Check),
+            item(In::History, C::mnuBottomItem,
+                 QT_TRANSLATE_NOOP("qel::frmQel", "Add Ne&w Entries at the Bottom of the History"),
+                 {}, Check),
             separator(In::PopUp),
-            item(In::PopUp, C::mnuCancel2Item, "&Cancel"),
+            item(In::PopUp, C::mnuCancel2Item, QT_TRANSLATE_NOOP("qel::frmQel", "&Cancel")),
         };
         t.insert(t.end(), rest.begin(), rest.end());
         return t;
@@ -245,18 +318,27 @@ void toggleToolBarSetting(frmQel &w, QAction *item)
 const std::array<ToolBarRow, ToolButtonCount> &toolBarRows()
 {
     static const std::array<ToolBarRow, ToolButtonCount> rows = {{
-        {Cmd::mnuSortItem, "S&ort", " Sort Selected Lines by Alphabetical Order ", 7, false},
-        {Cmd::mnuTrosItem, "t&roS", " Sort Selected Lines by Reverse Alphabetical Order ", 8,
+        {Cmd::mnuSortItem, QT_TRANSLATE_NOOP("qel::frmQel", "S&ort"),
+         QT_TRANSLATE_NOOP("qel::frmQel", " Sort Selected Lines by Alphabetical Order "), 7, false},
+        {Cmd::mnuTrosItem, QT_TRANSLATE_NOOP("qel::frmQel", "t&roS"),
+         QT_TRANSLATE_NOOP("qel::frmQel", " Sort Selected Lines by Reverse Alphabetical Order "), 8,
          false},
-        {Cmd::mnuFindItem, "&Find...", " Find & Replace a Text in the Sheets ", 9, true},
-        {Cmd::mnuOptionsItem, "Optio&ns...", " Customize Options of the Current NotePad ", 10,
-         true},
-        {Cmd::mnuSXItem, "&<--", " Shift the Selected Tab to the Left ", 11, false},
-        {Cmd::mnuDXItem, "--&>", " Shift the Selected Tab to the Right ", 12, false},
-        {Cmd::mnuAlarmItem, "&Alarm...", " Alarm/Scheduler Settings ", 3, true},
-        {Cmd::mnuHelpItem, "Help&...", " Qel Help Topics ", 13, false},
-        {Cmd::mnuHideItem, "&Hide", " Hide Qel into the System Tray ", 14, false},
-        {Cmd::mnuExitItem, "&Quit...", " Quit \"Qel by Brenhold\" ", 15, true},
+        {Cmd::mnuFindItem, QT_TRANSLATE_NOOP("qel::frmQel", "&Find..."),
+         QT_TRANSLATE_NOOP("qel::frmQel", " Find & Replace a Text in the Sheets "), 9, true},
+        {Cmd::mnuOptionsItem, QT_TRANSLATE_NOOP("qel::frmQel", "Optio&ns..."),
+         QT_TRANSLATE_NOOP("qel::frmQel", " Customize Options of the Current NotePad "), 10, true},
+        {Cmd::mnuSXItem, QT_TRANSLATE_NOOP("qel::frmQel", "&<--"),
+         QT_TRANSLATE_NOOP("qel::frmQel", " Shift the Selected Tab to the Left "), 11, false},
+        {Cmd::mnuDXItem, QT_TRANSLATE_NOOP("qel::frmQel", "--&>"),
+         QT_TRANSLATE_NOOP("qel::frmQel", " Shift the Selected Tab to the Right "), 12, false},
+        {Cmd::mnuAlarmItem, QT_TRANSLATE_NOOP("qel::frmQel", "&Alarm..."),
+         QT_TRANSLATE_NOOP("qel::frmQel", " Alarm/Scheduler Settings "), 3, true},
+        {Cmd::mnuHelpItem, QT_TRANSLATE_NOOP("qel::frmQel", "Help&..."),
+         QT_TRANSLATE_NOOP("qel::frmQel", " Qel Help Topics "), 13, false},
+        {Cmd::mnuHideItem, QT_TRANSLATE_NOOP("qel::frmQel", "&Hide"),
+         QT_TRANSLATE_NOOP("qel::frmQel", " Hide Qel into the System Tray "), 14, false},
+        {Cmd::mnuExitItem, QT_TRANSLATE_NOOP("qel::frmQel", "&Quit..."),
+         QT_TRANSLATE_NOOP("qel::frmQel", " Quit \"Qel by Brenhold\" "), 15, true},
     }};
     return rows;
 }
@@ -282,8 +364,8 @@ void connectMainActions(frmQel &w)
         w.provideCommand(a, [&w, a] { toggleToolBarSetting(w, a); });
     w.provideCommand(Cmd::mnuCancel1Item, [] {});
     if (!w.services_.desktop.keepsOnTop) {
-        const QString ignored =
-            QStringLiteral("This Desktop Decides Itself Which Windows Stay on Top: It Ignores "
+        const QString ignored = QCoreApplication::translate(
+            "qel::frmQel", "This Desktop Decides Itself Which Windows Stay on Top: It Ignores "
                            "\"Always on Top\".");
         for (QAction *a : {w.action(Cmd::mnuTopItem), w.action(Cmd::mnuOnTopItem)}) {
             a->setToolTip(ignored);
@@ -340,8 +422,9 @@ void buildToolBars(frmQel &w)
     small.setPointSizeF(8.25);
     for (int i = 0; i < ToolButtonCount; ++i) {
         const ToolBarRow &row = toolBarRows()[size_t(i)];
-        auto *b = new ToolBarButton(QString::fromLatin1(row.caption), w.surface);
-        b->setToolTip(QString::fromUtf8(row.toolTip));
+        auto *b =
+            new ToolBarButton(QCoreApplication::translate("qel::frmQel", row.caption), w.surface);
+        b->setToolTip(QCoreApplication::translate("qel::frmQel", row.toolTip));
         b->setCheckable(row.stays);
         b->setFont(small);
         b->setFocusPolicy(Qt::TabFocus);
@@ -406,7 +489,7 @@ void buildMainActions(frmQel &w)
                 menus[r.in]->addMenu(menus[r.menu]);
                 break;
             }
-            const QString title = QString::fromUtf8(r.caption);
+            const QString title = QCoreApplication::translate("qel::frmQel", r.caption);
             QMenu *m = nullptr;
             if (r.in != In::Bar)
                 m = menus[r.in]->addMenu(title);
@@ -429,8 +512,9 @@ void buildMainActions(frmQel &w)
             break;
         }
         case Kind::Item: {
-            const QString caption =
-                r.caption ? QString::fromUtf8(r.caption) : QStringLiteral("&%1)").arg(r.index + 1);
+            const QString caption = r.caption
+                                        ? QCoreApplication::translate("qel::frmQel", r.caption)
+                                        : QStringLiteral("&%1)").arg(r.index + 1);
             QAction *a = menus[r.in]->addAction(caption);
             if (r.key != QKeyCombination())
                 a->setShortcut(QKeySequence(r.key));

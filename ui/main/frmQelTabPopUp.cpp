@@ -3,6 +3,7 @@
 #include "ui/main/frmQel.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace qel {
@@ -24,11 +25,12 @@ QMenu *showTabPopUpState(frmQel &w)
     w.action(Cmd::mnuStartingItem)->setChecked(n.StartingTab == n.CurrentSheet + 1);
     w.setEnabledIfProvided(w.action(Cmd::mnuStartingItem), true);
     w.action(Cmd::mnuProgramSettingsItem, 0)
-        ->setText(QStringLiteral("Set System Tray Icon R&ebuinding (") +
-                  shortNumber(n.RebuildTrayIcon) + QStringLiteral("')..."));
+        ->setText(
+            QCoreApplication::translate("qel::frmQel", "Set System Tray Icon R&ebuinding (%1')...")
+                .arg(shortNumber(n.RebuildTrayIcon)));
     w.action(Cmd::mnuProgramSettingsItem, 1)
-        ->setText(QStringLiteral("Set Number of Bac&kups (") + shortNumber(n.NumberOfBackups) +
-                  QStringLiteral(")..."));
+        ->setText(QCoreApplication::translate("qel::frmQel", "Set Number of Bac&kups (%1)...")
+                      .arg(shortNumber(n.NumberOfBackups)));
     w.action(Cmd::mnuOnTopItem)->setChecked(w.action(Cmd::mnuTopItem)->isChecked());
     w.setEnabledIfProvided(w.action(Cmd::mnuOnTopItem), w.action(Cmd::mnuTopItem)->isEnabled());
     w.mnuSeparatore4011->setVisible(false);
@@ -36,18 +38,19 @@ QMenu *showTabPopUpState(frmQel &w)
     w.action(Cmd::mnuHScrollBarItem)->setChecked(s.ScrollBarX == 1);
     w.setEnabledIfProvided(w.action(Cmd::mnuHScrollBarItem), true);
     w.action(Cmd::mnuNotePadPropertiesItem, 0)
-        ->setText(QStringLiteral("Set Bac&k Color (") + Colore(s.BackColor) +
-                  QStringLiteral(")..."));
+        ->setText(QCoreApplication::translate("qel::frmQel", "Set Bac&k Color (%1)...")
+                      .arg(Colore(s.BackColor)));
     w.action(Cmd::mnuNotePadPropertiesItem, 1)
-        ->setText(QStringLiteral("Set &Font (") + s.FontName + QLatin1Char(' ') +
-                  shortNumber(s.FontSize) + effectsLetters(s.Effects) + QStringLiteral(")..."));
+        ->setText(QCoreApplication::translate("qel::frmQel", "Set &Font (%1)...")
+                      .arg(s.FontName + QLatin1Char(' ') + shortNumber(s.FontSize) +
+                           effectsLetters(s.Effects)));
     w.action(Cmd::mnuNotePadPropertiesItem, 2)
-        ->setText(QStringLiteral("Set Fon&t Color (") + Colore(s.FontColor) +
-                  QStringLiteral(")..."));
+        ->setText(QCoreApplication::translate("qel::frmQel", "Set Fon&t Color (%1)...")
+                      .arg(Colore(s.FontColor)));
     w.action(Cmd::mnuNotePadPropertiesItem, 3)
-        ->setText(QStringLiteral("Set Ta&bs Font (") + n.TabsFontName + QLatin1Char(' ') +
-                  shortNumber(n.TabsFontSize) + effectsLetters(n.TabsFontEffects) +
-                  QStringLiteral(")..."));
+        ->setText(QCoreApplication::translate("qel::frmQel", "Set Ta&bs Font (%1)...")
+                      .arg(n.TabsFontName + QLatin1Char(' ') + shortNumber(n.TabsFontSize) +
+                           effectsLetters(n.TabsFontEffects)));
     for (const Cmd c : {Cmd::mnuNotePadPropertiesItem, Cmd::mnuProgramSettingsItem})
         for (int i = 0; i < itemCount(c); ++i)
             w.setEnabledIfProvided(w.action(c, i), true);
@@ -59,8 +62,8 @@ QMenu *showTabPopUpState(frmQel &w)
     w.action(Cmd::mnuClipBoardHistoryItem, 0)->setChecked(!n.Separator.isEmpty());
     w.setEnabledIfProvided(w.action(Cmd::mnuClipBoardHistoryItem, 0), history);
     w.action(Cmd::mnuClipBoardHistoryItem, 1)
-        ->setText(QStringLiteral("Set Ma&x Length (") + limitText(n.MaxLength) +
-                  QStringLiteral(")..."));
+        ->setText(QCoreApplication::translate("qel::frmQel", "Set Ma&x Length (%1)...")
+                      .arg(limitText(n.MaxLength)));
     w.setEnabledIfProvided(w.action(Cmd::mnuClipBoardHistoryItem, 1), history);
     w.action(Cmd::mnuSoundItem)->setChecked(n.Sound);
     w.setEnabledIfProvided(w.action(Cmd::mnuSoundItem), history);

@@ -5,15 +5,32 @@
 #include "scheduler/SheetRules.h"
 #include "ui/main/EditorBox.h"
 
+#include <QCoreApplication>
+
 namespace qel {
+
+QString tabOrdinal(int n)
+{
+    // The translation says how its language writes the ordinal of a tab.
+    const char *form = QT_TRANSLATE_NOOP("RenameTab", "%1th");
+    if (n % 100 < 11 || n % 100 > 13) {
+        switch (n % 10) {
+        case 1: form = QT_TRANSLATE_NOOP("RenameTab", "%1st"); break;
+        case 2: form = QT_TRANSLATE_NOOP("RenameTab", "%1nd"); break;
+        case 3: form = QT_TRANSLATE_NOOP("RenameTab", "%1rd"); break;
+        default: break;
+        }
+    }
+    return QCoreApplication::translate("RenameTab", form).arg(n);
+}
 
 std::optional<QString> askTabCaption(Services &services, const Session &session,
                                      const QString &title, const QString &caption, QPoint corner,
                                      const std::function<void()> &closed)
 {
     const std::optional<QString> answer = services.dialogs->input(
-        QStringLiteral("Insert New Caption (Max 64 Chars):"), title, caption,
-        corner.x() * session.TwipsPerPixelX, corner.y() * session.TwipsPerPixelY);
+        QCoreApplication::translate("RenameTab", "Insert New Caption (Max 64 Chars):"), title,
+        caption, corner.x() * session.TwipsPerPixelX, corner.y() * session.TwipsPerPixelY);
     if (closed)
         closed();
     if (!answer)

@@ -18,6 +18,9 @@ struct Session;
 // had to be cut to 64 characters, a notice of the characters a NotePad file cannot hold.
 // `closed` runs as soon as the input box is gone, whatever the answer. Nothing when the user
 // cancelled or the answer leaves the caption unchanged.
+// The tab's place in words, as the rename titles say it: "3rd" (n counts from 1).
+QString tabOrdinal(int n);
+
 std::optional<QString> askTabCaption(Services &services, const Session &session,
                                      const QString &title, const QString &caption, QPoint corner,
                                      const std::function<void()> &closed = {});

@@ -86,14 +86,21 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QString displayText(const QVariant &value, const QLocale &locale) const override
     {
-        return QStyledItemDelegate::displayText(value, locale).left(AlarmListHeader.size());
+        return QStyledItemDelegate::displayText(value, locale).left(AlarmListHeader.text().size());
     }
 };
 
-const QString FileTitle = AlarmWindowCaption + QStringLiteral(" - Browse");
-const QString FontTitle = AlarmWindowCaption + QStringLiteral(" - Font");
-const QString BackColorTitle = AlarmWindowCaption + QStringLiteral(" - BackColor");
-const QString FontColorTitle = AlarmWindowCaption + QStringLiteral(" - FontColor");
+// The titles of the desktop's dialogs the window opens.
+constexpr LateText FileTitle{
+    "qel::frmAlarm", QT_TRANSLATE_NOOP("qel::frmAlarm", "Qel - Alarm/Scheduler Settings - Browse")};
+constexpr LateText FontTitle{
+    "qel::frmAlarm", QT_TRANSLATE_NOOP("qel::frmAlarm", "Qel - Alarm/Scheduler Settings - Font")};
+constexpr LateText BackColorTitle{
+    "qel::frmAlarm",
+    QT_TRANSLATE_NOOP("qel::frmAlarm", "Qel - Alarm/Scheduler Settings - BackColor")};
+constexpr LateText FontColorTitle{
+    "qel::frmAlarm",
+    QT_TRANSLATE_NOOP("qel::frmAlarm", "Qel - Alarm/Scheduler Settings - FontColor")};
 
 // A check box whose grayed state only the program sets: a click from gray ticks it.
 class TriCheck : public QCheckBox {
@@ -212,8 +219,8 @@ AlarmPickers desktopPickers()
     AlarmPickers p;
     p.file = [](QWidget *owner, const QString &title,
                 const QString &start) -> std::optional<QString> {
-        const QString picked =
-            QFileDialog::getOpenFileName(owner, title, start, QStringLiteral("All Files (*)"));
+        const QString picked = QFileDialog::getOpenFileName(
+            owner, title, start, QCoreApplication::translate("qel::frmAlarm", "All Files (*)"));
         if (picked.isEmpty())
             return std::nullopt;
         return picked;
@@ -279,8 +286,8 @@ void frmAlarm::buildList(QVBoxLayout *outer)
 
     lstAlarm = new QListView(this);
     lstAlarm->setObjectName(QStringLiteral("lstAlarm"));
-    lstAlarm->setAccessibleName(QStringLiteral("Alarms"));
-    lstAlarm->setAccessibleDescription(AlarmListHeader.simplified());
+    lstAlarm->setAccessibleName(tr("Alarms"));
+    lstAlarm->setAccessibleDescription(AlarmListHeader.text().simplified());
     lstAlarm->setModel(model_);
     lstAlarm->setItemDelegate(new AlarmRowDelegate(lstAlarm));
     lstAlarm->setFont(fixedPitchFont(false));
@@ -314,9 +321,9 @@ QHBoxLayout *frmAlarm::buildListButtons()
     buttons->setSpacing(4);
     auto press = [this, buttons](const char *caption, const char *tip, const char *name,
                                  const char *picture, void (frmAlarm::*run)()) {
-        auto *b = new PressButton(QString::fromLatin1(caption), this);
+        auto *b = new PressButton(tr(caption), this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(QString::fromLatin1(tip));
+        b->setToolTip(tr(tip));
         b->setIcon(QIcon(QStringLiteral(":/icons/alarm-%1.png").arg(QLatin1String(picture))));
         b->setIconSize(QSize(20, 20));
         b->setAutoDefault(false);
@@ -324,21 +331,23 @@ QHBoxLayout *frmAlarm::buildListButtons()
         buttons->addWidget(b);
         return b;
     };
-    cmdACut = press("C&ut", " Cut (Copy & Remove) the Selected Alarm(s) ", "cmdACut", "cut",
-                    &frmAlarm::cmdACut_Click);
-    cmdACopy = press("Co&py", " Copy the Selected Alarm(s) ", "cmdACopy", "copy",
-                     &frmAlarm::cmdACopy_Click);
-    cmdAPaste = press("Pas&te", " Paste the Copied Alarm ", "cmdAPaste", "paste",
-                      &frmAlarm::cmdAPaste_Click);
-    cmdASelect = press("Se&lect All", " Select All the Alarms in the List ", "cmdASelect", "select",
-                       &frmAlarm::cmdASelect_Click);
-    cmdAAdd =
-        press("&Add", " Add One Alarm to the List ", "cmdAAdd", "add", &frmAlarm::cmdAAdd_Click);
-    cmdARemove = press("Remo&ve", " Remove the Selected Alarm(s) from the List ", "cmdARemove",
-                       "remove", &frmAlarm::cmdARemove_Click);
+    cmdACut = press(QT_TR_NOOP("C&ut"), QT_TR_NOOP(" Cut (Copy & Remove) the Selected Alarm(s) "),
+                    "cmdACut", "cut", &frmAlarm::cmdACut_Click);
+    cmdACopy = press(QT_TR_NOOP("Co&py"), QT_TR_NOOP(" Copy the Selected Alarm(s) "), "cmdACopy",
+                     "copy", &frmAlarm::cmdACopy_Click);
+    cmdAPaste = press(QT_TR_NOOP("Pas&te"), QT_TR_NOOP(" Paste the Copied Alarm "), "cmdAPaste",
+                      "paste", &frmAlarm::cmdAPaste_Click);
+    cmdASelect = press(QT_TR_NOOP("Se&lect All"), QT_TR_NOOP(" Select All the Alarms in the List "),
+                       "cmdASelect", "select", &frmAlarm::cmdASelect_Click);
+    cmdAAdd = press(QT_TR_NOOP("&Add"), QT_TR_NOOP(" Add One Alarm to the List "), "cmdAAdd", "add",
+                    &frmAlarm::cmdAAdd_Click);
+    cmdARemove =
+        press(QT_TR_NOOP("Remo&ve"), QT_TR_NOOP(" Remove the Selected Alarm(s) from the List "),
+              "cmdARemove", "remove", &frmAlarm::cmdARemove_Click);
     buttons->addStretch(1);
-    cmdTipo = press("E&xhibit Delayed Alarms", " Exhibit Alarm(s) Waiting for Being Repeated ",
-                    "cmdTipo", "delayed1", &frmAlarm::cmdTipo_Click);
+    cmdTipo = press(QT_TR_NOOP("E&xhibit Delayed Alarms"),
+                    QT_TR_NOOP(" Exhibit Alarm(s) Waiting for Being Repeated "), "cmdTipo",
+                    "delayed1", &frmAlarm::cmdTipo_Click);
     cmdTipo->setCheckable(true);
     static_cast<PressButton *>(cmdTipo)->anyButton = true;
     return buttons;
@@ -347,7 +356,7 @@ QHBoxLayout *frmAlarm::buildListButtons()
 // The fields of the selected alarms, row by row.
 QGroupBox *frmAlarm::buildFields()
 {
-    fraComandi = new QGroupBox(QStringLiteral("Alarms Selected: 0/0"), this);
+    fraComandi = new QGroupBox(tr("Alarms Selected: 0/0"), this);
     fraComandi->setObjectName(QStringLiteral("fraComandi"));
     auto *g = new QGridLayout(fraComandi);
     g->setHorizontalSpacing(6);
@@ -362,19 +371,19 @@ QGroupBox *frmAlarm::buildFields()
 // ON, OFF after the ring, the counter and the repeat.
 QHBoxLayout *frmAlarm::buildStatusRow()
 {
-    chkStatus = new TriCheck(QStringLiteral("Set Alarm O&N."), fraComandi);
+    chkStatus = new TriCheck(tr("Set Alarm O&N."), fraComandi);
     chkStatus->setObjectName(QStringLiteral("chkStatus"));
     chkStatus->setTristate(true);
-    chkOFFAfter = new TriCheck(QStringLiteral("Set O&FF After the Ring."), fraComandi);
+    chkOFFAfter = new TriCheck(tr("Set O&FF After the Ring."), fraComandi);
     chkOFFAfter->setObjectName(QStringLiteral("chkOFFAfter"));
     chkOFFAfter->setTristate(true);
-    lblContatore = new QLabel(QStringLiteral("Counter:"), fraComandi);
+    lblContatore = new QLabel(tr("Counter:"), fraComandi);
     lblCounter = new QLabel(NoCounter, fraComandi);
     lblCounter->setObjectName(QStringLiteral("lblCounter"));
     lblCounter->setFrameShape(QFrame::Panel);
     lblCounter->setFrameShadow(QFrame::Sunken);
     lblCounter->setMinimumWidth(64);
-    cmdReset = new QPushButton(QStringLiteral("&Reset"), fraComandi);
+    cmdReset = new QPushButton(tr("&Reset"), fraComandi);
     cmdReset->setObjectName(QStringLiteral("cmdReset"));
     cmdDelay = new QPushButton(RepeatCaption, fraComandi);
     cmdDelay->setObjectName(QStringLiteral("cmdDelay"));
@@ -396,7 +405,7 @@ QHBoxLayout *frmAlarm::buildStatusRow()
 // Year and month, day and its ordinal, hour and minute.
 void frmAlarm::buildWhenRow(QGridLayout *g, int row)
 {
-    lblAnno = new QLabel(QStringLiteral("&Y.M.:"), fraComandi);
+    lblAnno = new QLabel(tr("&Y.M.:"), fraComandi);
     txtAnno = new QLineEdit(fraComandi);
     txtAnno->setObjectName(QStringLiteral("txtAnno"));
     txtAnno->setMaxLength(4);
@@ -404,13 +413,13 @@ void frmAlarm::buildWhenRow(QGridLayout *g, int row)
     lblAnno->setBuddy(txtAnno);
     cboMese = dropDown(alarmMonthItems(), fraComandi);
     cboMese->setObjectName(QStringLiteral("cboMese"));
-    lblGiorno = new QLabel(QStringLiteral("&Day:"), fraComandi);
+    lblGiorno = new QLabel(tr("&Day:"), fraComandi);
     cboGiorno = dropDown(alarmDayItems(), fraComandi);
     cboGiorno->setObjectName(QStringLiteral("cboGiorno"));
     lblGiorno->setBuddy(cboGiorno);
     cboOrdine = dropDown(alarmOrdinalItems(), fraComandi);
     cboOrdine->setObjectName(QStringLiteral("cboOrdine"));
-    lblOra = new QLabel(QStringLiteral("T&ime:"), fraComandi);
+    lblOra = new QLabel(tr("T&ime:"), fraComandi);
     cboOra = dropDown(alarmHourItems(), fraComandi);
     cboOra->setObjectName(QStringLiteral("cboOra"));
     lblOra->setBuddy(cboOra);
@@ -437,19 +446,19 @@ void frmAlarm::buildWhenRow(QGridLayout *g, int row)
 // The file to start, what to show and the message, from `row` on.
 void frmAlarm::buildTextRows(QGridLayout *g, int row)
 {
-    lblFile = new QLabel(QStringLiteral("&Start:"), fraComandi);
+    lblFile = new QLabel(tr("&Start:"), fraComandi);
     txtFile = new QLineEdit(fraComandi);
     txtFile->setObjectName(QStringLiteral("txtFile"));
     txtFile->setMaxLength(AlarmTextMax);
     lblFile->setBuddy(txtFile);
-    cmdBrowse = new QPushButton(QStringLiteral("&Browse..."), fraComandi);
+    cmdBrowse = new QPushButton(tr("&Browse..."), fraComandi);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     cmdBrowse->setAutoDefault(false);
     g->addWidget(lblFile, row, 0);
     g->addWidget(txtFile, row, 1, 1, 2);
     g->addWidget(cmdBrowse, row, 3);
 
-    lblShow = new QLabel(QStringLiteral("Sho&w:"), fraComandi);
+    lblShow = new QLabel(tr("Sho&w:"), fraComandi);
     cboShow = dropDown({}, fraComandi);
     cboShow->setObjectName(QStringLiteral("cboShow"));
     cboShow->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -457,7 +466,7 @@ void frmAlarm::buildTextRows(QGridLayout *g, int row)
     g->addWidget(lblShow, row + 1, 0);
     g->addWidget(cboShow, row + 1, 1, 1, 3);
 
-    lblMessaggio = new QLabel(QStringLiteral("&Message:"), fraComandi);
+    lblMessaggio = new QLabel(tr("&Message:"), fraComandi);
     txtMessaggio = new QLineEdit(fraComandi);
     txtMessaggio->setObjectName(QStringLiteral("txtMessaggio"));
     txtMessaggio->setMaxLength(AlarmTextMax);
@@ -469,16 +478,16 @@ void frmAlarm::buildTextRows(QGridLayout *g, int row)
 // The alarm window's look, OK and Cancel.
 QHBoxLayout *frmAlarm::buildBottomButtons()
 {
-    cmdBCol = new QPushButton(QStringLiteral("BackColor&..."), this);
+    cmdBCol = new QPushButton(tr("BackColor&..."), this);
     cmdBCol->setObjectName(QStringLiteral("cmdBCol"));
-    cmdFont = new QPushButton(QStringLiteral("Font&..."), this);
+    cmdFont = new QPushButton(tr("Font&..."), this);
     cmdFont->setObjectName(QStringLiteral("cmdFont"));
-    cmdFontColor = new QPushButton(QStringLiteral("FontColor&..."), this);
+    cmdFontColor = new QPushButton(tr("FontColor&..."), this);
     cmdFontColor->setObjectName(QStringLiteral("cmdFontColor"));
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdAnnulla = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdAnnulla = new QPushButton(tr("&Cancel"), this);
     cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
     cmdAnnulla->setAutoDefault(false);
     for (QPushButton *b : {cmdBCol, cmdFont, cmdFontColor})
@@ -706,9 +715,8 @@ void frmAlarm::refreshFields(QWidget *typing)
     fraNascondi->setVisible(c.cover);
     if (c.cover)
         placeCover();
-    fraComandi->setTitle(QStringLiteral("Alarms Selected: %1/%2")
-                             .arg(editor.selectedCount())
-                             .arg(editor.rowCount()));
+    fraComandi->setTitle(
+        tr("Alarms Selected: %1/%2").arg(editor.selectedCount()).arg(editor.rowCount()));
 
     chkStatus->setCheckState(toQt(f.status));
     chkOFFAfter->setCheckState(toQt(f.offAfter));
@@ -806,8 +814,8 @@ void frmAlarm::cmdARemove_Click()
     if (n == 0)
         return;
     const MsgAnswer a =
-        services_.dialogs->message(QStringLiteral("Do You Want to Delete the Selected Alarm") +
-                                       (n == 1 ? QStringLiteral("?") : QStringLiteral("s?")),
+        services_.dialogs->message(n == 1 ? tr("Do You Want to Delete the Selected Alarm?")
+                                          : tr("Do You Want to Delete the Selected Alarms?"),
                                    WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1);
     if (a != MsgAnswer::Yes)
         return;
@@ -882,8 +890,8 @@ void frmAlarm::cmdReset_Click()
     if (n == 0)
         return;
     const MsgAnswer a =
-        services_.dialogs->message(QStringLiteral("Do You Want to Reset the Selected Counter") +
-                                       (n == 1 ? QStringLiteral("?") : QStringLiteral("s?")),
+        services_.dialogs->message(n == 1 ? tr("Do You Want to Reset the Selected Counter?")
+                                          : tr("Do You Want to Reset the Selected Counters?"),
                                    WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1);
     if (a != MsgAnswer::Yes)
         return;

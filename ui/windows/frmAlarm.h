@@ -6,6 +6,7 @@
 
 #include "scheduler/AlarmEditing.h"
 
+#include "platform/LateText.h"
 #include <QColor>
 #include <QDialog>
 #include <QFont>
@@ -34,9 +35,13 @@ class frmDelay;
 struct Services;
 struct Session;
 
-inline const QString AlarmWindowCaption = QStringLiteral("Qel - Alarm/Scheduler Settings");
-inline const QString AlarmListHeader =
-    QStringLiteral("Status  Year  Month     Day       Time       Show          Counter R.");
+inline constexpr LateText AlarmWindowCaption{
+    "qel::frmAlarm", QT_TRANSLATE_NOOP("qel::frmAlarm", "Qel - Alarm/Scheduler Settings")};
+// Over the columns of the alarm lines: a translation keeps each title where its column starts.
+inline constexpr LateText AlarmListHeader{
+    "qel::frmAlarm",
+    QT_TRANSLATE_NOOP("qel::frmAlarm",
+                      "Status  Year  Month     Day       Time       Show          Counter R.")};
 
 // The desktop's file, font and colour dialogs; nothing when the user cancels. Tests answer
 // through their own.

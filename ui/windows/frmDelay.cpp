@@ -64,7 +64,7 @@ frmDelay::frmDelay(Services &services, QWidget *parent)
     setObjectName(QStringLiteral("frmDelay"));
     setModal(true);
 
-    lblDelay = new QLabel(QStringLiteral("Repeat This Alarm Within:"), this);
+    lblDelay = new QLabel(tr("Repeat This Alarm Within:"), this);
     lblDelay->setObjectName(QStringLiteral("lblDelay"));
     lblDelay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblDelay->setWordWrap(true); // the count box stands at a fixed place, whatever the font
@@ -88,12 +88,13 @@ frmDelay::frmDelay(Services &services, QWidget *parent)
 
     cboDelay = new QComboBox(this);
     cboDelay->setObjectName(QStringLiteral("cboDelay"));
-    cboDelay->addItems(DelayUnits);
+    for (const LateText &unit : DelayUnits)
+        cboDelay->addItem(unit);
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
 
@@ -121,7 +122,7 @@ void frmDelay::prepareForRinging()
     settings_ = false;
     monthsOnly_ = false;
     setUnit(1);
-    lblDelay->setText(QStringLiteral("Repeat This Alarm Within:"));
+    lblDelay->setText(tr("Repeat This Alarm Within:"));
     txtDelay->setGeometry(lblDelay->geometry().right() + 5, txtDelay->y(), 57, txtDelay->height());
     txtDelay->setText(QStringLiteral("5"));
 }
@@ -130,8 +131,8 @@ void frmDelay::prepareForSettings(const QString &count, int unit, bool monthsOnl
 {
     settings_ = true;
     monthsOnly_ = monthsOnly;
-    setWindowTitle(QStringLiteral("Qel - Alarm/Scheduler Settings - Repeat Alarm(s)"));
-    lblDelay->setText(QStringLiteral("Repeat This Alarm Every:"));
+    setWindowTitle(tr("Qel - Alarm/Scheduler Settings - Repeat Alarm(s)"));
+    lblDelay->setText(tr("Repeat This Alarm Every:"));
     // Three pixels wider to the left than in the ringing role, wherever the label ends.
     txtDelay->setGeometry(lblDelay->geometry().right() + 2, txtDelay->y(), 60, txtDelay->height());
     txtDelay->setText(count);

@@ -3,6 +3,7 @@
 // opens it to set how often its selected alarms repeat.
 #pragma once
 
+#include "platform/LateText.h"
 #include <QDialog>
 #include <QPointer>
 #include <QRect>
@@ -19,10 +20,15 @@ namespace qel {
 struct Services;
 
 // Position n is the repeat unit digit n of an alarm line; 0 means no repeat.
-inline const QStringList DelayUnits = {QStringLiteral("[Never]"), QStringLiteral("Minutes"),
-                                       QStringLiteral("Hours"),   QStringLiteral("Days"),
-                                       QStringLiteral("Weeks"),   QStringLiteral("Months"),
-                                       QStringLiteral("Years")};
+// The same names as the Alarm/Scheduler window's (alarmRepeatUnits()).
+inline constexpr LateText DelayUnits[] = {
+    {"AlarmEditor", QT_TRANSLATE_NOOP("AlarmEditor", "[Never]")},
+    {"AlarmEditor", QT_TRANSLATE_NOOP("AlarmEditor", "Minutes")},
+    {"AlarmEditor", QT_TRANSLATE_NOOP("AlarmEditor", "Hours")},
+    {"AlarmEditor", QT_TRANSLATE_NOOP("AlarmEditor", "Days")},
+    {"AlarmEditor", QT_TRANSLATE_NOOP("AlarmEditor", "Weeks")},
+    {"AlarmEditor", QT_TRANSLATE_NOOP("AlarmEditor", "Months")},
+    {"AlarmEditor", QT_TRANSLATE_NOOP("AlarmEditor", "Years")}};
 
 // Outer corners of the repeat window, whose outer size is `outer`, on the screen area `screen`:
 // just below the window `over` (its outer rectangle), centred on it, or ending with it where the

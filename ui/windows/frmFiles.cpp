@@ -90,11 +90,11 @@ frmFiles::frmFiles(Session &session, Services &services, QWidget *parent)
         b->setAutoExclusive(true);
     }
     optList->setChecked(true);
-    cmdPrevious = new QPushButton(QStringLiteral("&Previous"), this);
-    cmdNext = new QPushButton(QStringLiteral("&Next"), this);
+    cmdPrevious = new QPushButton(tr("&Previous"), this);
+    cmdNext = new QPushButton(tr("&Next"), this);
     cmdOK = new QPushButton(this);
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblFiles);
@@ -124,7 +124,7 @@ void frmFiles::prepare(const QString &caption, const QString &okCaption, const Q
 {
     setWindowTitle(caption);
     cmdOK->setText(okCaption);
-    cmdCancel->setText(QStringLiteral("&Cancel"));
+    cmdCancel->setText(tr("&Cancel"));
     optList->setText(listCaption);
     optFile->setText(fileCaption);
     pattern_ = pattern;
@@ -140,8 +140,8 @@ QString frmFiles::backupLine(const QString &fileName, const QDateTime &modified)
 {
     const QString number = fileName.mid(fileName.size() - 6, 2);
     const QString name = shortened(fileName.chopped(18), 24, 21);
-    return fitted(QLatin1Char(' ') + dateText(modified) + QStringLiteral("    Backup N.") + number +
-                      QStringLiteral(" of \"") + name + QLatin1Char('"'),
+    return fitted(QLatin1Char(' ') + dateText(modified) +
+                      tr("    Backup N.%1 of \"%2\"").arg(number, name),
                   ShownWidth) +
            fileName;
 }
@@ -153,9 +153,9 @@ bool frmFiles::backups() const
 
 QString frmFiles::header() const
 {
-    return backups() ? QStringLiteral(" Date        Time        Backup FileName")
-                     : QStringLiteral(" NotePad Name") + QString(32, QLatin1Char(' ')) +
-                           QStringLiteral("Date        Time");
+    // The titles stand over the columns of the lines: translations keep them in place.
+    return backups() ? tr(" Date        Time        Backup FileName")
+                     : tr(" NotePad Name").leftJustified(45) + tr("Date        Time");
 }
 
 QString frmFiles::selectedFile() const
@@ -270,7 +270,7 @@ void frmFiles::cmdOK_Click()
     }
     // The action hides the window itself when it leaves it; after a deletion it stays open.
     if (action && action(name) && isVisible()) {
-        cmdCancel->setText(QStringLiteral("&Close"));
+        cmdCancel->setText(tr("&Close"));
         refresh();
     }
 }

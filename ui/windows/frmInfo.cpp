@@ -7,6 +7,7 @@
 #include "ui/main/MainView.h"
 #include "ui/windows/WindowPlace.h"
 
+#include "platform/LateText.h"
 #include <QAction>
 #include <QFile>
 #include <QFontDatabase>
@@ -33,10 +34,12 @@ namespace {
 const QString HomePage = QStringLiteral(QEL_HOMEPAGE_URL);
 const QString EMail = QStringLiteral(QEL_EMAIL_ADDRESS);
 
-const QString UsingHelpText = QStringLiteral(
-    "Choose a topic in the list to read it. Type a word in the search line to list only the "
-    "topics that contain it; Enter shows the first of them.\nThe window stays open beside Qel; "
-    "close it when you no longer need it.");
+const LateText UsingHelpText{
+    "qel::HelpViewer",
+    QT_TRANSLATE_NOOP("qel::HelpViewer",
+                      "Choose a topic in the list to read it. Type a word in the search line to "
+                      "list only the topics that contain it; Enter shows the first of them.\nThe "
+                      "window stays open beside Qel; close it when you no longer need it.")};
 
 QString clipboardText(const Services &services)
 {
@@ -51,7 +54,7 @@ frmInfo::frmInfo(QWidget *parent, Session &session, Services &services, const QS
                           Qt::MSWindowsFixedSizeDialogHint),
       session_(session), services_(services)
 {
-    setWindowTitle(QStringLiteral("Qel - Informations About Qel"));
+    setWindowTitle(tr("Qel - Informations About Qel"));
     setModal(true);
     setMouseTracking(true);
 
@@ -73,14 +76,13 @@ frmInfo::frmInfo(QWidget *parent, Session &session, Services &services, const QS
         l->setMouseTracking(true);
         return l;
     };
-    lblVersion = label(QStringLiteral("Version ") + ProgramVersion +
-                       QStringLiteral(" - For Linux"));
+    lblVersion = label(tr("Version %1 - For Linux").arg(ProgramVersion));
     QFont bold = normal;
     bold.setBold(true);
     lblVersion->setFont(bold);
-    lblURLLabel = label(QStringLiteral("URL:"));
+    lblURLLabel = label(tr("URL:"));
     lblURL = label(HomePage);
-    lblEMailLabel = label(QStringLiteral("eMail:"));
+    lblEMailLabel = label(tr("eMail:"));
     lblEMail = label(EMail);
     QFont link = normal;
     link.setUnderline(true);
@@ -106,7 +108,7 @@ frmInfo::frmInfo(QWidget *parent, Session &session, Services &services, const QS
         p->setFocusPolicy(Qt::ClickFocus);
         p->setMouseTracking(true);
     }
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setDefault(true);
     cmdOK->setMinimumWidth(81);
     cmdOK->setMouseTracking(true);
@@ -170,11 +172,11 @@ QString frmInfo::toolTipText(QLabel *address) const
 {
     const bool held = clipboardText(services_) == address->text();
     if (address == lblURL)
-        return held ? QStringLiteral(" Good! Now You Can Paste the URL of \n  the HomePage in Your "
-                                     "WWW Browser. ")
-                    : QStringLiteral(" Click to Copy the URL of the HomePage. ");
-    return held ? QStringLiteral(" Good! Now You Can Paste the \n  Address in Your eMail Program. ")
-                : QStringLiteral(" Click to Copy the eMail Address. ");
+        return held ? tr(" Good! Now You Can Paste the URL of \n  the HomePage in Your "
+                         "WWW Browser. ")
+                    : tr(" Click to Copy the URL of the HomePage. ");
+    return held ? tr(" Good! Now You Can Paste the \n  Address in Your eMail Program. ")
+                : tr(" Click to Copy the eMail Address. ");
 }
 
 void frmInfo::showToolTip(QLabel *address, const QPoint &globalPos)
@@ -274,9 +276,9 @@ bool frmInfo::eventFilter(QObject *watched, QEvent *e)
 
 HelpViewer::HelpViewer(QWidget *parent) : QDialog(parent, Qt::Window)
 {
-    setWindowTitle(QStringLiteral("Qel Help"));
+    setWindowTitle(tr("Qel Help"));
     txtSearch = new QLineEdit(this);
-    txtSearch->setPlaceholderText(QStringLiteral("Search for a word"));
+    txtSearch->setPlaceholderText(tr("Search for a word"));
     txtSearch->setClearButtonEnabled(true);
     lstTopics = new QListWidget(this);
     txtTopic = new QPlainTextEdit(this);
@@ -320,9 +322,8 @@ void HelpViewer::run(const QString &helpFile, Command command, int context)
     txtSearch->clear();
     filter(QString());
     lstTopics->setCurrentRow(-1);
-    txtTopic->setPlainText(topics_.isEmpty() ? QStringLiteral("The help file \"") + helpFile +
-                                                   QStringLiteral("\" has no topics.")
-                                             : QString());
+    txtTopic->setPlainText(
+        topics_.isEmpty() ? tr("The help file \"%1\" has no topics.").arg(helpFile) : QString());
     int row = topics_.isEmpty() ? -1 : 0;
     if (command == Command::Context) {
         row = -1;

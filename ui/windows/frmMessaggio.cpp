@@ -106,10 +106,10 @@ frmMessaggio::frmMessaggio(frmDelay &delay, QWidget *parent)
     centred.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     txtMessaggio->document()->setDefaultTextOption(centred);
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setAutoDefault(false);
-    cmdRepeat = new QPushButton(QStringLiteral("&Repeat..."), this);
+    cmdRepeat = new QPushButton(tr("&Repeat..."), this);
     cmdRepeat->setObjectName(QStringLiteral("cmdRepeat"));
     cmdRepeat->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, &frmMessaggio::cmdOK_Click);

@@ -3,6 +3,7 @@
 
 #include "notepad/NotePad.h"
 
+#include "platform/LateText.h"
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPoint>
@@ -17,8 +18,10 @@ namespace qel {
 
 class frmDelay;
 
-inline const QString AlarmCaption = QStringLiteral("Qel Alarm!");
-inline const QString RepeatedAlarmCaption = QStringLiteral("Qel Repeated Alarm!");
+inline constexpr LateText AlarmCaption{"qel::frmMessaggio",
+                                       QT_TRANSLATE_NOOP("qel::frmMessaggio", "Qel Alarm!")};
+inline constexpr LateText RepeatedAlarmCaption{
+    "qel::frmMessaggio", QT_TRANSLATE_NOOP("qel::frmMessaggio", "Qel Repeated Alarm!")};
 // How long after it appears the window takes no keys: those were typed for another window.
 inline constexpr int KeysIgnoredMs = 1000;
 

@@ -12,9 +12,11 @@
 #include "ui/windows/RenameTab.h"
 #include "ui/windows/WindowPlace.h"
 
+#include "platform/LateText.h"
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -41,7 +43,9 @@ namespace qel {
 
 namespace {
 
-const QString Caption = QStringLiteral("Qel - Customize Options of the Current NotePad");
+const LateText Caption{
+    "qel::frmOpzioni",
+    QT_TRANSLATE_NOOP("qel::frmOpzioni", "Qel - Customize Options of the Current NotePad")};
 const QString CrLf = QStringLiteral("\r\n");
 constexpr int MaxSeparator = 2001;
 constexpr int MaxLengthLimit = 65534;
@@ -95,13 +99,18 @@ qint32 rgbOf(Colour c)
 QString rebuildEntry(int minutes)
 {
     switch (minutes) {
-    case 0: return QStringLiteral("     [Never]");
-    case 1: return QStringLiteral("     Minute");
-    case 30: return QStringLiteral("     Half-Hour");
-    case 60: return QStringLiteral("     Hour");
+    case 0:
+        return QStringLiteral("     ") + QCoreApplication::translate("qel::frmOpzioni", "[Never]");
+    case 1:
+        return QStringLiteral("     ") + QCoreApplication::translate("qel::frmOpzioni", "Minute");
+    case 30:
+        return QStringLiteral("     ") +
+               QCoreApplication::translate("qel::frmOpzioni", "Half-Hour");
+    case 60:
+        return QStringLiteral("     ") + QCoreApplication::translate("qel::frmOpzioni", "Hour");
     default:
-        return (minutes < 10 ? QStringLiteral("  ") : QString()) + QString::number(minutes) +
-               QStringLiteral(" Minutes");
+        return (minutes < 10 ? QStringLiteral("  ") : QString()) +
+               QCoreApplication::translate("qel::frmOpzioni", "%1 Minutes").arg(minutes);
     }
 }
 
@@ -140,24 +149,20 @@ frmOpzioni::frmOpzioni(MainView &main, Session &session, Services &services, Pic
     lstTabs = new QListWidget(this);
     lstTabs->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstTabs->setMinimumWidth(170);
-    lstTabs->setAccessibleName(QStringLiteral("Tabs"));
+    lstTabs->setAccessibleName(tr("Tabs"));
     lstTabs->installEventFilter(this);
-    cmdAdd = pressButton(QStringLiteral("&Add a Tab"), QStringLiteral(" Add a Tab to the List "),
-                         this, lstTabs, [this] { cmdAdd_Click(); });
-    cmdRemove = pressButton(QStringLiteral("Remo&ve Tab(s)"),
-                            QStringLiteral(" Remove the Selected Tab(s) from the List "), this,
-                            lstTabs, [this] { cmdRemove_Click(); });
-    cmdRename = pressButton(QStringLiteral("Rena&me"), QStringLiteral(" Rename the Selected Tab "),
-                            this, lstTabs, [this] { cmdRename_Click(); });
-    cmdSX = pressButton(QStringLiteral("&<--"),
-                        QStringLiteral(" Shift the Selected Tab to the Left (Up) "), this, lstTabs,
+    cmdAdd = pressButton(tr("&Add a Tab"), tr(" Add a Tab to the List "), this, lstTabs,
+                         [this] { cmdAdd_Click(); });
+    cmdRemove = pressButton(tr("Remo&ve Tab(s)"), tr(" Remove the Selected Tab(s) from the List "),
+                            this, lstTabs, [this] { cmdRemove_Click(); });
+    cmdRename = pressButton(tr("Rena&me"), tr(" Rename the Selected Tab "), this, lstTabs,
+                            [this] { cmdRename_Click(); });
+    cmdSX = pressButton(tr("&<--"), tr(" Shift the Selected Tab to the Left (Up) "), this, lstTabs,
                         [this] { Shifta(-1); });
-    cmdDX = pressButton(QStringLiteral("--&>"),
-                        QStringLiteral(" Shift the Selected Tab to the Right (Down) "), this,
+    cmdDX = pressButton(tr("--&>"), tr(" Shift the Selected Tab to the Right (Down) "), this,
                         lstTabs, [this] { Shifta(+1); });
-    cmdSelect = pressButton(QStringLiteral("&Select All"),
-                            QStringLiteral(" Select All the Tabs in the List "), this, lstTabs,
-                            [this] { cmdSelect_Click(); });
+    cmdSelect = pressButton(tr("&Select All"), tr(" Select All the Tabs in the List "), this,
+                            lstTabs, [this] { cmdSelect_Click(); });
     cmdSX->setIcon(QIcon(QStringLiteral(":/icons/11.png")));
     cmdDX->setIcon(QIcon(QStringLiteral(":/icons/12.png")));
     connect(lstTabs, &QListWidget::itemSelectionChanged, this, [this] {
@@ -171,9 +176,9 @@ frmOpzioni::frmOpzioni(MainView &main, Session &session, Services &services, Pic
     connect(lstTabs, &QListWidget::itemDoubleClicked, this, [this] { cmdRename_Click(); });
 
     tabOptions = new QTabBar(this);
-    tabOptions->addTab(QStringLiteral("&Program Settings"));
-    tabOptions->addTab(QStringLiteral("&NotePad Properties"));
-    tabOptions->addTab(QStringLiteral("ClipBoard &History"));
+    tabOptions->addTab(tr("&Program Settings"));
+    tabOptions->addTab(tr("&NotePad Properties"));
+    tabOptions->addTab(tr("ClipBoard &History"));
     tabOptions->setExpanding(false);
     pages = new QStackedWidget(this);
     buildProgramPage();
@@ -183,9 +188,9 @@ frmOpzioni::frmOpzioni(MainView &main, Session &session, Services &services, Pic
         txtEsempio[size_t(i)]->setPlainText(EditorBox::toWidgetText(demoText));
     connect(tabOptions, &QTabBar::currentChanged, this, [this](int i) { showPage(i); });
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdQuit = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdDefault = new QPushButton(QStringLiteral("&Restore Default Settings"), this);
+    cmdOK = new QPushButton(tr("&OK"), this);
+    cmdQuit = new QPushButton(tr("&Cancel"), this);
+    cmdDefault = new QPushButton(tr("&Restore Default Settings"), this);
     cmdOK->setDefault(true);
     for (QPushButton *b : {cmdQuit, cmdDefault})
         b->setAutoDefault(false);
@@ -223,22 +228,20 @@ void frmOpzioni::buildProgramPage()
 {
     fraProgram = new QFrame;
     fraProgram->setFrameShape(QFrame::StyledPanel);
-    optCloseHide = new QRadioButton(QStringLiteral("Windows Close Buttons Perform \"Hi&de Qel\"."),
-                                    fraProgram);
-    optCloseExit = new QRadioButton(QStringLiteral("Windows Close Buttons Perform \"&Quit Qel\"."),
-                                    fraProgram);
-    chkConferma = new QCheckBox(QStringLiteral("Con&firm \"Quit Qel\"."), fraProgram);
-    auto *lblStart = new QLabel(QStringLiteral("Start with the Ta&b N.:"), fraProgram);
+    optCloseHide = new QRadioButton(tr("Windows Close Buttons Perform \"Hi&de Qel\"."), fraProgram);
+    optCloseExit = new QRadioButton(tr("Windows Close Buttons Perform \"&Quit Qel\"."), fraProgram);
+    chkConferma = new QCheckBox(tr("Con&firm \"Quit Qel\"."), fraProgram);
+    auto *lblStart = new QLabel(tr("Start with the Ta&b N.:"), fraProgram);
     // The tab choices keep the window's width whatever the captions: a long one is cut in the
     // box and read whole in its list.
-    cboStart = new ElidedComboBox(QStringLiteral("       [The Latest Tab]"), fraProgram);
+    cboStart = new ElidedComboBox(QStringLiteral("       ") + tr("[The Latest Tab]"), fraProgram);
     lblStart->setBuddy(cboStart);
-    auto *lblRebuild = new QLabel(QStringLiteral("Rebuild System Tray Icon &Every:"), fraProgram);
+    auto *lblRebuild = new QLabel(tr("Rebuild System Tray Icon &Every:"), fraProgram);
     cboRebuild = new QComboBox(fraProgram);
     for (int i = 0; i <= 60; ++i)
         cboRebuild->addItem(rebuildEntry(i));
     lblRebuild->setBuddy(cboRebuild);
-    auto *lblBackup = new QLabel(QStringLiteral("Number of Bac&kups:"), fraProgram);
+    auto *lblBackup = new QLabel(tr("Number of Bac&kups:"), fraProgram);
     vscBackup = new QScrollBar(Qt::Vertical, fraProgram);
     vscBackup->setRange(0, 100);
     vscBackup->setFocusPolicy(Qt::StrongFocus);
@@ -247,19 +250,19 @@ void frmOpzioni::buildProgramPage()
     txtBackup->setReadOnly(true);
     txtBackup->setFixedWidth(40);
     txtBackup->setFocusProxy(vscBackup);
-    txtBackup->setAccessibleName(QStringLiteral("Number of Backups"));
+    txtBackup->setAccessibleName(tr("Number of Backups"));
     lblBackup->setBuddy(vscBackup);
     connect(vscBackup, &QScrollBar::valueChanged, this, [this](int v) {
         txtBackup->setText(QString::number(100 - v).rightJustified(2, QLatin1Char('0')));
     });
-    chkOnTop = new QCheckBox(QStringLiteral("Alwa&ys on Top."), fraProgram);
-    chkToolBarINI = new QCheckBox(QStringLiteral("Show Availab&le NotePads."), fraProgram);
-    chkToolBarINIBottom = new QCheckBox(
-        QStringLiteral("Put Available NotePads at the Bo&ttom of the Window."), fraProgram);
-    chkToolBarPicture = new QCheckBox(QStringLiteral("Show Button Pict&ure."), fraProgram);
-    chkToolBarText = new QCheckBox(QStringLiteral("Show Button Te&xt."), fraProgram);
-    chkToolBarBottom = new QCheckBox(
-        QStringLiteral("Put the Main ToolBar at the Bottom of the &Window."), fraProgram);
+    chkOnTop = new QCheckBox(tr("Alwa&ys on Top."), fraProgram);
+    chkToolBarINI = new QCheckBox(tr("Show Availab&le NotePads."), fraProgram);
+    chkToolBarINIBottom =
+        new QCheckBox(tr("Put Available NotePads at the Bo&ttom of the Window."), fraProgram);
+    chkToolBarPicture = new QCheckBox(tr("Show Button Pict&ure."), fraProgram);
+    chkToolBarText = new QCheckBox(tr("Show Button Te&xt."), fraProgram);
+    chkToolBarBottom =
+        new QCheckBox(tr("Put the Main ToolBar at the Bottom of the &Window."), fraProgram);
     for (QCheckBox *c : {chkToolBarINI, chkToolBarPicture, chkToolBarText})
         connect(c, &QCheckBox::toggled, this, [this] { dependentChecks(); });
 
@@ -291,13 +294,13 @@ void frmOpzioni::buildNotePadPage()
 {
     fraNotePad = new QFrame;
     fraNotePad->setFrameShape(QFrame::StyledPanel);
-    chkScrollBarX = new TriStateBox(
-        QStringLiteral("Horizontal ScrollBar (Unlimited Lines, NO &WordWrap)."), fraNotePad);
+    chkScrollBarX =
+        new TriStateBox(tr("Horizontal ScrollBar (Unlimited Lines, NO &WordWrap)."), fraNotePad);
     chkScrollBarX->setTristate(true);
-    cmdBackColour = new QPushButton(QStringLiteral("Bac&kColor..."), fraNotePad);
-    cmdFont = new QPushButton(QStringLiteral("&Font..."), fraNotePad);
-    cmdFontColor = new QPushButton(QStringLiteral("Fon&tColor..."), fraNotePad);
-    cmdTabsFont = new QPushButton(QStringLiteral("Ta&bs Font..."), fraNotePad);
+    cmdBackColour = new QPushButton(tr("Bac&kColor..."), fraNotePad);
+    cmdFont = new QPushButton(tr("&Font..."), fraNotePad);
+    cmdFontColor = new QPushButton(tr("Fon&tColor..."), fraNotePad);
+    cmdTabsFont = new QPushButton(tr("Ta&bs Font..."), fraNotePad);
     for (QPushButton *b : {cmdBackColour, cmdFont, cmdFontColor, cmdTabsFont})
         b->setAutoDefault(false);
     connect(cmdBackColour, &QPushButton::clicked, this, &frmOpzioni::cmdBackColour_Click);
@@ -314,8 +317,8 @@ void frmOpzioni::buildNotePadPage()
         box->setVisible(i == 0);
         txtEsempio[size_t(i)] = box;
     }
-    chkSortCase = new TriStateBox(
-        QStringLiteral("&Distinguish Upper and Lower Case while Sorting."), fraNotePad);
+    chkSortCase =
+        new TriStateBox(tr("&Distinguish Upper and Lower Case while Sorting."), fraNotePad);
     chkSortCase->setTristate(true);
     connect(chkScrollBarX, &QCheckBox::clicked, this, [this] {
         const int x = chkScrollBarX->checkState() == Qt::Checked ? 1 : 0;
@@ -345,8 +348,9 @@ void frmOpzioni::buildClipBoardPage()
 {
     fraClipBoard = new QFrame;
     fraClipBoard->setFrameShape(QFrame::StyledPanel);
-    auto *lblTab = new QLabel(QStringLiteral("Store in the &Tab:"), fraClipBoard);
-    cboACBTab = new ElidedComboBox(QStringLiteral("       [The Latest Tab]"), fraClipBoard);
+    auto *lblTab = new QLabel(tr("Store in the &Tab:"), fraClipBoard);
+    cboACBTab =
+        new ElidedComboBox(QStringLiteral("       ") + tr("[The Latest Tab]"), fraClipBoard);
     lblTab->setBuddy(cboACBTab);
     connect(cboACBTab, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (filling_ || i < 0)
@@ -358,7 +362,7 @@ void frmOpzioni::buildClipBoardPage()
         if (!filling_ && i >= 0)
             copy.startingTab = i;
     });
-    lblDivide = new QLabel(QStringLiteral("Separate &Entries with:"), fraClipBoard);
+    lblDivide = new QLabel(tr("Separate &Entries with:"), fraClipBoard);
     for (int i = 0; i < 2; ++i) {
         auto *box = new EditorBox(i == 0, services_, fraClipBoard);
         box->setFixedSize(330, 110);
@@ -368,16 +372,15 @@ void frmOpzioni::buildClipBoardPage()
         txtDivide[size_t(i)] = box;
     }
     lblDivide->setBuddy(txtDivide[0]);
-    lblMax = new QLabel(QStringLiteral("Max &Length (in Strokes; 0 = NO Limits):"), fraClipBoard);
+    lblMax = new QLabel(tr("Max &Length (in Strokes; 0 = NO Limits):"), fraClipBoard);
     txtMax = new QLineEdit(fraClipBoard);
     txtMax->setMaxLength(5);
     txtMax->setFixedWidth(60);
     txtMax->installEventFilter(this);
     lblMax->setBuddy(txtMax);
-    chkSuona = new QCheckBox(QStringLiteral("Soun&d When an Entry Is Added."), fraClipBoard);
-    chkClear = new QCheckBox(QStringLiteral("Clear ClipBoard History on Start&up."), fraClipBoard);
-    chkBottom = new QCheckBox(QStringLiteral("Add Ne&w Entries at the Bottom of the History."),
-                              fraClipBoard);
+    chkSuona = new QCheckBox(tr("Soun&d When an Entry Is Added."), fraClipBoard);
+    chkClear = new QCheckBox(tr("Clear ClipBoard History on Start&up."), fraClipBoard);
+    chkBottom = new QCheckBox(tr("Add Ne&w Entries at the Bottom of the History."), fraClipBoard);
 
     auto *g = new QGridLayout(fraClipBoard);
     g->addWidget(lblTab, 0, 0);
@@ -495,8 +498,8 @@ void frmOpzioni::fillCombos()
     filling_ = true;
     for (QComboBox *box : {cboACBTab, cboStart}) {
         box->clear();
-        box->addItem(box == cboACBTab ? QStringLiteral("       [Disabled]")
-                                      : QStringLiteral("       [The Latest Tab]"));
+        box->addItem(QStringLiteral("       ") +
+                     (box == cboACBTab ? tr("[Disabled]") : tr("[The Latest Tab]")));
         for (int i = 0; i < copy.count(); ++i)
             box->addItem(copy.entryText(i));
     }
@@ -615,7 +618,8 @@ void frmOpzioni::applyToSelection(const std::function<void(Sheet &)> &change)
 void frmOpzioni::cmdBackColour_Click()
 {
     if (const auto c =
-            pickers_.colour(Caption + QStringLiteral(" - BackColor"), rgbOf(shown_.BackColor))) {
+            pickers_.colour(tr("Qel - Customize Options of the Current NotePad - BackColor"),
+                            rgbOf(shown_.BackColor))) {
         applyToSelection([c](Sheet &s) { s.BackColor = *c; });
         Aggiorna();
     }
@@ -624,7 +628,8 @@ void frmOpzioni::cmdBackColour_Click()
 void frmOpzioni::cmdFontColor_Click()
 {
     if (const auto c =
-            pickers_.colour(Caption + QStringLiteral(" - FontColor"), rgbOf(shown_.FontColor))) {
+            pickers_.colour(tr("Qel - Customize Options of the Current NotePad - FontColor"),
+                            rgbOf(shown_.FontColor))) {
         applyToSelection([c](Sheet &s) { s.FontColor = *c; });
         Aggiorna();
     }
@@ -635,7 +640,8 @@ void frmOpzioni::cmdFont_Click()
     const FontEffects &e = shown_.Effects;
     const FontPick start{shown_.FontName, shown_.FontSize,        e.Bold, e.Italic, e.Strikethrough,
                          e.Underline,     rgbOf(shown_.FontColor)};
-    const auto f = pickers_.font(Caption + QStringLiteral(" - Font"), start);
+    const auto f =
+        pickers_.font(tr("Qel - Customize Options of the Current NotePad - Font"), start);
     if (!f)
         return;
     // The file keeps three decimals of a size.
@@ -659,7 +665,8 @@ void frmOpzioni::cmdTabsFont_Click()
     const FontPick start{
         WorkingTabsFont.name, WorkingTabsFont.size,   e.Bold, e.Italic, e.Strikethrough,
         e.Underline,          rgbOf(SystemWindowText)};
-    if (const auto f = pickers_.font(Caption + QStringLiteral(" - Tabs Font"), start)) {
+    if (const auto f = pickers_.font(
+            tr("Qel - Customize Options of the Current NotePad - Tabs Font"), start)) {
         WorkingTabsFont.name = f->name;
         WorkingTabsFont.size = std::round(std::clamp(f->size, 1.0, 256.0) * 1000) / 1000;
         WorkingTabsFont.effects = {f->bold, f->italic, f->strikeout, f->underline};
@@ -775,9 +782,8 @@ void frmOpzioni::cmdRemove_Click()
         return;
     const QString warning = copy.removeWarning(rows);
     if (!warning.isEmpty() &&
-        services_.dialogs->message(warning + CrLf + CrLf +
-                                       QStringLiteral("Do You Want to Continue?"),
-                                   QStringLiteral("Qel - Customize Options... - Remove Tab(s)"),
+        services_.dialogs->message(warning + CrLf + CrLf + tr("Do You Want to Continue?"),
+                                   tr("Qel - Customize Options... - Remove Tab(s)"),
                                    MsgIcon::Question, MsgButtons::YesNo, 1) != MsgAnswer::Yes)
         return;
     const int next = copy.remove(rows);
@@ -796,8 +802,7 @@ void frmOpzioni::cmdRename_Click()
         return;
     const std::optional<QString> caption =
         askTabCaption(services_, session_,
-                      QStringLiteral("Qel - Customize Options... - Rename the ") +
-                          OrdinalText(f + 1) + QStringLiteral(" Tab"),
+                      tr("Qel - Customize Options... - Rename the %1 Tab").arg(tabOrdinal(f + 1)),
                       copy.WorkingSheets[size_t(f)].Caption,
                       frameGeometry().topLeft() + QPoint(28, 122), [this] { lstTabs->setFocus(); });
     if (!caption || f >= copy.count())
@@ -839,7 +844,7 @@ void frmOpzioni::cmdOK_Click()
 {
     if (copy.count() == 0) {
         lstTabs->setFocus();
-        services_.dialogs->message(QStringLiteral("You MUST Add at Least One Tab."), WarningTitle,
+        services_.dialogs->message(tr("You MUST Add at Least One Tab."), WarningTitle,
                                    MsgIcon::Exclamation, MsgButtons::Ok, 0);
         return;
     }
@@ -920,12 +925,12 @@ void frmOpzioni::finish(bool accepted)
 
 void frmOpzioni::cmdDefault_Click()
 {
-    if (services_.dialogs->message(
-            QStringLiteral("Do You Want to Restore the Default Settings of Qel?"), WarningTitle,
-            MsgIcon::Stop, MsgButtons::YesNo, 1) != MsgAnswer::Yes)
+    if (services_.dialogs->message(tr("Do You Want to Restore the Default Settings of Qel?"),
+                                   WarningTitle, MsgIcon::Stop, MsgButtons::YesNo,
+                                   1) != MsgAnswer::Yes)
         return;
     finish(false);
-    main_.setCurtainCaption(QStringLiteral("Restoring Default Settings..."));
+    main_.setCurtainCaption(tr("Restoring Default Settings..."));
     main_.setProgressValue(0);
     main_.rollCurtainDown();
     ApplyDefaultSettings(session_, services_, false);

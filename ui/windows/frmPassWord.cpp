@@ -100,24 +100,23 @@ frmPassWord::frmPassWord(Session &session, Services &services, QWidget *parent)
     fraPassWord = new QGroupBox(this);
     fraPassWord->setObjectName(QStringLiteral("fraPassWord"));
     txtPassWord = makeBox(fraPassWord, "txtPassWord");
-    lblPassWord =
-        makeLabel(fraPassWord, "lblPassWord", QStringLiteral("Enter &PassWord:"), txtPassWord);
+    lblPassWord = makeLabel(fraPassWord, "lblPassWord", tr("Enter &PassWord:"), txtPassWord);
 
     fraNewPassWord = new QGroupBox(this);
     fraNewPassWord->setObjectName(QStringLiteral("fraNewPassWord"));
     txtNewPassWord = makeBox(fraNewPassWord, "txtNewPassWord");
-    lblNewPassWord = makeLabel(
-        fraNewPassWord, "lblNewPassWord",
-        QStringLiteral("Enter &NEW PassWord (Min 5 Strokes; Max 255 Strokes):"), txtNewPassWord);
+    lblNewPassWord =
+        makeLabel(fraNewPassWord, "lblNewPassWord",
+                  tr("Enter &NEW PassWord (Min 5 Strokes; Max 255 Strokes):"), txtNewPassWord);
     txtReNewPassWord = makeBox(fraNewPassWord, "txtReNewPassWord");
-    lblReNewPassWord = makeLabel(fraNewPassWord, "lblReNewPassWord",
-                                 QStringLiteral("&Re-Enter NEW PassWord:"), txtReNewPassWord);
+    lblReNewPassWord = makeLabel(fraNewPassWord, "lblReNewPassWord", tr("&Re-Enter NEW PassWord:"),
+                                 txtReNewPassWord);
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, &frmPassWord::cmdOK_Click);
@@ -142,7 +141,7 @@ int frmPassWord::pixelsY(int twips) const
 
 bool frmPassWord::requiredMode() const
 {
-    return windowTitle().left(40) == PassWordRequiredPrefix;
+    return windowTitle().startsWith(PassWordRequiredPrefix.text());
 }
 
 namespace {
@@ -195,13 +194,13 @@ void frmPassWord::showEvent(QShowEvent *event)
     layoutForMode();
     if (requiredMode()) {
         fraNewPassWord->hide();
-        lblPassWord->setText(QStringLiteral("Enter &PassWord:"));
+        lblPassWord->setText(tr("Enter &PassWord:"));
         lblPassWord->setEnabled(true);
         txtPassWord->setEnabled(true);
         txtPassWord->setFocus();
     } else {
         fraNewPassWord->show();
-        lblPassWord->setText(QStringLiteral("Enter OLD &PassWord:"));
+        lblPassWord->setText(tr("Enter OLD &PassWord:"));
         const bool hasPassWord = !session_.notepad.NotePadPassword.isEmpty();
         lblPassWord->setEnabled(hasPassWord);
         txtPassWord->setEnabled(hasPassWord);
@@ -266,7 +265,7 @@ void frmPassWord::cmdOK_Click()
     NotePad &np = session_.notepad;
     // Exact comparisons: upper and lower case differ.
     if (!required && txtPassWord->text() != np.NotePadPassword) {
-        warn(services_, QStringLiteral("The OLD PassWord is INCORRECT!"));
+        warn(services_, tr("The OLD PassWord is INCORRECT!"));
         txtPassWord->setFocus();
         return;
     }
@@ -276,7 +275,7 @@ void frmPassWord::cmdOK_Click()
     if (txtReNewPassWord->text() != fresh ||
         (!fresh.isEmpty() && fresh.size() < MinPassWordLength) ||
         !cp1252::unstorable(fresh).isEmpty()) {
-        warn(services_, QStringLiteral("The NEW PassWord is INCORRECT!"));
+        warn(services_, tr("The NEW PassWord is INCORRECT!"));
         txtNewPassWord->setFocus();
         return;
     }

@@ -8,6 +8,7 @@
 
 #include "platform/PasswordPrompt.h"
 
+#include "platform/LateText.h"
 #include <QDialog>
 
 #include <functional>
@@ -25,10 +26,12 @@ struct Services;
 struct Session;
 class MainWindowHost;
 
-inline const QString PassWordRequiredPrefix =
-    QStringLiteral("Qel - PassWord Required for the NotePad ");
-inline const QString SetPassWordCaption =
-    QStringLiteral("Qel - Set PassWord for the Current NotePad");
+// The start of the title the loader gives the window when it asks for a NotePad's password.
+inline constexpr LateText PassWordRequiredPrefix{
+    "Storage", QT_TRANSLATE_NOOP("Storage", "Qel - PassWord Required for the NotePad ")};
+inline constexpr LateText SetPassWordCaption{
+    "qel::frmPassWord",
+    QT_TRANSLATE_NOOP("qel::frmPassWord", "Qel - Set PassWord for the Current NotePad")};
 
 // frmPassWord: the password window.
 class frmPassWord : public QDialog, public PasswordPrompt {

@@ -54,7 +54,7 @@ frmPrint::frmPrint(MainView &main, Session &session, Services &services,
                                  Qt::MSWindowsFixedSizeDialogHint),
       main_(main), session_(session), services_(services), printer_(std::move(printer))
 {
-    setWindowTitle(QStringLiteral("Qel - Print the Contents of the Sheets"));
+    setWindowTitle(tr("Qel - Print the Contents of the Sheets"));
     setModal(true);
 
     buildPrinterBox();
@@ -69,11 +69,11 @@ frmPrint::frmPrint(MainView &main, Session &session, Services &services,
 // The printer's name, place and the reminder to check it.
 void frmPrint::buildPrinterBox()
 {
-    fraPrinter = new QGroupBox(QStringLiteral("Printer"), this);
+    fraPrinter = new QGroupBox(tr("Printer"), this);
     lblDeviceName = label(QString(), fraPrinter);
     lblPrinterPort = label(QString(), fraPrinter);
-    lblPrinterComment = label(QStringLiteral("Check the Default Printer to Be Properly Configured "
-                                             "(in the Desktop's Printer Settings) and Ready To Print."),
+    lblPrinterComment = label(tr("Check the Default Printer to Be Properly Configured "
+                                 "(in the Desktop's Printer Settings) and Ready To Print."),
                               fraPrinter);
     lblPrinterComment->setWordWrap(true);
     QFont bold = lblDeviceName->font();
@@ -83,12 +83,11 @@ void frmPrint::buildPrinterBox()
         p = picture(QStringLiteral(":/print/printer.png"), fraPrinter);
     auto *grid = new QGridLayout(fraPrinter);
     grid->addWidget(picPrinter[0], 0, 0, 3, 1, Qt::AlignTop);
-    grid->addWidget(label(QStringLiteral("Name:"), fraPrinter), 0, 1, Qt::AlignRight);
+    grid->addWidget(label(tr("Name:"), fraPrinter), 0, 1, Qt::AlignRight);
     grid->addWidget(lblDeviceName, 0, 2);
-    grid->addWidget(label(QStringLiteral("Where:"), fraPrinter), 1, 1, Qt::AlignRight);
+    grid->addWidget(label(tr("Where:"), fraPrinter), 1, 1, Qt::AlignRight);
     grid->addWidget(lblPrinterPort, 1, 2);
-    grid->addWidget(label(QStringLiteral("Comment:"), fraPrinter), 2, 1,
-                    Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(label(tr("Comment:"), fraPrinter), 2, 1, Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(lblPrinterComment, 2, 2);
     grid->addWidget(picPrinter[1], 0, 3, 3, 1, Qt::AlignTop);
     grid->setColumnStretch(2, 1);
@@ -97,16 +96,16 @@ void frmPrint::buildPrinterBox()
 // All, the current tab, the selection or the tabs typed, and one page a tab or not.
 void frmPrint::buildRangeBox()
 {
-    fraRange = new QGroupBox(QStringLiteral("Print Range"), this);
-    optRangeAll = new QRadioButton(QStringLiteral("&All."), fraRange);
-    optRangeCurrent = new QRadioButton(QStringLiteral("C&urrent Tab."), fraRange);
-    optRangeSelected = new QRadioButton(QStringLiteral("&Selected Text."), fraRange);
-    optRangeTabs = new QRadioButton(QStringLiteral("&Tabs*:"), fraRange);
+    fraRange = new QGroupBox(tr("Print Range"), this);
+    optRangeAll = new QRadioButton(tr("&All."), fraRange);
+    optRangeCurrent = new QRadioButton(tr("C&urrent Tab."), fraRange);
+    optRangeSelected = new QRadioButton(tr("&Selected Text."), fraRange);
+    optRangeTabs = new QRadioButton(tr("&Tabs*:"), fraRange);
     txtTabs = new QLineEdit(fraRange);
     txtTabs->setMaxLength(255);
     fraDivision = new QGroupBox(fraRange);
-    optContinuo = new QRadioButton(QStringLiteral("Cont&inuous."), fraDivision);
-    optDivide = new QRadioButton(QStringLiteral("&1 Page/Tab."), fraDivision);
+    optContinuo = new QRadioButton(tr("Cont&inuous."), fraDivision);
+    optDivide = new QRadioButton(tr("&1 Page/Tab."), fraDivision);
     optDivide->setChecked(true);
     auto *division = new QHBoxLayout(fraDivision);
     division->addWidget(optContinuo);
@@ -120,10 +119,10 @@ void frmPrint::buildRangeBox()
     range->addWidget(optRangeSelected);
     range->addLayout(tabs);
     range->setSpacing(4);
-    for (const char *note :
-         {"*: Type Tab Number or Its Caption or", "a Numerical Interval, Divided by a",
-          "Comma (e.g.: Memo, 4-7, 1, 9)."}) {
-        QLabel *l = label(QString::fromLatin1(note), fraRange);
+    for (const char *note : {QT_TR_NOOP("*: Type Tab Number or Its Caption or"),
+                             QT_TR_NOOP("a Numerical Interval, Divided by a"),
+                             QT_TR_NOOP("Comma (e.g.: Memo, 4-7, 1, 9).")}) {
+        QLabel *l = label(tr(note), fraRange);
         l->setIndent(8);
         range->addWidget(l);
     }
@@ -134,9 +133,9 @@ void frmPrint::buildRangeBox()
 // Portrait or landscape, with the picture of the one chosen.
 void frmPrint::buildOrientationBox()
 {
-    fraOrientazione = new QGroupBox(QStringLiteral("Orientation"), this);
-    optOrientationPortrait = new QRadioButton(QStringLiteral("&Portrait."), fraOrientazione);
-    optOrientationLandscape = new QRadioButton(QStringLiteral("&Landscape."), fraOrientazione);
+    fraOrientazione = new QGroupBox(tr("Orientation"), this);
+    optOrientationPortrait = new QRadioButton(tr("&Portrait."), fraOrientazione);
+    optOrientationLandscape = new QRadioButton(tr("&Landscape."), fraOrientazione);
     imgPortrait = picture(QStringLiteral(":/print/portrait.png"), fraOrientazione);
     imgLandscape = picture(QStringLiteral(":/print/landscape.png"), fraOrientazione);
     auto *grid = new QGridLayout(fraOrientazione);
@@ -151,8 +150,8 @@ void frmPrint::buildOrientationBox()
 // The number of copies and its up-down bar.
 void frmPrint::buildCopiesBox()
 {
-    fraCopie = new QGroupBox(QStringLiteral("Copies"), this);
-    QLabel *lblCopie = label(QStringLiteral("&Number of Copies:"), fraCopie);
+    fraCopie = new QGroupBox(tr("Copies"), this);
+    QLabel *lblCopie = label(tr("&Number of Copies:"), fraCopie);
     txtCopie = new QLineEdit(fraCopie);
     txtCopie->setReadOnly(true);
     txtCopie->setMaxLength(2);
@@ -179,9 +178,9 @@ void frmPrint::buildCopiesBox()
 // OK prints, Cancel closes.
 void frmPrint::buildButtons()
 {
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     for (QPushButton *b : {cmdOK, cmdCancel})
         b->setMinimumWidth(81);
     connect(cmdOK, &QPushButton::clicked, this, &frmPrint::cmdOK_Click);

@@ -60,7 +60,7 @@ frmSomma::frmSomma(const Session &session, QWidget *parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       session_(session)
 {
-    setWindowTitle(QStringLiteral("Qel - Summation Results"));
+    setWindowTitle(tr("Qel - Summation Results"));
     setModal(true);
 
     imgFumetto = new QLabel(this);
@@ -73,12 +73,12 @@ frmSomma::frmSomma(const Session &session, QWidget *parent)
     lblFound->setFont(bold);
     lblFound->setTextFormat(Qt::PlainText);
     lblFound->move(FoundLeft, FirstRowTop);
-    lblTrovati = new QLabel(QStringLiteral("Numbers Found."), this);
+    lblTrovati = new QLabel(tr("Numbers Found."), this);
     lblTrovati->setTextFormat(Qt::PlainText);
 
-    lblTotale = caption(QStringLiteral("Total:"), this, 0);
-    lblMedia = caption(QStringLiteral("Mean:"), this, 1);
-    lblVarianza = caption(QStringLiteral("Variance:"), this, 2);
+    lblTotale = caption(tr("Total:"), this, 0);
+    lblMedia = caption(tr("Mean:"), this, 1);
+    lblVarianza = caption(tr("Variance:"), this, 2);
 
     // The figures line up digit under digit only in a fixed-pitch face.
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -89,7 +89,7 @@ frmSomma::frmSomma(const Session &session, QWidget *parent)
     lblMean = figure(this, fixed, 1);
     lblVariance = figure(this, fixed, 2);
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
     cmdOK->resize(ButtonWidth, ButtonHeight);

@@ -7,6 +7,7 @@
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
 
+#include "platform/LateText.h"
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -30,7 +31,7 @@ namespace qel {
 
 namespace {
 
-const QString NoFile = QStringLiteral("The File Does NOT Exist!");
+const LateText NoFile{"Statistics", QT_TRANSLATE_NOOP("Statistics", "The File Does NOT Exist!")};
 
 QLabel *label(const QString &text, QWidget *parent)
 {
@@ -52,27 +53,27 @@ frmStat::frmStat(MainView &main, Session &session, Services &services)
                                  Qt::MSWindowsFixedSizeDialogHint),
       main_(main), session_(session), services_(services)
 {
-    setWindowTitle(QStringLiteral("Qel - Show Current NotePad Statistics"));
+    setWindowTitle(tr("Qel - Show Current NotePad Statistics"));
     setModal(true);
 
     imgQel = new QLabel(this);
     imgQel->setPixmap(QPixmap(QStringLiteral(":/icons/1.png")));
-    lblFN = label(QStringLiteral("FileName:"), this);
-    lblFP = label(QStringLiteral("Path:"), this);
-    lblSize = label(QStringLiteral("Size:"), this);
-    lblMod = label(QStringLiteral("Modified:"), this);
-    lblAttr = label(QStringLiteral("Attributes:"), this);
+    lblFN = label(tr("FileName:"), this);
+    lblFP = label(tr("Path:"), this);
+    lblSize = label(tr("Size:"), this);
+    lblMod = label(tr("Modified:"), this);
+    lblAttr = label(tr("Attributes:"), this);
     lblFileName = label(NoFile, this);
     lblPath = label(NoFile, this);
     lblLength = label(NoFile, this);
     lblModified = label(NoFile, this);
-    lblR = label(QStringLiteral("Read-only"), this);
-    lblH = label(QStringLiteral("Hidden"), this);
-    lblSheet = label(QStringLiteral("Sheet:"), this);
-    lblParagraph = label(QStringLiteral("Lines:"), this);
-    lblWords = label(QStringLiteral("Words:"), this);
-    lblCharacters = label(QStringLiteral("Characters:"), this);
-    lblStrokes = label(QStringLiteral("Strokes:"), this);
+    lblR = label(tr("Read-only"), this);
+    lblH = label(tr("Hidden"), this);
+    lblSheet = label(tr("Sheet:"), this);
+    lblParagraph = label(tr("Lines:"), this);
+    lblWords = label(tr("Words:"), this);
+    lblCharacters = label(tr("Characters:"), this);
+    lblStrokes = label(tr("Strokes:"), this);
 
     txtStat = new QPlainTextEdit(this);
     txtStat->setReadOnly(true);
@@ -91,9 +92,9 @@ frmStat::frmStat(MainView &main, Session &session, Services &services)
     txtStat->installEventFilter(this);
     txtStat->viewport()->installEventFilter(this);
 
-    cmdRefresh = new QPushButton(QStringLiteral("&Refresh"), this);
-    cmdCopy = new QPushButton(QStringLiteral("&Copy"), this);
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdRefresh = new QPushButton(tr("&Refresh"), this);
+    cmdCopy = new QPushButton(tr("&Copy"), this);
+    cmdOK = new QPushButton(tr("&OK"), this);
     cmdRefresh->setEnabled(false);
     cmdCopy->setEnabled(false);
     cmdOK->setDefault(true);

@@ -72,7 +72,7 @@ frmTrova::frmTrova(MainView &main, Session &session, Services &services, SearchS
       mainWindow_(main.widget()), session_(session), services_(services), search_(search)
 {
     setObjectName(QStringLiteral("frmTrova"));
-    setWindowTitle(QStringLiteral("Qel - Find & Replace a Text in the Sheets"));
+    setWindowTitle(tr("Qel - Find & Replace a Text in the Sheets"));
     setModal(false);
 
     txtTrova = new EditorBox(false, services_, this);
@@ -83,22 +83,22 @@ frmTrova::frmTrova(MainView &main, Session &session, Services &services, SearchS
         box->setMinimumWidth(300);
         box->installEventFilter(this);
     }
-    auto *lblTrova = new QLabel(QStringLiteral("Fi&nd What:"), this);
+    auto *lblTrova = new QLabel(tr("Fi&nd What:"), this);
     lblTrova->setBuddy(txtTrova);
-    auto *lblSostituisci = new QLabel(QStringLiteral("Re&place With:"), this);
+    auto *lblSostituisci = new QLabel(tr("Re&place With:"), this);
     lblSostituisci->setBuddy(txtSostituisci);
 
-    chkDifferenze = new QCheckBox(QStringLiteral("&Match Case."), this);
-    chkParola = new QCheckBox(QStringLiteral("Match &Whole Word."), this);
-    chkDirezione = new QCheckBox(QStringLiteral("Search &Backward."), this);
-    chkDove = new QCheckBox(QStringLiteral("&Search in All the Sheets."), this);
+    chkDifferenze = new QCheckBox(tr("&Match Case."), this);
+    chkParola = new QCheckBox(tr("Match &Whole Word."), this);
+    chkDirezione = new QCheckBox(tr("Search &Backward."), this);
+    chkDove = new QCheckBox(tr("&Search in All the Sheets."), this);
     chkDove->setChecked(true);
 
-    cmdTrova = new QPushButton(QStringLiteral("&Find Next"), this);
-    cmdCount = new QPushButton(QStringLiteral("C&ount All"), this);
-    cmdSostituisci = new QPushButton(QStringLiteral("&Replace"), this);
-    cmdTutto = new QPushButton(QStringLiteral("Replace &All"), this);
-    cmdAnnulla = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdTrova = new QPushButton(tr("&Find Next"), this);
+    cmdCount = new QPushButton(tr("C&ount All"), this);
+    cmdSostituisci = new QPushButton(tr("&Replace"), this);
+    cmdTutto = new QPushButton(tr("Replace &All"), this);
+    cmdAnnulla = new QPushButton(tr("&Cancel"), this);
     cmdTrova->setDefault(true);
     for (QPushButton *b : {cmdTrova, cmdCount, cmdSostituisci, cmdTutto})
         b->setEnabled(false);
