@@ -6,6 +6,7 @@
 #endif
 #include "app/Runtime.h"
 #include "app/Startup.h"
+#include "app/Translations.h"
 #include "platform/Desktop.h"
 #include "ui/main/MainView.h"
 
@@ -24,22 +25,31 @@ int main(int argc, char *argv[])
     // requests to a running program need none either.
     const qel::CommandLine cl = qel::parseArguments(arguments);
     switch (cl.action) {
-    case qel::CommandLine::Action::Help:
+    case qel::CommandLine::Action::Help: {
+        QCoreApplication core(argc, argv);
+        qel::installUserTranslations(core);
         std::fputs(qPrintable(qel::usageText()), stdout);
         return 0;
+    }
     case qel::CommandLine::Action::Version:
         std::fputs(qPrintable(qel::versionText()), stdout);
         return 0;
-    case qel::CommandLine::Action::Error:
-        std::fputs(qPrintable(QStringLiteral("Qel: ") + cl.error +
-                              QStringLiteral("\nTry \"Qel --help\" for more information.\n")),
+    case qel::CommandLine::Action::Error: {
+        // Told again in the user's language, now that it is loaded.
+        QCoreApplication core(argc, argv);
+        qel::installUserTranslations(core);
+        std::fputs(qPrintable(QStringLiteral("Qel: ") + qel::parseArguments(arguments).error +
+                              QCoreApplication::translate(
+                                  "CommandLine", "\nTry \"Qel --help\" for more information.\n")),
                    stderr);
         return 2;
+    }
     case qel::CommandLine::Action::Start:
         break;
     default: {
 #ifdef QEL_REMOTE
         QCoreApplication core(argc, argv);
+        qel::installUserTranslations(core);
         return qel::runRemoteRequest(cl);
 #else
         std::fputs("Qel: this Qel was built without the session bus that requests need.\n",
@@ -51,6 +61,7 @@ int main(int argc, char *argv[])
 
     qel::chooseQpaPlatformFromEnvironment(argc, argv);
     QApplication app(argc, argv);
+    qel::installUserTranslations(app);
     // Lets the desktop match the windows to the installed entry (its name and icon; the
     // application id on Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("qel"));

@@ -16,7 +16,11 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libbe
           libcanberra-dev libcanberra-pulse sound-theme-freedesktop pulseaudio pulseaudio-utils
           # Wayland sessions
           qt6-wayland wl-clipboard weston xwayland
-          # a locale with a decimal comma for the tests of the file's numbers (generated below)
+          # the translations: lupdate and lrelease, their CMake module, and Qt's own translations
+          # (the file, font and colour dialogs, the buttons) that the program loads beside its own
+          qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+          # a locale with a decimal comma for the tests of the file's numbers, and the Italian one
+          # the tests of the translation start the program in (generated below)
           locales)
 missing=()
 for p in "${packages[@]}"; do
@@ -31,7 +35,9 @@ if [ ${#missing[@]} -gt 0 ]; then
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 fi
-if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
-    echo "Generating the locale de_DE.UTF-8"
-    $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
-fi
+for l in de_DE it_IT; do
+    if ! locale -a 2>/dev/null | grep -qix "$l.utf-\\?8"; then
+        echo "Generating the locale $l.UTF-8"
+        $sudo localedef -i "$l" -f UTF-8 "$l.UTF-8"
+    fi
+done

@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""Checks the translations in translations/*.ts against the program's texts.
+
+Usage: translations_check.py LUPDATE SOURCES_LIST INCLUDE_DIR TS...
+
+A translation fails when lupdate finds a text of the sources that it does not hold yet (a new
+text left untranslated), when it holds a text no longer used, or when a message is unfinished,
+empty or breaks its source: other placeholders (%1, %2), another number of line breaks, a lost
+or added accelerator (&), or lost blanks at the ends (tool tips and columns are padded)."""
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+PLACEHOLDER = re.compile(r'%\d+')
+
+
+def accelerators(text):
+    return len(re.findall(r'&(?![&\s])', text.replace('&&', '')))
+
+
+def problems(ts):
+    found = []
+    for context in ET.parse(ts).getroot().iter('context'):
+        name = context.findtext('name')
+        for message in context.iter('message'):
+            source = message.findtext('source') or ''
+            translation = message.find('translation')
+            where = f'{ts.name}: {name}: "{source[:60]}"'
+            kind = translation.get('type') if translation is not None else 'missing'
+            text = translation.text or '' if translation is not None else ''
+            if kind in ('unfinished', 'missing', 'vanished', 'obsolete') or not text:
+                found.append(f'{where}: {kind or "empty"}')
+                continue
+            if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
+                found.append(f'{where}: placeholders differ')
+            if source.count('\n') != text.count('\n'):
+                found.append(f'{where}: line breaks differ')
+            if accelerators(source) != accelerators(text):
+                found.append(f'{where}: accelerator differs')
+            lead = len(source) - len(source.lstrip(' '))
+            trail = len(source) - len(source.rstrip(' '))
+            if (lead and not text.startswith(' ' * lead)) or (trail and not text.endswith(' ' * trail)):
+                found.append(f'{where}: blanks at the ends differ')
+    return found
+
+
+def main():
+    lupdate, sources, include = sys.argv[1:4]
+    found = []
+    with tempfile.TemporaryDirectory() as tmp:
+        for name in sys.argv[4:]:
+            ts = Path(name)
+            found += problems(ts)
+            # What lupdate would make of the file now: new texts come in unfinished, unused
+            # ones go.
+            fresh = Path(tmp) / ts.name
+            shutil.copy(ts, fresh)
+            subprocess.run([lupdate, '-silent', '-locations', 'none', '-no-obsolete',
+                            '-source-language', 'en', '-I', include, '@' + sources,
+                            '-ts', str(fresh)], check=True)
+            before = {m for m in ET.parse(ts).getroot().iter('message')}
+            if len(list(ET.parse(fresh).getroot().iter('message'))) != len(before):
+                found.append(f'{ts.name}: not current with the sources (build the target '
+                             f'qel_lupdate and translate what it adds)')
+            found += [p for p in problems(fresh) if 'unfinished' in p]
+    for p in sorted(set(found)):
+        print(p)
+    print(f'{len(set(found))} problem(s)')
+    return 1 if found else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
