@@ -1005,6 +1005,54 @@ def sheet_keys_go_round_the_sheets_in_both_boxes(c):
     q.quit(main)
 
 
+ITALIAN = {"LANGUAGE": "it", "LANG": "it_IT.UTF-8", "LC_ALL": "it_IT.UTF-8"}
+
+
+@case
+def an_italian_user_gets_qel_and_its_dialogs_in_italian(c):
+    # The user's language as the desktop gives it; each window is kept as a screenshot in the
+    # case's folder (<build-dir>/e2e/<case>/) to look at.
+    home = c.home()
+    q = c.start(home, env=ITALIAN)
+    welcome = q.window(r"^Benvenuto in Qel!$")
+    c.desk.activate(welcome)
+    c.desk.key("Return")
+    main = q.main_window()
+    c.desk.activate(main)
+    c.desk.type("Latte, pane e uova")  # Find needs a text to look in
+    c.desk.screenshot(os.path.join(c.dir, "main.png"))
+    shown = [(r"alt+o", r"^Qel - Personalizza le opzioni del NotePad corrente$", "options"),
+             (r"ctrl+f", r"^Qel - Trova e sostituisci un testo nei fogli$", "find")]
+    for keys, caption, name in shown:
+        c.desk.activate(main)
+        c.desk.key(keys)  # the toolbar's "&Opzioni...", the menu's Find
+        w = q.window(caption)
+        c.desk.activate(w)
+        time.sleep(0.3)
+        c.desk.screenshot(os.path.join(c.dir, name + ".png"))
+        c.desk.key("Escape")
+        q.wait_hidden(w)
+    c.desk.activate(main)
+    c.desk.key("ctrl+a")
+    alarm = q.window(r"^Qel - Impostazioni di allarmi e pianificazione$")
+    c.desk.activate(alarm)
+    c.desk.key("alt+g")  # "Ag&giungi": an alarm, whose fields open
+    time.sleep(0.3)
+    c.desk.screenshot(os.path.join(c.dir, "alarm.png"))
+    # The toolkit's own file dialog, titled by Qel and labelled by Qt in Italian.
+    c.desk.key("alt+s")  # "&Sfoglia..."
+    browse = q.window(r"^Qel - Impostazioni di allarmi e pianificazione - Sfoglia$")
+    c.desk.activate(browse)
+    time.sleep(0.5)
+    c.desk.screenshot(os.path.join(c.dir, "file-dialog.png"))
+    c.desk.key("Escape")
+    q.wait_hidden(browse)
+    c.desk.activate(alarm)
+    c.desk.key("Escape")
+    q.wait_hidden(alarm)
+    q.quit(main, question=r"^Qel: attenzione!$")
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--program", required=True)

@@ -360,11 +360,11 @@ class Qel:
         self.desk.click(main, 17 + 30 * (number - 1), 40)
         self.desk.click(main, 250, 150)
 
-    def quit(self, main):
+    def quit(self, main, question=r"^Qel Warning!$"):
         """Ctrl+Q and OK to the question; waits until the program has ended, and well."""
         self.desk.activate(main)
         self.desk.key("ctrl+q")
-        self.desk.activate(self.window(r"^Qel Warning!$"))
+        self.desk.activate(self.window(question))
         self.desk.key("shift+Tab", "space")  # Cancel is the default button
         code = self.wait_exit()
         if code != 0:
