@@ -14,6 +14,9 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/ReadMe.txt ${CMAKE_SOURCE_DIR}/resou
 # Debian wants the terms beside every package's documentation, under the package's own name.
 install(FILES ${CMAKE_SOURCE_DIR}/resources/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/qel)
 
+# The translations need nothing here: they are compiled into the program (app/CMakeLists.txt).
+# Qt's own come with the system's Qt (qt6-translations-l10n, recommended below).
+
 # The manual page (compressed, as Debian keeps them; "man Qel" finds it through a link page), the
 # bash completion under the command's name, and the session bus interface's description.
 install(FILES ${QEL_MANPAGE_INSTALLED} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
@@ -69,9 +72,11 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 history into a sheet, rings alarms and starts programs on a schedule, and offers text\n\
 tools: sorting, justifying, column sums, find and replace, statistics and printing.")
 # The libraries the binary links come from dpkg-shlibdeps. What it only loads or starts is
-# recommended: Qt's Wayland plugin, wl-paste for the clipboard history on native Wayland, and
-# libcanberra with its sound server output and the sound theme for the alarm and beep sounds.
+# recommended: Qt's Wayland plugin, wl-paste for the clipboard history on native Wayland,
+# libcanberra with its sound server output and the sound theme for the alarm and beep sounds, and
+# Qt's translations for its dialogs in the user's language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-wayland, wl-clipboard, libcanberra0, libcanberra-pulse, sound-theme-freedesktop")
+    "qt6-wayland, wl-clipboard, libcanberra0, libcanberra-pulse, sound-theme-freedesktop, \
+qt6-translations-l10n")
 include(CPack)
