@@ -1605,7 +1605,7 @@ non è testo UTF-8 valido, quindi il nome del suo NotePad NON si può leggere.</
     </message>
     <message>
         <source>&amp;Day:</source>
-        <translation>Gi&amp;orno:</translation>
+        <translation>Gior&amp;no:</translation>
     </message>
     <message>
         <source>T&amp;ime:</source>
@@ -1828,7 +1828,7 @@ non è testo UTF-8 valido, quindi il nome del suo NotePad NON si può leggere.</
     </message>
     <message>
         <source>&amp;Add a Tab</source>
-        <translation>&amp;Aggiungi scheda</translation>
+        <translation>A&amp;ggiungi scheda</translation>
     </message>
     <message>
         <source> Add a Tab to the List </source>
@@ -1880,7 +1880,7 @@ non è testo UTF-8 valido, quindi il nome del suo NotePad NON si può leggere.</
     </message>
     <message>
         <source>&amp;NotePad Properties</source>
-        <translation>Pr&amp;oprietà del NotePad</translation>
+        <translation>Propriet&amp;à del NotePad</translation>
     </message>
     <message>
         <source>ClipBoard &amp;History</source>
@@ -2122,7 +2122,7 @@ non è testo UTF-8 valido, quindi il nome del suo NotePad NON si può leggere.</
     </message>
     <message>
         <source>C&amp;urrent Tab.</source>
-        <translation>Scheda c&amp;orrente.</translation>
+        <translation>Scheda corr&amp;ente.</translation>
     </message>
     <message>
         <source>&amp;Selected Text.</source>

@@ -87,6 +87,8 @@ class Desktop:
                         XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                         XDG_CACHE_HOME=os.path.join(home, ".cache"))
         self.env.setdefault("LANG", "C.UTF-8")
+        # The cases read the program's English texts, whatever language the runner's user has.
+        self.env["LANGUAGE"] = "en"
         # The program ends with its windows still alive, which a sanitizer build would call leaks.
         self.env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
 
