@@ -416,7 +416,7 @@ Prova &quot;Qel --help&quot; per maggiori informazioni.
 NotePads Are Opened Only from the Directory %2, by Name, without a Path.</source>
         <translation>Qel NON può aprire il NotePad %1:<byte value="xd"/>
 <byte value="xd"/>
-i NotePad si aprono solo dalla cartella %2, per nome, senza percorso.</translation>
+I NotePad si aprono solo dalla cartella %2, per nome, senza percorso.</translation>
     </message>
     <message>
         <source>This Seems to Be the First Time You Run Qel v%1.<byte value="xd"/>
@@ -1494,7 +1494,7 @@ Questo avvio di Qel termina.</translation>
 It Is Not Valid UTF-8 Text, So Its NotePad Name Can NOT Be Read.</source>
         <translation>Qel NON può eseguire la riga di comando di un avvio successivo:<byte value="xd"/>
 <byte value="xd"/>
-non è testo UTF-8 valido, quindi il nome del suo NotePad NON si può leggere.</translation>
+Non è testo UTF-8 valido, quindi il nome del suo NotePad NON si può leggere.</translation>
     </message>
 </context>
 <context>
@@ -2616,7 +2616,7 @@ Qel ne mostrerà nella barra degli strumenti solo i primi 8.</translation>
     </message>
     <message>
         <source>Numbers Found.</source>
-        <translation>Numeri trovati.</translation>
+        <translation>numeri trovati.</translation>
     </message>
     <message>
         <source>Total:</source>
