@@ -95,15 +95,16 @@ void BM_SortLinesUnicode(benchmark::State &state)
     const auto script = [](const QString &w, char32_t base) {
         QString out;
         for (QChar c : w)
-            out += QString::fromUcs4(std::array<char32_t, 1>{base + (c.unicode() - u'a')}.data(), 1);
+            out +=
+                QString::fromUcs4(std::array<char32_t, 1>{base + (c.unicode() - u'a')}.data(), 1);
         return out;
     };
     QString text;
     for (int i = 0; i < MaxSortLines; ++i) {
         QString word = randomCase(vocabulary()[rng() % 100], rng);
         switch (i % 16) {
-        case 3: word = script(word.toLower(), 0x430); break;   // Cyrillic small letters
-        case 7: word = script(word.toLower(), 0x391); break;   // Greek capitals and beyond
+        case 3: word = script(word.toLower(), 0x430); break;    // Cyrillic small letters
+        case 7: word = script(word.toLower(), 0x391); break;    // Greek capitals and beyond
         case 11: word = script(word.toLower(), 0x10428); break; // Deseret small letters
         default: break;
         }

@@ -32,7 +32,8 @@ bool isPair(char16_t first, char16_t second, bool backwards)
 
 char32_t pairValue(char16_t first, char16_t second, bool backwards)
 {
-    return backwards ? QChar::surrogateToUcs4(second, first) : QChar::surrogateToUcs4(first, second);
+    return backwards ? QChar::surrogateToUcs4(second, first)
+                     : QChar::surrogateToUcs4(first, second);
 }
 
 // The character just before the end of left (a space when there is none) and the one at the start
@@ -43,7 +44,8 @@ char32_t lastCharacter(QStringView left, FileForm form, bool backwards)
     const qsizetype n = left.size();
     if (n == 0)
         return U' ';
-    if (form == FileForm::Unicode && n >= 2 && isPair(left[n - 2].unicode(), left[n - 1].unicode(), backwards))
+    if (form == FileForm::Unicode && n >= 2 &&
+        isPair(left[n - 2].unicode(), left[n - 1].unicode(), backwards))
         return pairValue(left[n - 2].unicode(), left[n - 1].unicode(), backwards);
     return left[n - 1].unicode();
 }
@@ -52,7 +54,8 @@ char32_t firstCharacter(QStringView right, FileForm form, bool backwards)
 {
     if (right.isEmpty())
         return U' ';
-    if (form == FileForm::Unicode && right.size() >= 2 && isPair(right[0].unicode(), right[1].unicode(), backwards))
+    if (form == FileForm::Unicode && right.size() >= 2 &&
+        isPair(right[0].unicode(), right[1].unicode(), backwards))
         return pairValue(right[0].unicode(), right[1].unicode(), backwards);
     return right[0].unicode();
 }

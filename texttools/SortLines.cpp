@@ -119,8 +119,7 @@ std::vector<int> selectionProcedureOrder(std::vector<int> rank)
 } // namespace
 
 std::optional<TextChange> SortLines(Services &services, QStringView text, int selStart,
-                                    int selLength, bool ascending, bool sortCases,
-                                    FileForm form)
+                                    int selLength, bool ascending, bool sortCases, FileForm form)
 {
     const Selection sel = clampSelection(text, selStart, selLength);
     const bool appended = !endsWithCrLf(text);

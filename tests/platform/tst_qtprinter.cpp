@@ -277,10 +277,11 @@ private slots:
         // The system's fonts that have the first character beyond ASCII, by their PostScript
         // names, as the PDF names the fonts it holds.
         const QList<uint> codes = line.toUcs4();
-        const uint wanted = *std::find_if(codes.begin(), codes.end(), [](uint c) { return c > 127; });
+        const uint wanted =
+            *std::find_if(codes.begin(), codes.end(), [](uint c) { return c > 127; });
         const QStringList having =
-            pdf::run(QStringLiteral("fc-list"),
-                     {QStringLiteral(":charset=%1").arg(wanted, 0, 16), QStringLiteral("postscriptname")})
+            pdf::run(QStringLiteral("fc-list"), {QStringLiteral(":charset=%1").arg(wanted, 0, 16),
+                                                 QStringLiteral("postscriptname")})
                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                 .replaceInStrings(QStringLiteral(":postscriptname="), QString());
         if (having.isEmpty())
@@ -289,7 +290,8 @@ private slots:
         np.Form = FileForm::Unicode;
         np.Sheets[0].Caption = line;
         np.Sheets[0].Text = line;
-        for (const QString &font : {QStringLiteral("Courier New"), QStringLiteral("Times New Roman")}) {
+        for (const QString &font :
+             {QStringLiteral("Courier New"), QStringLiteral("Times New Roman")}) {
             np.TabsFontName = np.Sheets[0].FontName = font;
             QCOMPARE(print(np, PrintJob(), file()), PrintOutcome::Printed);
             const QStringList fonts = pdf::embeddedFonts(file());

@@ -156,26 +156,25 @@ private slots:
         // ᾀ takes its simple capital ᾈ, though its full upper case is two letters.
         QTest::newRow("iota subscript")
             << crlf("\u1F80b|\u1F88a|") << crlf("\u1F88a|\u1F80b|") << crlf("\u1F80b|\u1F88a|");
-        QTest::newRow("Cyrillic") << crlf("\u044F|\u0411|\u0430|")
-                                  << crlf("\u0430|\u0411|\u044F|") << crlf("\u0411|\u0430|\u044F|");
-        QTest::newRow("Armenian") << crlf("\u0563|\u0532|\u0561|")
-                                  << crlf("\u0561|\u0532|\u0563|") << crlf("\u0532|\u0561|\u0563|");
+        QTest::newRow("Cyrillic") << crlf("\u044F|\u0411|\u0430|") << crlf("\u0430|\u0411|\u044F|")
+                                  << crlf("\u0411|\u0430|\u044F|");
+        QTest::newRow("Armenian") << crlf("\u0563|\u0532|\u0561|") << crlf("\u0561|\u0532|\u0563|")
+                                  << crlf("\u0532|\u0561|\u0563|");
         // Mkhedruli letters compare as their Mtavruli capitals (ბ as Ბ, 1C91).
-        QTest::newRow("Georgian")
-            << crlf("\u10D1|\u1C90|") << crlf("\u1C90|\u10D1|") << crlf("\u10D1|\u1C90|");
+        QTest::newRow("Georgian") << crlf("\u10D1|\u1C90|") << crlf("\u1C90|\u10D1|")
+                                  << crlf("\u10D1|\u1C90|");
         // 𐐩 compares as 𐐁: before 𐐁𐐀; as units, low half DC29 after DC01. Fullwidth Ａ (FF21)
         // comes after every surrogate pair, as UTF-16 code units order it.
-        QTest::newRow("Deseret")
-            << crlf("\uFF21|\U00010429|\U00010401\U00010400|")
-            << crlf("\U00010429|\U00010401\U00010400|\uFF21|")
-            << crlf("\U00010401\U00010400|\U00010429|\uFF21|");
+        QTest::newRow("Deseret") << crlf("\uFF21|\U00010429|\U00010401\U00010400|")
+                                 << crlf("\U00010429|\U00010401\U00010400|\uFF21|")
+                                 << crlf("\U00010401\U00010400|\U00010429|\uFF21|");
         // ı compares as I; İ, a capital, as itself.
-        QTest::newRow("Turkish i") << crlf("\u0131|\u0130|J|") << crlf("\u0131|J|\u0130|")
-                                   << crlf("J|\u0130|\u0131|");
+        QTest::newRow("Turkish i")
+            << crlf("\u0131|\u0130|J|") << crlf("\u0131|J|\u0130|") << crlf("J|\u0130|\u0131|");
         // No full mapping: ß and ﬁ stay themselves, after every Latin capital.
-        QTest::newRow("sharp s and ligature") << crlf("\uFB01x|\u00DF|SS|FIX|")
-                                              << crlf("FIX|SS|\u00DF|\uFB01x|")
-                                              << crlf("FIX|SS|\u00DF|\uFB01x|");
+        QTest::newRow("sharp s and ligature")
+            << crlf("\uFB01x|\u00DF|SS|FIX|") << crlf("FIX|SS|\u00DF|\uFB01x|")
+            << crlf("FIX|SS|\u00DF|\uFB01x|");
         // µ's capital is Greek Μ (39C) in Unicode and nothing in the code page.
         QTest::newRow("micro sign")
             << crlf("\u00B5|\u00E0|") << crlf("\u00E0|\u00B5|") << crlf("\u00B5|\u00E0|");

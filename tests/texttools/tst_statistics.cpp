@@ -78,8 +78,8 @@ private slots:
         QTest::newRow("Deseret and CJK lines")
             << "\U00010400\U00010428\r\n\u65E5\u672C \u8A9E" << 2 << 3 << 5 << 7 << 1;
         // A surrogate half alone is one character, in either order.
-        QTest::newRow("lone halves") << QString(QChar(0xDC00)) + QChar(0xD800) + "x" << 1 << 1 << 3
-                                     << 3 << 0;
+        QTest::newRow("lone halves")
+            << QString(QChar(0xDC00)) + QChar(0xD800) + "x" << 1 << 1 << 3 << 3 << 0;
         QTest::newRow("pair split by a line break")
             << QString(QChar(0xD83D)) + "\r\n" + QChar(0xDE00) << 2 << 2 << 2 << 2 << 0;
     }
@@ -226,10 +226,9 @@ private slots:
         QCOMPARE(facts.hidden, hidden);
         const Statistics st = buildStatistics(NotePad(), facts);
         QCOMPARE(st.attributes, (std::array<bool, 2>{readOnly, hidden}));
-        const QString line = QStringLiteral("Attributes:") +
-                             (readOnly ? QStringLiteral(" Read-only") : QString()) +
-                             (hidden ? QStringLiteral(" Hidden") : QString()) +
-                             QStringLiteral("\r\n");
+        const QString line =
+            QStringLiteral("Attributes:") + (readOnly ? QStringLiteral(" Read-only") : QString()) +
+            (hidden ? QStringLiteral(" Hidden") : QString()) + QStringLiteral("\r\n");
         QVERIFY2(st.report.contains(u"\r\n"_qs + line), qPrintable(st.report));
     }
 

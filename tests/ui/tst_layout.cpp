@@ -241,8 +241,10 @@ private slots:
                                       << "σοφός λόγοσ"
                                       << "Σοφός Λόγοσ";
         // ᾳ's full upper case is two letters (ΑΙ), its simple one ᾼ.
-        QTest::newRow("iota subscript")
-            << "\u1FB3 \u1F80" << "\u1FBC \u1F88" << "\u1FB3 \u1F80" << "\u1FBC \u1F88";
+        QTest::newRow("iota subscript") << "\u1FB3 \u1F80"
+                                        << "\u1FBC \u1F88"
+                                        << "\u1FB3 \u1F80"
+                                        << "\u1FBC \u1F88";
         // և (ech yiwn) has only a two-letter capital: it stays.
         QTest::newRow("Armenian") << "\u0562\u0561\u0580\u0565\u0582 \u0587"
                                   << "\u0532\u0531\u0550\u0535\u0552 \u0587"
@@ -253,11 +255,10 @@ private slots:
                                   << "\u1C92\u1C90\u1C9B\u1C90"
                                   << "\u10D2\u10D0\u10DB\u10D0"
                                   << "\u10D2\u10D0\u10DB\u10D0";
-        QTest::newRow("Deseret")
-            << "\U00010438\U0001042F\U0001044A\U0001042C \U00010414\U0001040A"
-            << "\U00010410\U00010407\U00010422\U00010404 \U00010414\U0001040A"
-            << "\U00010438\U0001042F\U0001044A\U0001042C \U0001043C\U00010432"
-            << "\U00010410\U0001042F\U0001044A\U0001042C \U00010414\U00010432";
+        QTest::newRow("Deseret") << "\U00010438\U0001042F\U0001044A\U0001042C \U00010414\U0001040A"
+                                 << "\U00010410\U00010407\U00010422\U00010404 \U00010414\U0001040A"
+                                 << "\U00010438\U0001042F\U0001044A\U0001042C \U0001043C\U00010432"
+                                 << "\U00010410\U0001042F\U0001044A\U0001042C \U00010414\U00010432";
         QTest::newRow("sharp s and ligature") << "stra\u00DFe \uFB01x"
                                               << "STRA\u00DFE \uFB01X"
                                               << "stra\u00DFe \uFB01x"
