@@ -32,7 +32,7 @@ TextCounts countText(QStringView text, FileForm form)
     if (form == FileForm::Unicode) {
         const char16_t *u = text.utf16();
         for (qsizetype i = 1; i < text.size(); ++i)
-            secondHalves += QChar::isLowSurrogate(u[i]) & QChar::isHighSurrogate(u[i - 1]);
+            secondHalves += QChar::isLowSurrogate(u[i]) && QChar::isHighSurrogate(u[i - 1]);
     }
     // Without branches: the counts of a maximal NotePad are read on every refresh.
     qint32 lines = 0, words = 0, characters = 0, spaces = 0;
