@@ -15,11 +15,39 @@ import tempfile
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
-PLACEHOLDER = re.compile(r'%\d+')
+PLACEHOLDER = re.compile(r'%(?:\d+|n)')
 
 
 def accelerators(text):
     return len(re.findall(r'&(?![&\s])', text.replace('&&', '')))
+
+
+def text_of(element):
+    """An element's text, with the characters lupdate writes as <byte value="xd"/> put back."""
+    if element is None:
+        return ''
+    text = element.text or ''
+    for child in element:
+        if child.tag == 'byte':
+            value = child.get('value')
+            text += chr(int(value[1:], 16) if value.startswith('x') else int(value))
+        text += child.tail or ''
+    return text
+
+
+def differences(source, text):
+    found = []
+    if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
+        found.append('placeholders differ')
+    if source.count('\n') != text.count('\n'):
+        found.append('line breaks differ')
+    if accelerators(source) != accelerators(text):
+        found.append('accelerator differs')
+    lead = len(source) - len(source.lstrip(' '))
+    trail = len(source) - len(source.rstrip(' '))
+    if (lead and not text.startswith(' ' * lead)) or (trail and not text.endswith(' ' * trail)):
+        found.append('blanks at the ends differ')
+    return found
 
 
 def problems(ts):
@@ -27,24 +55,19 @@ def problems(ts):
     for context in ET.parse(ts).getroot().iter('context'):
         name = context.findtext('name')
         for message in context.iter('message'):
-            source = message.findtext('source') or ''
+            source = text_of(message.find('source'))
             translation = message.find('translation')
             where = f'{ts.name}: {name}: "{source[:60]}"'
             kind = translation.get('type') if translation is not None else 'missing'
-            text = translation.text or '' if translation is not None else ''
-            if kind in ('unfinished', 'missing', 'vanished', 'obsolete') or not text:
+            # A text with a count (%n) has one translation per plural form of the language.
+            forms = ([text_of(f) for f in translation.iter('numerusform')]
+                     if message.get('numerus') == 'yes' and translation is not None
+                     else [text_of(translation)])
+            if kind in ('unfinished', 'missing', 'vanished', 'obsolete') or not all(forms):
                 found.append(f'{where}: {kind or "empty"}')
                 continue
-            if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
-                found.append(f'{where}: placeholders differ')
-            if source.count('\n') != text.count('\n'):
-                found.append(f'{where}: line breaks differ')
-            if accelerators(source) != accelerators(text):
-                found.append(f'{where}: accelerator differs')
-            lead = len(source) - len(source.lstrip(' '))
-            trail = len(source) - len(source.rstrip(' '))
-            if (lead and not text.startswith(' ' * lead)) or (trail and not text.endswith(' ' * trail)):
-                found.append(f'{where}: blanks at the ends differ')
+            for text in forms:
+                found += [f'{where}: {p}' for p in differences(source, text)]
     return found
 
 
