@@ -1,5 +1,6 @@
 // The program in the user's language: which language the start installs, and the main window,
 // the named texts and the toolkit's own texts with the real Italian translation loaded.
+#include "app/CommandLine.h"
 #include "app/Translations.h"
 #include "platform/Dialogs.h"
 #include "tests/ui/MainWindowFixture.h"
@@ -92,6 +93,18 @@ private slots:
         for (qsizetype i = 1; i < english.size(); ++i)
             QCOMPARE(italian[i - 1] == u' ' && italian[i] != u' ',
                      english[i - 1] == u' ' && english[i] != u' ');
+    }
+
+    // --help in Italian still fits a terminal of 80 columns, and names every option.
+    void helpInItalianFitsTheTerminal()
+    {
+        installTranslations(*qApp, {QStringLiteral("it")});
+        const QString help = usageText();
+        QVERIFY(help.startsWith(QStringLiteral("Uso: Qel ")));
+        for (const QString &line : help.split(QLatin1Char('\n')))
+            QVERIFY2(line.size() <= 79, qPrintable(line));
+        for (const OptionInfo &o : programOptions())
+            QVERIFY2(help.contains(QStringLiteral("--") + o.name), qPrintable(o.name));
     }
 
     // The file, font and colour dialogs and the message boxes' buttons are the toolkit's.
