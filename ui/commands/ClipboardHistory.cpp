@@ -4,7 +4,11 @@
 #include "ui/main/MainView.h"
 
 #include "platform/Services.h"
+#include "notepad/Session.h"
 #include "scheduler/ClipboardCapture.h"
+#include "scheduler/FileFormChoice.h"
+
+#include <utility>
 
 namespace qel {
 
@@ -68,6 +72,17 @@ CaptureResult captureClipboardInto(MainView &main, Session &session, ClipboardCa
 {
     MainClipboardView view(main, session);
     return capture.run(view);
+}
+
+void noteClipboardLeftOut(Session &session, Services &services)
+{
+    const QString chars = std::exchange(session.ClipboardLeftOut, {});
+    if (chars.isEmpty() || !formQuestionDue(session) ||
+        session.ClipboardLeftOutFile.compare(session.CurrentNotePadFile, Qt::CaseInsensitive) != 0)
+        return;
+    FileForm form = session.notepad.Form;
+    if (askForUnicode(form, session, services, chars, clipboardUnicodeQuestion(chars)))
+        switchToUnicode(session);
 }
 
 bool noteFocusOnlyClipboard(const NotePad &np, Services &sv, bool alreadySaid)

@@ -12,6 +12,7 @@
 #include "platform/Services.h"
 #include "ui/main/AlwaysOnTop.h"
 #include "ui/main/EditorCommands.h"
+#include "ui/commands/ClipboardHistory.h"
 
 #include <QApplication>
 #include <QAction>
@@ -145,6 +146,7 @@ void frmQel::buildTabsAndBoxes()
         box->setFont(fontOf(QStringLiteral("Courier New"), 9, {}));
         box->hide();
         txtQel[i] = box;
+        box->setNotePad(&session_);
         connect(box, &QPlainTextEdit::textChanged, this, [this, box] {
             if (box == currentBox() && !switching_)
                 onEditorChange();
@@ -876,6 +878,11 @@ void frmQel::Activate()
     currentBox()->setFocus();
     firstActivationDone_ = true;
     emit activated();
+    if (!session_.ClipboardLeftOut.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            if (!isBusy())
+                noteClipboardLeftOut(session_, services_);
+        });
 }
 
 void frmQel::changeEvent(QEvent *e)
