@@ -245,6 +245,10 @@ bool EditorBox::questionDue(const QString &text) const
 
 void EditorBox::later(std::function<void()> fn)
 {
+    if (!session_) {
+        fn();
+        return;
+    }
     QMetaObject::invokeMethod(
         this,
         [this, fn = std::move(fn)]() mutable {
@@ -416,19 +420,24 @@ void EditorBox::keyPressEvent(QKeyEvent *e)
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     const bool plainKey =
         !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && !isReadOnly();
-    if (plainKey && !e->text().isEmpty() && !holdsAny() &&
-        !cp1252::unstorable(e->text()).isEmpty()) {
+    const QString typed = enter ? QStringLiteral("\n") : e->text();
+    const bool beyond = !enter && !typed.isEmpty() && !holdsAny() &&
+                        !cp1252::unstorable(typed).isEmpty();
+    // Keys that come while an earlier one waits for the question wait too, in their order.
+    if (plainKey && ((beyond && questionDue(typed)) ||
+                     (deferred_ > 0 && (enter || startsPrintable(typed))))) {
         e->accept();
-        const QString typed = e->text();
-        if (questionDue(typed)) {
-            // Asked once the key has been handled; the answer decides what goes in at the caret.
-            later([this, typed] {
-                askForm(typed);
-                insertTyped(typed);
-                emit userInput();
-            });
-            return;
-        }
+        ++deferred_;
+        later([this, typed] {
+            --deferred_;
+            askForm(typed);
+            insertTyped(typed);
+            emit userInput();
+        });
+        return;
+    }
+    if (plainKey && beyond) {
+        e->accept();
         insertTyped(typed);
         emit userInput();
         return;
@@ -460,8 +469,13 @@ void EditorBox::keyPressEvent(QKeyEvent *e)
 
 void EditorBox::insertTyped(const QString &typed)
 {
-    const QString kept = printablePart(storable(typed));
-    if (!kept.isEmpty() && int(kept.size()) <= room()) {
+    const bool lineBreak = typed == u"\n";
+    const QString kept = lineBreak ? typed : printablePart(storable(typed));
+    if (lineBreak && room() < 2) {
+        beep(services_);
+        return;
+    }
+    if (!kept.isEmpty() && (lineBreak || int(kept.size()) <= room())) {
         QTextCursor c = textCursor();
         c.insertText(kept);
         setTextCursor(c);

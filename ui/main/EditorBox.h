@@ -99,6 +99,7 @@ private:
     QString leftOutChars_;
     int leftOutCut_ = 0;
     bool noticePending_ = false;
+    int deferred_ = 0; // typed input waiting for the question of the form
 
     Services &services_;
     SessionState *session_ = nullptr;
