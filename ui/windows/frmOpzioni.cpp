@@ -267,7 +267,7 @@ void frmOpzioni::buildProgramPage()
     auto *fraForm = new QWidget(fraProgram);
     lblForm = new QLabel(tr("The NotePad File:"), fraForm);
     optFormCodePage = new QRadioButton(
-        tr("Readable by Earlier &Versions (Windows-1252 Characters Only)."), fraForm);
+        tr("Readable by Earlier Versions (Windows-1252: Western Lan&guages Only)."), fraForm);
     optFormUnicode = new QRadioButton(
         tr("Un&icode (Any Character; Earlier Versions Can NOT Read It)."), fraForm);
     auto *formLayout = new QVBoxLayout(fraForm);
