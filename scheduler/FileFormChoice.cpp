@@ -21,11 +21,17 @@ QString tr(const char *text)
 
 const QString CrLf = QStringLiteral("\r\n");
 
-QString consequences()
+// What each answer does; the clipboard history's characters are gone already, so "Yes" keeps
+// what is copied next.
+QString consequences(bool clipboard)
 {
-    return tr("Yes: They Are Kept, and the NotePad Is Saved in Unicode from Its Next Save. Earlier "
-              "Versions of Qel Will Call the File Corrupted (and Offer to Replace It, Keeping It "
-              "as a Backup).") +
+    return (clipboard ? tr("Yes: What You Copy from Now On Is Kept Whole, and the NotePad Is "
+                           "Saved in Unicode from Its Next Save.")
+                      : tr("Yes: They Are Kept, and the NotePad Is Saved in Unicode from Its Next "
+                           "Save.")) +
+           QLatin1Char(' ') +
+           tr("Earlier Versions of Qel Will Call the File Corrupted (and Offer to Replace It, "
+              "Keeping It as a Backup).") +
            CrLf + CrLf +
            tr("No: the NotePad Stays Readable by Earlier Versions, and Such Characters Are Left "
               "Out.");
@@ -107,7 +113,7 @@ QString unicodeQuestion(const QString &characters)
               "Characters:") +
            CrLf + CrLf + namedCharacters(characters) + CrLf + CrLf +
            tr("Do You Want to Switch the NotePad to Unicode, so It Can Hold Any Character?") +
-           CrLf + CrLf + consequences();
+           CrLf + CrLf + consequences(false);
 }
 
 QString clipboardUnicodeQuestion(const QString &characters)
@@ -117,7 +123,7 @@ QString clipboardUnicodeQuestion(const QString &characters)
            CrLf + CrLf + namedCharacters(characters) + CrLf + CrLf +
            tr("Do You Want to Switch the NotePad to Unicode, so the History Keeps Any Character "
               "from Now On?") +
-           CrLf + CrLf + consequences();
+           CrLf + CrLf + consequences(true);
 }
 
 bool askForUnicode(FileForm &form, SessionState &session, Services &services,
