@@ -135,9 +135,9 @@ bool askForUnicode(FileForm &form, SessionState &session, Services &services,
         return false;
     session.FormQuestionOpen = true;
     // "No" is the default: the NotePad stays what it was unless the user chooses otherwise.
-    const MsgAnswer answer = services.dialogs->message(
-        question.isEmpty() ? unicodeQuestion(characters) : question, unicodeQuestionTitle(),
-        MsgIcon::Question, MsgButtons::YesNo, 1);
+    const MsgAnswer answer =
+        services.dialogs->message(question.isEmpty() ? unicodeQuestion(characters) : question,
+                                  unicodeQuestionTitle(), MsgIcon::Question, MsgButtons::YesNo, 1);
     session.FormQuestionOpen = false;
     if (answer == MsgAnswer::Yes) {
         form = FileForm::Unicode;

@@ -265,19 +265,21 @@ private slots:
         // appends as a paste would.
         QTest::newRow("append beyond the code page needs the question")
             << Setup::None << "Append" << QVariantList{"2", QString::fromUtf8("a\u4e00b")}
-            << NeedsAnswerError << "This NotePad Is Readable by Earlier Versions of Qel" << ""
-            << 0;
+            << NeedsAnswerError << "This NotePad Is Readable by Earlier Versions of Qel"
+            << "" << 0;
         QTest::newRow("append leaves out what a NotePad kept readable cannot hold")
             << Setup::KeptReadable << "Append" << QVariantList{"2", QString::fromUtf8("a\u4e00b")}
-            << none << "A NotePad Can NOT Hold These Characters" << "ab" << 0;
+            << none << "A NotePad Can NOT Hold These Characters"
+            << "ab" << 0;
         QTest::newRow("append keeps any character in the Unicode form")
             << Setup::Unicode << "Append"
             << QVariantList{"2", QString::fromUtf8("a\u4e00\U0001F600b")} << none << ""
             << QString::fromUtf8("a\u4e00\U0001F600b") << 0;
         QTest::newRow("alarm message beyond the code page needs the question")
-            << Setup::None << "AddAlarm" << QVariantList{future, QString::fromUtf8("\u65e5"), "", ""}
-            << NeedsAnswerError << "This NotePad Is Readable by Earlier Versions of Qel" << ""
-            << 0;
+            << Setup::None << "AddAlarm"
+            << QVariantList{future, QString::fromUtf8("\u65e5"), "", ""} << NeedsAnswerError
+            << "This NotePad Is Readable by Earlier Versions of Qel"
+            << "" << 0;
         QTest::newRow("append that does not fit")
             << Setup::FullSheet << "Append" << QVariantList{"2", "abc"} << TooLongError
             << "A Sheet Can Hold at Most 65534 Characters: the Text Is 3 Characters Too Long"

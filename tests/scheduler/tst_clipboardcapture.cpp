@@ -207,8 +207,8 @@ private slots:
         QTest::newRow("readable by earlier versions")
             << int(FileForm::Windows1252) << false << QString::fromUtf8(" = 5 \u20AC, !")
             << QString::fromUtf8("\u03A9\U0001F600");
-        QTest::newRow("kept readable this run") << int(FileForm::Windows1252) << true
-                                                << QString::fromUtf8(" = 5 \u20AC, !") << "";
+        QTest::newRow("kept readable this run")
+            << int(FileForm::Windows1252) << true << QString::fromUtf8(" = 5 \u20AC, !") << "";
         QTest::newRow("unicode") << int(FileForm::Unicode) << false << copied << "";
     }
     void textBeyondTheCodePageIsStoredAsTheFileHoldsIt()
@@ -236,10 +236,10 @@ private slots:
 
         // Nothing of it fits: nothing is recorded, not even a separator.
         r.copy(QString::fromUtf8("\u65E5\u672C"));
-        QCOMPARE(r.history().Text, form == int(FileForm::Unicode)
-                                       ? copied + QStringLiteral("\r\n") +
-                                             QString::fromUtf8("\u65E5\u672C")
-                                       : stored);
+        QCOMPARE(r.history().Text,
+                 form == int(FileForm::Unicode)
+                     ? copied + QStringLiteral("\r\n") + QString::fromUtf8("\u65E5\u672C")
+                     : stored);
 
         // Copied out of the history on screen, where it stands as stored.
         r.copy(copied);

@@ -173,7 +173,8 @@ private slots:
         // From now on: kept whole in Unicode, left out without a word otherwise.
         fakes->clipboard.content = QString::fromUtf8("Ω!");
         tick->run();
-        QVERIFY(np().Sheets[1].Text.endsWith(unicode ? QString::fromUtf8("Ω!") : QStringLiteral("!")));
+        QVERIFY(
+            np().Sheets[1].Text.endsWith(unicode ? QString::fromUtf8("Ω!") : QStringLiteral("!")));
         w->Activate();
         QCoreApplication::processEvents();
         QCOMPARE(fakes->dialogs.messages.size(), 1);

@@ -2,8 +2,8 @@
 #include "notepad/Cipher.h"
 #include "notepad/Session.h"
 #include "platform/Locale.h"
-#include "scheduler/FileFormChoice.h"
 #include "platform/fake/Fakes.h"
+#include "scheduler/FileFormChoice.h"
 #include "ui/main/CaretRest.h"
 #include "ui/main/EditorBox.h"
 

@@ -5,10 +5,10 @@
 #include "tests/ui/MainWindowFixture.h"
 
 #include "notepad/Storage.h"
+#include "scheduler/FileFormChoice.h"
 #include "scheduler/PeriodicTick.h"
 #include "ui/commands/Ringing.h"
 #include "ui/main/EditorBox.h"
-#include "scheduler/FileFormChoice.h"
 #include "ui/windows/frmAlarm.h"
 #include "ui/windows/frmDelay.h"
 #include "ui/windows/frmMessaggio.h"

@@ -112,9 +112,8 @@ class TestFrmOpzioni : public QObject, MainWindowFixture {
     {
         QFile f(session().currentNotePadPath());
         f.open(QIODevice::ReadOnly);
-        const ReadResult r = readNotePad(f.readAll(), [password]() -> std::optional<QString> {
-            return password;
-        });
+        const ReadResult r =
+            readNotePad(f.readAll(), [password]() -> std::optional<QString> { return password; });
         if (!r.ok)
             QTest::qFail("the NotePad file was refused", __FILE__, __LINE__);
         return r.notepad;
@@ -361,9 +360,10 @@ private slots:
         if (where == 1)
             n.Sheets[1].Caption = u"\u03A9"_qs;
         if (where == 2)
-            n.AlarmLists[0] = QStringList{test::entryLine("2030", "1", "1", "  ", "10:00 AM", "0000N",
-                                                          " ON    ", u"\U0001F600"_qs)};
-        const QString password = where == 3 ? u"\u041F\u0430\u0440\u043E\u043B\u044C"_qs : QString();
+            n.AlarmLists[0] = QStringList{test::entryLine("2030", "1", "1", "  ", "10:00 AM",
+                                                          "0000N", " ON    ", u"\U0001F600"_qs)};
+        const QString password =
+            where == 3 ? u"\u041F\u0430\u0440\u043E\u043B\u044C"_qs : QString();
         n.NotePadPassword = password;
         session().PasswordSeed =
             password.isEmpty() ? 1.0f : PasswordSeed(password, FileForm::Unicode);

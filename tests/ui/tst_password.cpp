@@ -430,15 +430,32 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
         const QString newWrong = QStringLiteral("The NEW PassWord is INCORRECT!");
-        QTest::newRow("letters beyond the code page") << "" << "" << "абвгд" << "абвгд" << ""
+        QTest::newRow("letters beyond the code page") << ""
+                                                      << ""
+                                                      << "абвгд"
+                                                      << "абвгд"
+                                                      << ""
                                                       << "";
-        QTest::newRow("an emoji") << "" << "" << "abcd😀" << "abcd😀" << "" << "";
-        QTest::newRow("change from one beyond") << "Пароль1" << "Пароль1" << "日本語です"
-                                                << "日本語です" << "" << "";
-        QTest::newRow("short, counted in characters")
-            << "" << "" << "日本語" << "日本語" << newWrong << "txtNewPassWord";
-        QTest::newRow("re-entered differently")
-            << "" << "" << "абвгд" << "абвгД" << newWrong << "txtNewPassWord";
+        QTest::newRow("an emoji") << ""
+                                  << ""
+                                  << "abcd😀"
+                                  << "abcd😀"
+                                  << ""
+                                  << "";
+        QTest::newRow("change from one beyond") << "Пароль1"
+                                                << "Пароль1"
+                                                << "日本語です"
+                                                << "日本語です"
+                                                << ""
+                                                << "";
+        QTest::newRow("short, counted in characters") << ""
+                                                      << ""
+                                                      << "日本語"
+                                                      << "日本語" << newWrong << "txtNewPassWord";
+        QTest::newRow("re-entered differently") << ""
+                                                << ""
+                                                << "абвгд"
+                                                << "абвгД" << newWrong << "txtNewPassWord";
     }
     void setModeTakesAnyCharacterInTheUnicodeForm() { setMode(FileForm::Unicode); }
 

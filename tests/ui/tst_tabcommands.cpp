@@ -333,8 +333,8 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("tooLong");
-        QTest::newRow("any character") << QString::fromUtf8("Tea 😀 Ω 日本")
-                                       << QString::fromUtf8("Tea 😀 Ω 日本") << false;
+        QTest::newRow("any character")
+            << QString::fromUtf8("Tea 😀 Ω 日本") << QString::fromUtf8("Tea 😀 Ω 日本") << false;
         QTest::newRow("pair across the cut")
             << QString(63, u'c') + QString::fromUtf8("😀") << QString(63, u'c') << true;
         QTest::newRow("pair before the cut") << QString(62, u'c') + QString::fromUtf8("😀x")

@@ -3,8 +3,8 @@
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
 
-#include "platform/Services.h"
 #include "notepad/Session.h"
+#include "platform/Services.h"
 #include "scheduler/ClipboardCapture.h"
 #include "scheduler/FileFormChoice.h"
 

@@ -2,9 +2,9 @@
 
 #include "notepad/Session.h"
 #include "notepad/Win1252.h"
-#include "scheduler/FileFormChoice.h"
 #include "platform/Locale.h"
 #include "platform/Services.h"
+#include "scheduler/FileFormChoice.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -60,7 +60,8 @@ QString printablePart(const QString &text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool pair =
             text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        const char32_t code = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        const char32_t code =
+            pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
         if (QChar::isPrint(code))
             out += QStringView(text).sliced(i, pair ? 2 : 1);
         i += pair ? 1 : 0;
@@ -73,7 +74,8 @@ bool startsPrintable(const QString &text)
     if (text.isEmpty())
         return false;
     const bool pair = text[0].isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate();
-    return QChar::isPrint(pair ? QChar::surrogateToUcs4(text[0], text[1]) : char32_t(text[0].unicode()));
+    return QChar::isPrint(pair ? QChar::surrogateToUcs4(text[0], text[1])
+                               : char32_t(text[0].unicode()));
 }
 
 // Wrapping at word boundaries looks for the end of a word from the start of each of its lines, so
@@ -421,11 +423,11 @@ void EditorBox::keyPressEvent(QKeyEvent *e)
     const bool plainKey =
         !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && !isReadOnly();
     const QString typed = enter ? QStringLiteral("\n") : e->text();
-    const bool beyond = !enter && !typed.isEmpty() && !holdsAny() &&
-                        !cp1252::unstorable(typed).isEmpty();
+    const bool beyond =
+        !enter && !typed.isEmpty() && !holdsAny() && !cp1252::unstorable(typed).isEmpty();
     // Keys that come while an earlier one waits for the question wait too, in their order.
-    if (plainKey && ((beyond && questionDue(typed)) ||
-                     (deferred_ > 0 && (enter || startsPrintable(typed))))) {
+    if (plainKey &&
+        ((beyond && questionDue(typed)) || (deferred_ > 0 && (enter || startsPrintable(typed))))) {
         e->accept();
         ++deferred_;
         later([this, typed] {

@@ -10,9 +10,9 @@
 
 #include "platform/Locale.h"
 #include "platform/Services.h"
+#include "ui/commands/ClipboardHistory.h"
 #include "ui/main/AlwaysOnTop.h"
 #include "ui/main/EditorCommands.h"
-#include "ui/commands/ClipboardHistory.h"
 
 #include <QApplication>
 #include <QAction>

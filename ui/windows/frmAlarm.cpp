@@ -2,9 +2,9 @@
 
 #include "notepad/Session.h"
 #include "notepad/Win1252.h"
-#include "scheduler/FileFormChoice.h"
 #include "platform/Services.h"
 #include "scheduler/AlarmPrograms.h"
+#include "scheduler/FileFormChoice.h"
 #include "ui/main/Appearance.h"
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"

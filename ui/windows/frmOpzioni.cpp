@@ -6,8 +6,8 @@
 #include "platform/Pickers.h"
 #include "platform/Services.h"
 #include "scheduler/AlarmEntry.h"
-#include "ui/main/Appearance.h"
 #include "scheduler/FileFormChoice.h"
+#include "ui/main/Appearance.h"
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
 #include "ui/windows/RenameTab.h"
@@ -728,8 +728,8 @@ void frmOpzioni::formChosen(FileForm form)
         // Back only while every character of the NotePad fits the code page.
         if (const QString refusal = codePageRefusal(workingNotePad()); !refusal.isEmpty()) {
             showForm();
-            services_.dialogs->message(refusal, WarningTitle, MsgIcon::Exclamation,
-                                       MsgButtons::Ok, 0);
+            services_.dialogs->message(refusal, WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok,
+                                       0);
             optFormUnicode->setFocus();
             return;
         }
@@ -845,13 +845,12 @@ void frmOpzioni::cmdRename_Click()
     const int f = focusedRow();
     if (f < 0)
         return;
-    const std::optional<QString> caption =
-        askTabCaption(services_, session_,
-                      QStringLiteral("Qel - Customize Options... - Rename the ") +
-                          OrdinalText(f + 1) + QStringLiteral(" Tab"),
-                      copy.WorkingSheets[size_t(f)].Caption,
-                      frameGeometry().topLeft() + QPoint(28, 122), [this] { lstTabs->setFocus(); },
-                      &workingForm);
+    const std::optional<QString> caption = askTabCaption(
+        services_, session_,
+        QStringLiteral("Qel - Customize Options... - Rename the ") + OrdinalText(f + 1) +
+            QStringLiteral(" Tab"),
+        copy.WorkingSheets[size_t(f)].Caption, frameGeometry().topLeft() + QPoint(28, 122),
+        [this] { lstTabs->setFocus(); }, &workingForm);
     showForm(); // the question may have switched it
     if (!caption || f >= copy.count())
         return;

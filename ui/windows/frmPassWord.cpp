@@ -1,8 +1,8 @@
 #include "ui/windows/frmPassWord.h"
 
 #include "notepad/Cipher.h"
-#include "notepad/Session.h"
 #include "notepad/FileText.h"
+#include "notepad/Session.h"
 #include "platform/Services.h"
 #include "platform/qt/WindowWidth.h"
 #include "ui/main/AlwaysOnTop.h"
