@@ -370,28 +370,38 @@ private slots:
         QTest::addColumn<int>("before");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("leftOut");
+        QTest::addColumn<int>("shortBy"); // what stays free below the limit
         QTest::newRow("3 MB into an empty sheet")
             << 0 << QString(3000000, u'p')
-            << u"the Last 2,934,466 Characters of the Inserted Text Were"_qs;
+            << u"the Last 2,934,466 Characters of the Inserted Text Were"_qs << 0;
         QTest::newRow("a line break that does not fit")
             << EditorBox::MaxChars - 4 << u"abc\r\nd"_qs
-            << u"the Last 3 Characters of the Inserted Text Were"_qs;
+            << u"the Last 3 Characters of the Inserted Text Were"_qs << 1;
         QTest::newRow("one character") << EditorBox::MaxChars - 1 << u"ab"_qs
-                                       << u"the Last 1 Character of the Inserted Text Was"_qs;
+                                       << u"the Last 1 Character of the Inserted Text Was"_qs << 0;
+        // In a Unicode NotePad: the cut never keeps half of a surrogate pair.
+        QTest::newRow("a surrogate pair across the limit")
+            << EditorBox::MaxChars - 2 << u"a\U0001F600"_qs
+            << u"the Last 2 Characters of the Inserted Text Were"_qs << 1;
     }
     void cutPasteSaysHowMuchWasLeftOut()
     {
         QFETCH(int, before);
         QFETCH(QString, pasted);
         QFETCH(QString, leftOut);
+        QFETCH(int, shortBy);
         fake::FakeServices fakes;
+        Session unicode;
+        unicode.notepad.Form = FileForm::Unicode;
         EditorBox box(false, fakes);
+        box.setNotePad(&unicode);
         box.setText(QString(before, u'x'));
         box.moveCursor(QTextCursor::End);
         QMimeData mime;
         mime.setText(pasted);
         box.insertFromMimeData(&mime);
-        QCOMPARE(box.textLength(), EditorBox::MaxChars - (pasted.contains(u'\n') ? 1 : 0));
+        QCOMPARE(box.textLength(), EditorBox::MaxChars - shortBy);
+        QVERIFY(!box.text().back().isHighSurrogate());
         QCOMPARE(fakes.sound.beeps, 1);
         QCoreApplication::processEvents();
         QCOMPARE(fakes.dialogs.messages.size(), 1);

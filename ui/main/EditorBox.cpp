@@ -220,12 +220,17 @@ QString EditorBox::fitting(const QString &widgetText, bool *cut) const
         return widgetText;
     *cut = true;
     QString out;
-    for (const QChar ch : widgetText) {
-        const int need = ch == QLatin1Char('\n') ? 2 : 1;
+    for (qsizetype i = 0; i < widgetText.size(); ++i) {
+        const QChar ch = widgetText[i];
+        // A line break takes CR LF; a surrogate pair goes in whole or not at all.
+        const bool pair = ch.isHighSurrogate() && i + 1 < widgetText.size() &&
+                          widgetText[i + 1].isLowSurrogate();
+        const int need = ch == QLatin1Char('\n') || pair ? 2 : 1;
         if (need > left)
             break;
-        out += ch;
+        out += pair ? widgetText.sliced(i, 2) : QString(ch);
         left -= need;
+        i += pair ? 1 : 0;
     }
     return out;
 }
