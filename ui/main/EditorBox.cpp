@@ -235,9 +235,10 @@ QString EditorBox::fitting(const QString &widgetText, bool *cut) const
     return out;
 }
 
-void EditorBox::setNotePad(SessionState *session)
+void EditorBox::setNotePad(SessionState *session, bool asksForm)
 {
     session_ = session;
+    asksForm_ = asksForm;
 }
 
 bool EditorBox::holdsAny() const
@@ -247,7 +248,8 @@ bool EditorBox::holdsAny() const
 
 bool EditorBox::questionDue(const QString &text) const
 {
-    return session_ && formQuestionDue(*session_) && !cp1252::unstorable(text).isEmpty();
+    return session_ && asksForm_ && formQuestionDue(*session_) &&
+           !cp1252::unstorable(text).isEmpty();
 }
 
 void EditorBox::later(std::function<void()> fn)

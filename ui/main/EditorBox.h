@@ -54,8 +54,10 @@ public:
 
     // The NotePad whose form decides which characters the box keeps. Without one, the box keeps
     // what the code-page form holds and asks nothing; with one in that form, a character beyond
-    // the code page brings the question of the form (once a NotePad and run).
-    void setNotePad(SessionState *session);
+    // the code page brings the question of the form (once a NotePad and run), unless asksForm is
+    // false (a search box: it follows the form, and in the code-page form it leaves such
+    // characters out with the notice, since the NotePad cannot hold them either).
+    void setNotePad(SessionState *session, bool asksForm = true);
 
     static QString toWidgetText(const QString &crlfText);
     // The message that names characters left out because a NotePad file cannot hold them.
@@ -103,6 +105,7 @@ private:
 
     Services &services_;
     SessionState *session_ = nullptr;
+    bool asksForm_ = true;
 };
 
 } // namespace qel
