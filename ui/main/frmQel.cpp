@@ -21,6 +21,8 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -46,6 +48,16 @@ namespace {
 const QString Quote = QStringLiteral("\"");
 // "&x" draws as x, "&&" as "&".
 const QRegularExpression Mnemonic(QStringLiteral("&(.)"));
+
+// A tool button's picture, read once: the buttons are laid out again at every resize.
+QIcon toolBarPicture(int pic)
+{
+    static auto *pictures = new QHash<int, QIcon>; // to the program's end
+    auto it = pictures->constFind(pic);
+    if (it == pictures->constEnd())
+        it = pictures->insert(pic, QIcon(QStringLiteral(":/icons/%1.png").arg(pic)));
+    return *it;
+}
 
 } // namespace
 
@@ -803,7 +815,7 @@ void frmQel::Bottoni(int)
         const ToolBarRow &row = toolBarRows()[size_t(i)];
         // The alarm button's picture shows whether alarms are active.
         const int pic = i == cmdAlarm ? (active ? 4 : 3) : row.picture;
-        toolButtons[i]->setIcon(P ? QIcon(QStringLiteral(":/icons/%1.png").arg(pic)) : QIcon());
+        toolButtons[i]->setIcon(P ? toolBarPicture(pic) : QIcon());
         toolButtons[i]->setText(T ? QString::fromLatin1(row.caption) : QString());
         // "&Find..." and "&File", "&Hide" and "&Help": two owners would make the key do
         // nothing but move the focus. The menu keeps it, as on every desktop; the command keeps
