@@ -154,7 +154,7 @@ void frmQel::buildTabsAndBoxes()
     connect(tabQel->bar(), &QTabBar::currentChanged, this, &frmQel::onTabChanged);
     for (int i = 0; i < 2; ++i) {
         EditorBox *box = new EditorBox(i == 0, services_, surface);
-        box->setFont(fontOf(QStringLiteral("Courier New"), 9, {}));
+        box->setFont(drawnFont(fontOf(QStringLiteral("Courier New"), 9, {})));
         box->hide();
         txtQel[i] = box;
         connect(box, &QPlainTextEdit::textChanged, this, [this, box] {
@@ -431,7 +431,7 @@ void frmQel::tabQel_Click()
     // Emptied first and shown before the text comes, so a long text is laid out once, in its
     // final font and size.
     box->setText(QString());
-    applySheetLook(box, s);
+    applySheetLook(box, s, true);
     box->show();
     box->setText(s.Text);
     box->setSelection(s.SelStart, s.SelLength);
@@ -631,9 +631,9 @@ void frmQel::showToolBarMenu(const QPoint &globalPos)
 void frmQel::applyTabsFont()
 {
     const NotePad &n = np();
-    tabQel->bar()->setFont(
+    tabQel->bar()->setFont(drawnFont(
         fontOf(n.TabsFontName.isEmpty() ? QStringLiteral("Times New Roman") : n.TabsFontName,
-               n.TabsFontSize, n.TabsFontEffects));
+               n.TabsFontSize, n.TabsFontEffects)));
 }
 
 void frmQel::showTabCaptions(int count)
