@@ -49,7 +49,7 @@ const QString Quote = QStringLiteral("\"");
 // "&x" draws as x, "&&" as "&".
 const QRegularExpression Mnemonic(QStringLiteral("&(.)"));
 
-// A tool button's picture, read once: the buttons are laid out again at every resize.
+// A picture of the tool bar's set, read once: the buttons are laid out again at every resize.
 QIcon toolBarPicture(int pic)
 {
     static auto *pictures = new QHash<int, QIcon>; // to the program's end
@@ -72,7 +72,7 @@ frmQel::frmQel(const StorageContext &store, SearchState &search, QWidget *parent
     installToolBarAccessibility();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/1.png")));
+    setWindowIcon(toolBarPicture(1));
     setWindowTitle(QStringLiteral("Qel"));
     surface = new QWidget(this);
     surface->setMinimumSize(500, 149);
@@ -869,7 +869,7 @@ void frmQel::Activate()
     const bool active = alarmsActive(np());
     action(Cmd::mnuAlarmItem)->setChecked(active);
     if (np().ToolBarPictures)
-        toolButtons[cmdAlarm]->setIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(active ? 4 : 3)));
+        toolButtons[cmdAlarm]->setIcon(toolBarPicture(active ? 4 : 3));
     else
         toolButtons[cmdAlarm]->setIcon(QIcon());
     refreshRestoreItem();
