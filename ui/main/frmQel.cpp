@@ -22,6 +22,8 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -48,6 +50,16 @@ const QString Quote = QStringLiteral("\"");
 // "&x" draws as x, "&&" as "&".
 const QRegularExpression Mnemonic(QStringLiteral("&(.)"));
 
+// A picture of the tool bar's set, read once: the buttons are laid out again at every resize.
+QIcon toolBarPicture(int pic)
+{
+    static auto *pictures = new QHash<int, QIcon>; // to the program's end
+    auto it = pictures->constFind(pic);
+    if (it == pictures->constEnd())
+        it = pictures->insert(pic, QIcon(QStringLiteral(":/icons/%1.png").arg(pic)));
+    return *it;
+}
+
 } // namespace
 
 // ---- frmQel -----------------------------------------------------------------------------------
@@ -61,7 +73,7 @@ frmQel::frmQel(const StorageContext &store, SearchState &search, QWidget *parent
     installToolBarAccessibility();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/1.png")));
+    setWindowIcon(toolBarPicture(1));
     setWindowTitle(QStringLiteral("Qel"));
     surface = new QWidget(this);
     surface->setMinimumSize(500, 149);
@@ -143,7 +155,7 @@ void frmQel::buildTabsAndBoxes()
     connect(tabQel->bar(), &QTabBar::currentChanged, this, &frmQel::onTabChanged);
     for (int i = 0; i < 2; ++i) {
         EditorBox *box = new EditorBox(i == 0, services_, surface);
-        box->setFont(fontOf(QStringLiteral("Courier New"), 9, {}));
+        box->setFont(drawnFont(fontOf(QStringLiteral("Courier New"), 9, {})));
         box->hide();
         txtQel[i] = box;
         box->setNotePad(&session_);
@@ -421,7 +433,7 @@ void frmQel::tabQel_Click()
     // Emptied first and shown before the text comes, so a long text is laid out once, in its
     // final font and size.
     box->setText(QString());
-    applySheetLook(box, s);
+    applySheetLook(box, s, true);
     box->show();
     box->setText(s.Text);
     box->setSelection(s.SelStart, s.SelLength);
@@ -621,9 +633,9 @@ void frmQel::showToolBarMenu(const QPoint &globalPos)
 void frmQel::applyTabsFont()
 {
     const NotePad &n = np();
-    tabQel->bar()->setFont(
+    tabQel->bar()->setFont(drawnFont(
         fontOf(n.TabsFontName.isEmpty() ? QStringLiteral("Times New Roman") : n.TabsFontName,
-               n.TabsFontSize, n.TabsFontEffects));
+               n.TabsFontSize, n.TabsFontEffects)));
 }
 
 void frmQel::showTabCaptions(int count)
@@ -805,7 +817,7 @@ void frmQel::Bottoni(int)
         const ToolBarRow &row = toolBarRows()[size_t(i)];
         // The alarm button's picture shows whether alarms are active.
         const int pic = i == cmdAlarm ? (active ? 4 : 3) : row.picture;
-        toolButtons[i]->setIcon(P ? QIcon(QStringLiteral(":/icons/%1.png").arg(pic)) : QIcon());
+        toolButtons[i]->setIcon(P ? toolBarPicture(pic) : QIcon());
         toolButtons[i]->setText(T ? QString::fromLatin1(row.caption) : QString());
         // "&Find..." and "&File", "&Hide" and "&Help": two owners would make the key do
         // nothing but move the focus. The menu keeps it, as on every desktop; the command keeps
@@ -859,7 +871,7 @@ void frmQel::Activate()
     const bool active = alarmsActive(np());
     action(Cmd::mnuAlarmItem)->setChecked(active);
     if (np().ToolBarPictures)
-        toolButtons[cmdAlarm]->setIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(active ? 4 : 3)));
+        toolButtons[cmdAlarm]->setIcon(toolBarPicture(active ? 4 : 3));
     else
         toolButtons[cmdAlarm]->setIcon(QIcon());
     refreshRestoreItem();
