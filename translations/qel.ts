@@ -309,6 +309,63 @@ Try &quot;Qel --help&quot; for more information.
     </message>
 </context>
 <context>
+    <name>FileFormChoice</name>
+    <message>
+        <source>Yes: What You Copy from Now On Is Kept Whole, and the NotePad Is Saved in Unicode from Its Next Save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes: They Are Kept, and the NotePad Is Saved in Unicode from Its Next Save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earlier Versions of Qel Will Call the File Corrupted (and Offer to Replace It, Keeping It as a Backup).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No: the NotePad Stays Readable by Earlier Versions, and Such Characters Are Left Out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A NotePad Can NOT Hold These Characters, so They Were Left Out:
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qel - Unicode NotePad?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This NotePad Is Readable by Earlier Versions of Qel, Which Can NOT Hold These Characters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do You Want to Switch the NotePad to Unicode, so It Can Hold Any Character?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ClipBoard History Left Out These Characters, Which a NotePad Readable by Earlier Versions of Qel Can NOT Hold:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do You Want to Switch the NotePad to Unicode, so the History Keeps Any Character from Now On?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The NotePad Can NOT Be Made Readable by Earlier Versions of Qel: They Can NOT Hold These of Its Characters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PassWord Holds Some of Them: Set a PassWord of Windows-1252 Characters First.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The NotePad Stays in Unicode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileLayer</name>
     <message>
         <source>It Is a Link to a Missing File</source>
@@ -1233,12 +1290,6 @@ The Text Stays in Qel. Free Some Space on the Disk, or Shorten the Sheet to 65,5
 <context>
     <name>qel::EditorBox</name>
     <message>
-        <source>A NotePad Can NOT Hold These Characters, so They Were Left Out:
-
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A Sheet Can Hold at Most 65534 Characters: the Last %1 Character of the Inserted Text Was Left Out.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1932,6 +1983,18 @@ It Is Not Valid UTF-8 Text, So Its NotePad Name Can NOT Be Read.</source>
     </message>
     <message>
         <source>Restoring Default Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The NotePad File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readable by Earlier Versions (Windows-1252: Western Lan&amp;guages Only).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un&amp;icode (Any Character; Earlier Versions Can NOT Read It).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -328,6 +328,65 @@ Prova &quot;Qel --help&quot; per maggiori informazioni.
     </message>
 </context>
 <context>
+    <name>FileFormChoice</name>
+    <message>
+        <source>Yes: What You Copy from Now On Is Kept Whole, and the NotePad Is Saved in Unicode from Its Next Save.</source>
+        <translation>Sì: quello che copi da ora in poi viene conservato intero, e il NotePad viene salvato in Unicode dal prossimo salvataggio.</translation>
+    </message>
+    <message>
+        <source>Yes: They Are Kept, and the NotePad Is Saved in Unicode from Its Next Save.</source>
+        <translation>Sì: vengono conservati, e il NotePad viene salvato in Unicode dal prossimo salvataggio.</translation>
+    </message>
+    <message>
+        <source>Earlier Versions of Qel Will Call the File Corrupted (and Offer to Replace It, Keeping It as a Backup).</source>
+        <translation>Le versioni precedenti di Qel diranno che il file è danneggiato (e proporranno di sostituirlo, tenendolo come backup).</translation>
+    </message>
+    <message>
+        <source>No: the NotePad Stays Readable by Earlier Versions, and Such Characters Are Left Out.</source>
+        <translation>No: il NotePad resta leggibile dalle versioni precedenti, e questi caratteri vengono tralasciati.</translation>
+    </message>
+    <message>
+        <source>A NotePad Can NOT Hold These Characters, so They Were Left Out:
+
+</source>
+        <translation>Un NotePad NON può contenere questi caratteri, quindi sono stati tralasciati:
+
+</translation>
+    </message>
+    <message>
+        <source>Qel - Unicode NotePad?</source>
+        <translation>Qel - NotePad in Unicode?</translation>
+    </message>
+    <message>
+        <source>This NotePad Is Readable by Earlier Versions of Qel, Which Can NOT Hold These Characters:</source>
+        <translation>Questo NotePad è leggibile dalle versioni precedenti di Qel, che NON possono contenere questi caratteri:</translation>
+    </message>
+    <message>
+        <source>Do You Want to Switch the NotePad to Unicode, so It Can Hold Any Character?</source>
+        <translation>Vuoi passare il NotePad a Unicode, così che possa contenere qualsiasi carattere?</translation>
+    </message>
+    <message>
+        <source>The ClipBoard History Left Out These Characters, Which a NotePad Readable by Earlier Versions of Qel Can NOT Hold:</source>
+        <translation>La cronologia degli appunti ha tralasciato questi caratteri, che un NotePad leggibile dalle versioni precedenti di Qel NON può contenere:</translation>
+    </message>
+    <message>
+        <source>Do You Want to Switch the NotePad to Unicode, so the History Keeps Any Character from Now On?</source>
+        <translation>Vuoi passare il NotePad a Unicode, così che da ora in poi la cronologia conservi qualsiasi carattere?</translation>
+    </message>
+    <message>
+        <source>The NotePad Can NOT Be Made Readable by Earlier Versions of Qel: They Can NOT Hold These of Its Characters:</source>
+        <translation>Il NotePad NON si può rendere leggibile dalle versioni precedenti di Qel: non possono contenere questi suoi caratteri:</translation>
+    </message>
+    <message>
+        <source>The PassWord Holds Some of Them: Set a PassWord of Windows-1252 Characters First.</source>
+        <translation>La password ne contiene alcuni: prima imposta una password di caratteri Windows-1252.</translation>
+    </message>
+    <message>
+        <source>The NotePad Stays in Unicode.</source>
+        <translation>Il NotePad resta in Unicode.</translation>
+    </message>
+</context>
+<context>
     <name>FileLayer</name>
     <message>
         <source>It Is a Link to a Missing File</source>
@@ -1328,14 +1387,6 @@ Il testo resta in Qel. Libera un po&apos; di spazio sul disco, oppure accorcia i
 <context>
     <name>qel::EditorBox</name>
     <message>
-        <source>A NotePad Can NOT Hold These Characters, so They Were Left Out:
-
-</source>
-        <translation>Un NotePad NON può contenere questi caratteri, quindi sono stati tralasciati:
-
-</translation>
-    </message>
-    <message>
         <source>A Sheet Can Hold at Most 65534 Characters: the Last %1 Character of the Inserted Text Was Left Out.</source>
         <translation>Un foglio può contenere al massimo 65534 caratteri: %1 carattere finale del testo inserito è stato tralasciato.</translation>
     </message>
@@ -2045,6 +2096,18 @@ Non è testo UTF-8 valido, quindi il nome del suo NotePad NON si può leggere.</
     <message>
         <source>Restoring Default Settings...</source>
         <translation>Ripristino delle impostazioni predefinite...</translation>
+    </message>
+    <message>
+        <source>The NotePad File:</source>
+        <translation>Il file del NotePad:</translation>
+    </message>
+    <message>
+        <source>Readable by Earlier Versions (Windows-1252: Western Lan&amp;guages Only).</source>
+        <translation>Leggibile dalle versioni precedenti (Windows-1252: solo lin&amp;gue occidentali).</translation>
+    </message>
+    <message>
+        <source>Un&amp;icode (Any Character; Earlier Versions Can NOT Read It).</source>
+        <translation>Un&amp;icode (qualsiasi carattere; le versioni precedenti NON lo leggono).</translation>
     </message>
 </context>
 <context>

@@ -40,8 +40,7 @@ public:
     NotePadCommands(MainView &main, Session &session, Services &services,
                     std::function<void()> writeBootFile)
         : QObject(main.widget()), main_(main), session_(session), services_(services),
-          writeBootFile_(std::move(writeBootFile)),
-          files_(new frmFiles(session, services, main.widget()))
+          writeBootFile_(std::move(writeBootFile))
     {
     }
 
@@ -53,6 +52,13 @@ public:
     void browse(int use);
 
 private:
+    // The browser window, built at its first use.
+    frmFiles &files()
+    {
+        if (!files_)
+            files_ = new frmFiles(session_, services_, main_.widget());
+        return *files_;
+    }
     bool openFromBrowser(const QString &name);
     bool restoreFromBrowser(const QString &name);
     bool deleteFromBrowser(const QString &name);
@@ -218,9 +224,9 @@ void NotePadCommands::browse(int use)
     switch (use) {
     case OpenUse:
         pos = &np.OpenPos;
-        files_->prepare(QCoreApplication::translate("NotePadCommands", "Qel - Open a NotePad"),
+        files().prepare(QCoreApplication::translate("NotePadCommands", "Qel - Open a NotePad"),
                         QCoreApplication::translate("NotePadCommands", "&Open"), list, file, ini);
-        files_->action = [this](const QString &n) { return openFromBrowser(n); };
+        files().action = [this](const QString &n) { return openFromBrowser(n); };
         break;
     case RestoreUse:
         main_.storeCurrentSheet();
@@ -232,31 +238,31 @@ void NotePadCommands::browse(int use)
             return;
         }
         pos = &np.RestorePos;
-        files_->prepare(
+        files().prepare(
             QCoreApplication::translate("NotePadCommands", "Qel - Restore a Backup File"),
             QCoreApplication::translate("NotePadCommands", "&Restore"),
             QCoreApplication::translate("NotePadCommands", "Show the &List of Backups"),
             QCoreApplication::translate("NotePadCommands", "Show the &Selected Backup"),
             backupFilesPattern(ses.CurrentNotePadFile));
-        files_->action = [this](const QString &n) { return restoreFromBrowser(n); };
+        files().action = [this](const QString &n) { return restoreFromBrowser(n); };
         break;
     default:
         pos = &np.DeletePos;
-        files_->prepare(QCoreApplication::translate("NotePadCommands", "Qel - Delete a NotePad"),
+        files().prepare(QCoreApplication::translate("NotePadCommands", "Qel - Delete a NotePad"),
                         QCoreApplication::translate("NotePadCommands", "&Delete"), list, file, ini);
-        files_->action = [this](const QString &n) { return deleteFromBrowser(n); };
+        files().action = [this](const QString &n) { return deleteFromBrowser(n); };
         break;
     }
     if (pos->Left != 0 || pos->Top != 0)
-        files_->move(int(pos->Left / ses.TwipsPerPixelX), int(pos->Top / ses.TwipsPerPixelY));
-    files_->exec();
+        files().move(int(pos->Left / ses.TwipsPerPixelX), int(pos->Top / ses.TwipsPerPixelY));
+    files().exec();
     // The model may be another NotePad by now: the place goes into the one now open.
     NotePad &now = ses.notepad;
     WindowPos &place = use == OpenUse      ? now.OpenPos
                        : use == RestoreUse ? now.RestorePos
                                            : now.DeletePos;
-    place.Left = double(files_->x() * ses.TwipsPerPixelX);
-    place.Top = double(files_->y() * ses.TwipsPerPixelY);
+    place.Left = double(files().x() * ses.TwipsPerPixelX);
+    place.Top = double(files().y() * ses.TwipsPerPixelY);
     if (use != DeleteUse)
         main_.Activate();
     main_.Resize();
@@ -266,7 +272,7 @@ void NotePadCommands::browse(int use)
 bool NotePadCommands::openFromBrowser(const QString &name)
 {
     Session &ses = session_;
-    files_->accept();
+    files().accept();
     // It is open already; reading it again could only end the program on a cancelled password.
     if (name.compare(ses.CurrentNotePadFile, Qt::CaseInsensitive) == 0)
         return false;
@@ -299,7 +305,7 @@ bool NotePadCommands::restoreFromBrowser(const QString &name)
             WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1) != MsgAnswer::Yes)
         return false;
     Session &ses = session_;
-    files_->accept();
+    files().accept();
     main_.setCurtainCaption(QCoreApplication::translate("NotePadCommands", "Restoring NotePad..."));
     main_.setProgressValue(0);
     main_.rollCurtainDown();

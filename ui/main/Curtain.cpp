@@ -1,5 +1,7 @@
 #include "ui/main/Curtain.h"
 
+#include "ui/main/Appearance.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFrame>
@@ -18,7 +20,7 @@ Curtain::Curtain(QWidget *surface, QWidget *window)
     fraMenu->setFrameShape(QFrame::StyledPanel);
     fraMenu->setAutoFillBackground(true);
     lblLoading = new QLabel(QCoreApplication::translate("Curtain", "Loading NotePad..."), fraMenu);
-    QFont f(QStringLiteral("Times New Roman"));
+    QFont f = drawnFont(QFont(QStringLiteral("Times New Roman")));
     f.setPointSizeF(15.75);
     f.setBold(true);
     lblLoading->setFont(f);

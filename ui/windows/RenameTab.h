@@ -2,6 +2,8 @@
 // list: the input box, the answer cleaned up, the beep and the notice of what was left out.
 #pragma once
 
+#include "notepad/NotePad.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -21,8 +23,11 @@ struct Session;
 // The tab's place in words, as the rename titles say it: "3rd" (n counts from 1).
 QString tabOrdinal(int n);
 
-std::optional<QString> askTabCaption(Services &services, const Session &session,
-                                     const QString &title, const QString &caption, QPoint corner,
-                                     const std::function<void()> &closed = {});
+// Characters beyond the code page bring the question of the form when it is due; its answer
+// switches `workingForm` (the Options window's copy), or the NotePad itself without one.
+std::optional<QString> askTabCaption(Services &services, Session &session, const QString &title,
+                                     const QString &caption, QPoint corner,
+                                     const std::function<void()> &closed = {},
+                                     FileForm *workingForm = nullptr);
 
 } // namespace qel
