@@ -398,6 +398,9 @@ def pasted_text_in_any_script_stays_once_the_notepad_is_unicode(c):
     c.desk.key("ctrl+l", "ctrl+c")
     wait_for("the text back in the sheet", lambda: c.desk.clipboard() == text)
     assert not q.windows(r"Unicode NotePad"), "asked again in the Unicode form"
+    # Switch Case keeps every script: the selection becomes upper case.
+    c.desk.key("ctrl+w", "ctrl+c")
+    wait_for("the text in upper case", lambda: c.desk.clipboard() == text.upper())
 
 
 @case
