@@ -17,7 +17,9 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libbe
           # Wayland sessions
           qt6-wayland wl-clipboard weston xwayland
           # a locale with a decimal comma for the tests of the file's numbers (generated below)
-          locales)
+          locales
+          # two sync daemons on this machine for the cases of one NotePad folder on two computers
+          syncthing)
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

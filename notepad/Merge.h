@@ -1,0 +1,76 @@
+// Merging a NotePad that another program (a sync tool, another computer) changed on the disk into
+// the one in memory, by parts, against the version both came from (the base): each sheet (its
+// caption, its text, its appearance), each alarm list line by line, the settings key by key. A part
+// changed on one side only takes that side; a part changed on both sides differently is a
+// conflict, settled by one choice for all of them.
+//
+// What belongs to one computer (its backup counter, window places, the sheet shown, the caret, the
+// time of its last alarm sweep) is never merged: the NotePad in memory keeps its own.
+#pragma once
+
+#include "notepad/NotePad.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace qel {
+
+enum class MergeChoice { KeepMine, TakeTheirs, KeepBoth };
+
+// The line put between two versions of a sheet's text that Keep Both left in one sheet. The same
+// on every computer, whatever its language, so that two computers merging the same pair write the
+// same NotePad.
+inline const QString KeptBothLine = QStringLiteral("-+-- The Other Version --+-");
+
+struct MergeOutcome {
+    NotePad notepad;      // the merged NotePad, with mine's fields of this computer
+    QStringList conflicts; // the parts both sides changed differently, as the question lists them
+    // Keep Both: second versions of sheets that found room neither in a sheet of their own (64
+    // sheets) nor below the first (past a sheet's 65,534 characters); they are to be kept aside.
+    QList<Sheet> overflow;
+};
+
+// The three-way merge. choice settles the conflicts (the outcome lists them either way). Keep Both
+// orders the two versions by their bytes, not by which one is mine, so that two computers merging
+// the same pair reach the same NotePad.
+MergeOutcome mergeNotePads(const NotePad &base, const NotePad &mine, const NotePad &theirs,
+                           MergeChoice choice);
+
+// Whether a and b hold the same parts that are merged (what one computer keeps for itself aside).
+bool samePartsMerged(const NotePad &a, const NotePad &b);
+// How many merged parts differ between a and b (to find the nearest known version to a file).
+int partsDiffering(const NotePad &a, const NotePad &b);
+
+// The line-by-line three-way merge of two lists (the alarm lists). conflicts counts the places
+// both sides changed differently; choice settles them as above.
+QStringList mergeLines(const QStringList &base, const QStringList &mine, const QStringList &theirs,
+                       MergeChoice choice, int &conflicts);
+
+// The versions of the open NotePad that Qel last read from or wrote to its file, newest last,
+// each with the fingerprint of its file: the base of the next merge is the newest, and a sync
+// tool's conflict copy is merged against the version it came from.
+class KnownVersions {
+public:
+    static constexpr int Kept = 6;
+    struct Version {
+        QByteArray hash;
+        NotePad notepad;
+    };
+    void clear() { versions_.clear(); }
+    // A NotePad read from or written to the file; the same bytes again only move to the end.
+    void add(const QByteArray &hash, const NotePad &np);
+    bool isEmpty() const { return versions_.isEmpty(); }
+    const NotePad &newest() const { return versions_.last().notepad; }
+    // The base for merging a file of these bytes and content: a version Qel itself wrote or read
+    // is merged against the one before it (its own changes are what the file holds over it);
+    // another is merged against the known version nearest to it.
+    const NotePad &baseFor(const QByteArray &hash, const NotePad &file) const;
+    qsizetype size() const { return versions_.size(); }
+
+private:
+    QList<Version> versions_;
+};
+
+} // namespace qel
