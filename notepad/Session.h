@@ -4,6 +4,7 @@
 #pragma once
 
 #include "notepad/FileLayer.h"
+#include "notepad/Merge.h"
 #include "notepad/NotePad.h"
 #include "notepad/ProgramAllowances.h"
 
@@ -56,6 +57,9 @@ struct SessionState {
 
     // The NotePad file as last read or written, to notice another program's change before a save.
     FileStamp KnownFile;
+    // The NotePad as its file held it when Qel last read or wrote it (and a few before): what a
+    // change on the disk is merged against.
+    KnownVersions Versions;
     // The program ends without the user (the desktop session ends): a save asks nothing, and a
     // file changed on the disk is overwritten, going into the backups.
     bool Unattended = false;
