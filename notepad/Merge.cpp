@@ -387,22 +387,40 @@ bool samePartsMerged(const NotePad &a, const NotePad &b)
     return partsDiffering(a, b) == 0;
 }
 
-void KnownVersions::add(const QByteArray &hash, const NotePad &np)
+void KnownVersions::add(const QByteArray &hash, const NotePad &np, bool written)
 {
+    for (const Version &v : versions_)
+        written = written || (v.hash == hash && v.written);
     versions_.removeIf([&hash](const Version &v) { return v.hash == hash; });
-    versions_.append({hash, np});
+    versions_.append({hash, np, written});
     while (versions_.size() > Kept)
         versions_.removeFirst();
 }
 
 const NotePad &KnownVersions::baseFor(const QByteArray &hash, const NotePad &file) const
 {
-    for (qsizetype i = versions_.size() - 1; i >= 0; --i)
-        if (versions_[i].hash == hash)
-            return versions_[std::max<qsizetype>(0, i - 1)].notepad;
-    qsizetype nearest = versions_.size() - 1;
+    // Where the copy stands among the known versions: only those before it can be what it came
+    // from.
+    qsizetype end = versions_.size();
+    for (qsizetype i = versions_.size() - 1; i >= 0; --i) {
+        if (versions_[i].hash != hash)
+            continue;
+        if (versions_[i].written) {
+            // All of this Qel's own writes since the version it last read are in the copy.
+            for (qsizetype j = i - 1; j >= 0; --j)
+                if (!versions_[j].written)
+                    return versions_[j].notepad;
+            return versions_.first().notepad;
+        }
+        // Read by this Qel, it was made elsewhere, maybe beside this Qel's own next writes.
+        end = i;
+        break;
+    }
+    if (end == 0)
+        return versions_.first().notepad;
+    qsizetype nearest = end - 1;
     int fewest = partsDiffering(versions_[nearest].notepad, file);
-    for (qsizetype i = versions_.size() - 2; i >= 0 && fewest > 0; --i)
+    for (qsizetype i = end - 2; i >= 0 && fewest > 0; --i)
         if (const int n = partsDiffering(versions_[i].notepad, file); n < fewest) {
             fewest = n;
             nearest = i;

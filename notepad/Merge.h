@@ -53,19 +53,22 @@ QStringList mergeLines(const QStringList &base, const QStringList &mine, const Q
 // tool's conflict copy is merged against the version it came from.
 class KnownVersions {
 public:
-    static constexpr int Kept = 6;
+    static constexpr int Kept = 16;
     struct Version {
         QByteArray hash;
         NotePad notepad;
+        bool written = false; // by this Qel; else read from the file
     };
     void clear() { versions_.clear(); }
     // A NotePad read from or written to the file; the same bytes again only move to the end.
-    void add(const QByteArray &hash, const NotePad &np);
+    void add(const QByteArray &hash, const NotePad &np, bool written);
     bool isEmpty() const { return versions_.isEmpty(); }
     const NotePad &newest() const { return versions_.last().notepad; }
-    // The base for merging a file of these bytes and content: a version Qel itself wrote or read
-    // is merged against the one before it (its own changes are what the file holds over it);
-    // another is merged against the known version nearest to it.
+    // The base for merging a conflict copy of these bytes and content. One that this Qel wrote
+    // is merged against the newest version it read before that: the copy holds this Qel's own
+    // changes since then, which the file that replaced it may lack. Another is merged against
+    // the known version nearest to it among those before it (one read from the file was made
+    // elsewhere, and this Qel's writes after it are not what it came from).
     const NotePad &baseFor(const QByteArray &hash, const NotePad &file) const;
     qsizetype size() const { return versions_.size(); }
 

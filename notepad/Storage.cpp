@@ -210,7 +210,7 @@ void takeLoaded(const StorageContext &store, const QString &path, const QString 
     // A backup is never the file a save writes: the versions are those of the NotePad's file.
     if (!path.endsWith(QLatin1String(".log"), Qt::CaseInsensitive)) {
         session.Versions.clear();
-        session.Versions.add(result.fileHash, np);
+        session.Versions.add(result.fileHash, np, false);
     }
     if (np.Tab > 0 && np.Clear && !path.endsWith(QLatin1String("log"), Qt::CaseInsensitive))
         np.Sheets[size_t(np.Tab - 1)].Text.clear();
@@ -760,7 +760,7 @@ bool SaveNotePad(const StorageContext &store, StorageView &view)
     const QByteArray written = contentHash(bytes);
     session.KnownFile = stampOf(real, written);
     session.KnownFile.path = run.target;
-    session.Versions.add(written, np);
+    session.Versions.add(written, np, true);
     removeStaleTemporaries(files, session, realName);
     np.UnsavedChanges = false;
     view.saved();

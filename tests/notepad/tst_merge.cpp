@@ -313,30 +313,48 @@ private slots:
         QCOMPARE(found, conflicts);
     }
 
-    // A conflict copy that Qel itself wrote is merged against the version before it; another
-    // against the known version nearest to it.
+    // A conflict copy that Qel itself wrote is merged against the newest version it read before
+    // it (all its own writes since are in the copy); another against the known version nearest
+    // to it. Both computers reach the same NotePad.
     void baseOfAConflictCopy()
     {
         const NotePad o = base();
-        NotePad a = o, b = o;
-        a.Sheets[0].Text = "A";
-        b.Sheets[1].Text = "B";
-        KnownVersions here; // read o, wrote a, then the sync tool brought b
-        here.add("o", o);
-        here.add("a", a);
-        here.add("b", b);
-        QCOMPARE(here.baseFor("a", a), o);
-        KnownVersions there; // read o, wrote b; a is new to it
-        there.add("o", o);
-        there.add("b", b);
-        QCOMPARE(there.baseFor("x", a), o);
-        // Both reach the same NotePad.
+        NotePad a1 = o, a2 = o, b = o;
+        a1.Sheets[0].Text = "A";
+        a2 = a1;
+        a2.Sheets[1].Text = "A2";
+        b.Sheets[2].Text = "B";
+        // Here: read o, wrote a1 and a2 before the sync tool brought b, which won; a2 became
+        // the conflict copy.
+        KnownVersions here;
+        here.add("o", o, false);
+        here.add("a1", a1, true);
+        here.add("a2", a2, true);
+        here.add("b", b, false);
+        QCOMPARE(here.baseFor("a2", a2), o);
+        // There: read o, wrote b; a2 is new to it.
+        KnownVersions there;
+        there.add("o", o, false);
+        there.add("b", b, true);
+        QCOMPARE(there.baseFor("x", a2), o);
         const NotePad one =
-            mergeNotePads(here.baseFor("a", a), b, a, MergeChoice::KeepMine).notepad;
+            mergeNotePads(here.baseFor("a2", a2), b, a2, MergeChoice::KeepMine).notepad;
         const NotePad two =
-            mergeNotePads(there.baseFor("x", a), b, a, MergeChoice::KeepMine).notepad;
+            mergeNotePads(there.baseFor("x", a2), b, a2, MergeChoice::KeepMine).notepad;
         QVERIFY(samePartsMerged(one, two));
-        QCOMPARE(texts(one), QStringList({"A", "B", "text 3", "text 4"}));
+        QCOMPARE(texts(one), QStringList({"A", "A2", "B", "text 4"}));
+        // A copy of a version read from the file came from elsewhere: not from this Qel's own
+        // writes beside it, but from the version nearest to it before it.
+        KnownVersions later; // read o, wrote a1, read b (made from o, beside a1), wrote a2
+        later.add("o", o, false);
+        later.add("a1", a1, true);
+        later.add("b", b, false);
+        later.add("a2", a2, true);
+        QCOMPARE(later.baseFor("b", b), o);
+        // Merged into a2 it takes nothing away from a1's and a2's changes.
+        QCOMPARE(texts(mergeNotePads(later.baseFor("b", b), a2, b, MergeChoice::KeepMine)
+                           .notepad),
+                 QStringList({"A", "A2", "B", "text 4"}));
     }
 
     void conflictCopyNames_data()

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QLoggingCategory>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTime>
@@ -22,6 +23,9 @@
 #include <QWidget>
 
 namespace qel {
+
+// What the watcher did, for following two computers' merges ("qel.sync.info=true").
+Q_LOGGING_CATEGORY(lcSync, "qel.sync", QtWarningMsg)
 
 namespace {
 
@@ -92,9 +96,10 @@ void LiveReload::watch()
 
 void LiveReload::check()
 {
-    if (running_ || !session_.SavingEnabled || session_.CurrentNotePadFile.isEmpty())
+    if (!session_.SavingEnabled || session_.CurrentNotePadFile.isEmpty())
         return;
-    if (heldBack()) {
+    // A change that comes while a merge asks is looked at once the question is answered.
+    if (running_ || heldBack()) {
         retry_->start();
         return;
     }
@@ -130,7 +135,7 @@ void LiveReload::checkFile()
         // Half written, corrupted, or under another password: the NotePad in memory stays, and
         // the file is read again when it changes.
         unreadable_.insert(path, hash);
-        show(tr(" - The Changed File Can NOT Be Read Yet"));
+        show(tr(" - Changed on the Disk: Not Readable Yet"));
         return;
     }
     unreadable_.remove(path);
@@ -225,7 +230,7 @@ void LiveReload::takeIn(const NotePad &baseRef, const NotePad &theirs, const QBy
     const bool unsaved = mine.UnsavedChanges;
     if (fromFile) {
         s.KnownFile = FileStamp{path, qint64(bytes.size()), QFileInfo(path).lastModified(), hash};
-        s.Versions.add(hash, theirs);
+        s.Versions.add(hash, theirs, false);
     }
 
     MergeChoice choice = fromFile && !unsaved ? MergeChoice::TakeTheirs : MergeChoice::KeepMine;
@@ -235,6 +240,11 @@ void LiveReload::takeIn(const NotePad &baseRef, const NotePad &theirs, const QBy
         merged = mergeNotePads(base, mine, theirs, choice);
     }
     const bool changed = !samePartsMerged(merged.notepad, mine);
+    qCInfo(lcSync).noquote() << (fromFile ? "file" : QFileInfo(copyPath).fileName())
+                             << "unsaved" << unsaved << "conflicts" << merged.conflicts
+                             << "choice" << int(choice) << "base-theirs"
+                             << partsDiffering(base, theirs) << "base-mine"
+                             << partsDiffering(base, mine) << "changed" << changed;
     // What the file on the disk holds now, to see whether the merge has anything to write.
     const NotePad &onDisk = s.Versions.newest();
     const bool write = !samePartsMerged(merged.notepad, onDisk);
@@ -304,11 +314,10 @@ void LiveReload::takeIn(const NotePad &baseRef, const NotePad &theirs, const QBy
         // The NotePad in memory is what the file holds.
         s.notepad.UnsavedChanges = unsaved && !samePartsMerged(s.notepad, onDisk);
     }
-    if (changed || write)
-        show(write ? tr(" - Merged with the Change on the Disk at %1")
-                         .arg(QTime::currentTime().toString(QStringLiteral("HH:mm")))
-                   : tr(" - Reloaded from the Disk at %1")
-                         .arg(QTime::currentTime().toString(QStringLiteral("HH:mm"))));
+    if (changed || write) {
+        const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+        show(write ? tr(" - Merged at %1").arg(now) : tr(" - Reloaded at %1").arg(now));
+    }
 }
 
 void LiveReload::show(const QString &notice)
