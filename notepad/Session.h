@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 namespace qel {
 
 // What the windows follow in the model: they connect to these signals instead of being told by
@@ -60,6 +62,9 @@ struct SessionState {
     // The NotePad as its file held it when Qel last read or wrote it (and a few before): what a
     // change on the disk is merged against.
     KnownVersions Versions;
+    // Run by a save with the user there, before it looks at the file on the disk: a change
+    // made there since is merged into the NotePad in memory first (ui/commands/LiveReload).
+    std::function<void()> BeforeSave;
     // The program ends without the user (the desktop session ends): a save asks nothing, and a
     // file changed on the disk is overwritten, going into the backups.
     bool Unattended = false;

@@ -701,6 +701,8 @@ bool SaveNotePad(const StorageContext &store, StorageView &view)
     showSaveProgress(view, np);
     session.LastSaveOK = true;
     view.syncEditorToModel();
+    if (session.BeforeSave && !session.Unattended && services.dialogs)
+        session.BeforeSave();
 
     FileLayer &files = store.files;
     SaveRun run{store, view, *services.dialogs, session.currentNotePadPath(), {}, {}};

@@ -5,11 +5,13 @@
 #include "notepad/NotePadFile.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/commands/LiveReload.h"
+#include "ui/windows/frmFiles.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -282,6 +284,28 @@ private slots:
         }
     }
 
+    // A save that comes before the watcher has looked (or while it waited) merges the change
+    // on the disk first instead of asking whether to overwrite it.
+    void aSaveMergesFirst()
+    {
+        const NotePad first = notePad({"one", "two"});
+        start(first);
+        w->tabQel->bar()->setCurrentIndex(0);
+        w->currentBox()->setFocus();
+        w->currentBox()->selectAll();
+        QTest::keyClicks(w->currentBox(), "mine");
+        NotePad theirs = first;
+        theirs.Sheets[1].Text = "theirs";
+        writeAsAnother(theirs);
+        QVERIFY(w->saveNotePad());
+        QVERIFY(fakes->dialogs.messages.isEmpty());
+        QCOMPARE(textsOf(onDisk()), QStringList({"mine", "theirs"}));
+        QCOMPARE(files.saves, 2); // the Merged copy, then the NotePad once
+        QCOMPARE(merged().size(), 1);
+        QVERIFY(nextCheck());
+        QCOMPARE(files.saves, 2);
+    }
+
     // A sync tool's conflict copy of the open NotePad is merged against the version it came from
     // and moved to a Merged copy; it is never listed as a NotePad.
     void aConflictCopyIsMergedAndMoved()
@@ -307,6 +331,27 @@ private slots:
         QVERIFY(!QFileInfo::exists(file(copyName)));
         QCOMPARE(merged().size(), 2); // the conflict copy, and the file the merge replaced
         QCOMPARE(w->flsINI(), QStringList({"Work.ini"}));
+    }
+
+    // The browser lists a NotePad with a conflict copy once, marked, and never the copy.
+    void theBrowserMarksAConflictCopy()
+    {
+        start(notePad({"one"}));
+        writeAsAnother(notePad({"other"}), true, "Other.ini");
+        writeAsAnother(notePad({"copy"}), true, "Other (Laptop's conflicted copy 2027-01-04).ini");
+        frmFiles files(session(), services(), w.get());
+        files.prepare("Open", "&Open", "List", "File", "*.ini");
+        QStringList lines;
+        QTimer::singleShot(0, &files, [&files, &lines] {
+            for (int i = 0; i < files.lstFiles->count(); ++i)
+                lines.append(files.lstFiles->item(i)->text());
+            files.reject();
+        });
+        files.exec();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].contains("Other [Sync Conflict]"), qPrintable(lines[0]));
+        QVERIFY(lines[0].endsWith("Other.ini"));
+        QVERIFY2(!lines[1].contains("[Sync Conflict]"), qPrintable(lines[1]));
     }
 
     // A conflict copy that only repeats what the NotePad holds writes nothing.

@@ -59,6 +59,15 @@ LiveReload::LiveReload(MainView &main, Session &session, Services &services, Fil
     // folder, where the conflict copies appear too.
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this] { quiet_->start(); });
     connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { quiet_->start(); });
+    // A save merges a change on the disk first, instead of asking whether to overwrite it.
+    session.BeforeSave = [this] {
+        if (running_ || QApplication::activeModalWidget())
+            return;
+        const QScopedValueRollback<bool> running(running_, true);
+        const QScopedValueRollback<bool> saving(saving_, true);
+        watch();
+        checkFile();
+    };
     std::function<void()> before = main.hooks().notePadLoaded;
     main.hooks().notePadLoaded = [this, before] {
         if (before)
@@ -67,6 +76,12 @@ LiveReload::LiveReload(MainView &main, Session &session, Services &services, Fil
         watch();
         quiet_->start();
     };
+}
+
+LiveReload::~LiveReload()
+{
+    // The session outlives the window: its saves no longer come here.
+    session_.BeforeSave = nullptr;
 }
 
 bool LiveReload::heldBack() const
@@ -309,7 +324,9 @@ void LiveReload::takeIn(const NotePad &baseRef, const NotePad &theirs, const QBy
     }
     if (write) {
         s.notepad.UnsavedChanges = true;
-        main_.saveNotePad();
+        // Under a save, that save writes it.
+        if (!saving_)
+            main_.saveNotePad();
     } else if (fromFile || changed) {
         // The NotePad in memory is what the file holds.
         s.notepad.UnsavedChanges = unsaved && !samePartsMerged(s.notepad, onDisk);

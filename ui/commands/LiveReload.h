@@ -32,6 +32,7 @@ class LiveReload final : public QObject {
     Q_OBJECT
 public:
     LiveReload(MainView &main, Session &session, Services &services, FileLayer &files);
+    ~LiveReload() override;
 
     // Looks at the file and its conflict copies now (the watcher's events come here after a
     // short quiet spell); held back while a modal window or a busy command is open.
@@ -74,6 +75,7 @@ private:
     // when the file changes.
     QHash<QString, QByteArray> unreadable_;
     bool running_ = false;
+    bool saving_ = false; // merging for a save that then writes
 };
 
 LiveReload *installLiveReload(MainView &main, Session &session, Services &services,
