@@ -11,6 +11,7 @@
 
 #include <QFile>
 
+#include <array>
 #include <cstdlib>
 #include <random>
 
@@ -84,6 +85,42 @@ void BM_SortLines(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SortLines)->Unit(benchmark::kMillisecond);
+
+// The same lines in a Unicode NotePad, every fourth word in Cyrillic, Greek or Deseret letters
+// (the last beyond the basic plane), so that the character-by-character case mapping is measured.
+void BM_SortLinesUnicode(benchmark::State &state)
+{
+    fake::FakeServices fakes;
+    std::mt19937 rng(2);
+    const auto script = [](const QString &w, char32_t base) {
+        QString out;
+        for (QChar c : w)
+            out +=
+                QString::fromUcs4(std::array<char32_t, 1>{base + (c.unicode() - u'a')}.data(), 1);
+        return out;
+    };
+    QString text;
+    for (int i = 0; i < MaxSortLines; ++i) {
+        QString word = randomCase(vocabulary()[rng() % 100], rng);
+        switch (i % 16) {
+        case 3: word = script(word.toLower(), 0x430); break;    // Cyrillic small letters
+        case 7: word = script(word.toLower(), 0x391); break;    // Greek capitals and beyond
+        case 11: word = script(word.toLower(), 0x10428); break; // Deseret small letters
+        default: break;
+        }
+        text += word;
+        if (rng() % 2)
+            text += QLatin1Char(' ') + randomCase(vocabulary()[rng() % 20], rng);
+        text += QLatin1String("\r\n");
+    }
+    for (auto _ : state) {
+        auto r = SortLines(fakes, text, 0, int(text.size()), true, false, FileForm::Unicode);
+        if (!r)
+            fail("sort unicode");
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_SortLinesUnicode)->Unit(benchmark::kMillisecond);
 
 // The lines that bench/sort_vs_system.py writes and times `sort -f` on, read from the file named
 // by QEL_SORT_LINES, sorted as one selection without regard to case.

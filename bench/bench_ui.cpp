@@ -46,7 +46,7 @@ void BM_SwitchToFullSheet(benchmark::State &state)
     s.notepad.Sheets[1].FontName = QStringLiteral("Times New Roman");
     s.notepad.Sheets[1].FontSize = 12;
     frmQel w(rt.store(), rt.search);
-    installEditCommands(w, rt.services); // as start-up does: the switch sets their states
+    installEditCommands(w, s, rt.services); // as start-up does: the switch sets their states
     w.refreshFromModel();
     w.show();
     w.Activate();

@@ -12,15 +12,70 @@ namespace {
 
 const QString NoMatch = QStringLiteral("NO Matching Text Was Found.");
 
-bool isWordLetter(QChar c)
+// What a whole word may not touch: in the code-page form one of the 26 unaccented letters (either
+// case), in the Unicode form any letter, digit or combining mark.
+bool isWordCharacter(char32_t c, FileForm form)
 {
-    const char16_t up = cp1252::upperChar(c.unicode());
+    if (form == FileForm::Unicode)
+        return QChar::isLetterOrNumber(c) || QChar::isMark(c);
+    const char16_t up = cp1252::upperChar(char16_t(c));
     return up >= u'A' && up <= u'Z';
 }
 
-bool wordBoundsOk(QChar before, QChar after)
+// Replace All's backward scan runs on texts reversed unit by unit, where a surrogate pair stands
+// low half first.
+bool isPair(char16_t first, char16_t second, bool backwards)
 {
-    return !isWordLetter(before) && !isWordLetter(after);
+    return backwards ? QChar::isLowSurrogate(first) && QChar::isHighSurrogate(second)
+                     : QChar::isHighSurrogate(first) && QChar::isLowSurrogate(second);
+}
+
+char32_t pairValue(char16_t first, char16_t second, bool backwards)
+{
+    return backwards ? QChar::surrogateToUcs4(second, first)
+                     : QChar::surrogateToUcs4(first, second);
+}
+
+// The character just before the end of left (a space when there is none) and the one at the start
+// of right; in the Unicode form a surrogate pair is one character, in the code-page form every
+// unit is one.
+char32_t lastCharacter(QStringView left, FileForm form, bool backwards)
+{
+    const qsizetype n = left.size();
+    if (n == 0)
+        return U' ';
+    if (form == FileForm::Unicode && n >= 2 &&
+        isPair(left[n - 2].unicode(), left[n - 1].unicode(), backwards))
+        return pairValue(left[n - 2].unicode(), left[n - 1].unicode(), backwards);
+    return left[n - 1].unicode();
+}
+
+char32_t firstCharacter(QStringView right, FileForm form, bool backwards)
+{
+    if (right.isEmpty())
+        return U' ';
+    if (form == FileForm::Unicode && right.size() >= 2 &&
+        isPair(right[0].unicode(), right[1].unicode(), backwards))
+        return pairValue(right[0].unicode(), right[1].unicode(), backwards);
+    return right[0].unicode();
+}
+
+bool pairAcross(QStringView left, QStringView right, bool backwards)
+{
+    return !left.isEmpty() && !right.isEmpty() &&
+           isPair(left.back().unicode(), right.front().unicode(), backwards);
+}
+
+// Whether a place where the find text stands is a match: in the Unicode form it splits no
+// surrogate pair, and a whole word has no word character on either side.
+bool standsAlone(QStringView left, QStringView match, QStringView right, FileForm form,
+                 bool wholeWord, bool backwards = false)
+{
+    if (form == FileForm::Unicode &&
+        (pairAcross(left, match, backwards) || pairAcross(match, right, backwards)))
+        return false;
+    return !wholeWord || (!isWordCharacter(lastCharacter(left, form, backwards), form) &&
+                          !isWordCharacter(firstCharacter(right, form, backwards), form));
 }
 
 int sheetCount(const NotePad &np)
@@ -57,6 +112,8 @@ struct SheetWork {
 struct ReplaceScan {
     QString find, findKey, replacement, replacementKey;
     bool matchCase = false, wholeWord = false;
+    FileForm form = FileForm::Windows1252;
+    bool backwards = false; // the texts are reversed
 
     // Scans from candidate `from` to the end of the sheet. While limit >= 0 and nothing has been
     // replaced in this scan, candidates at or after limit end it. Returns the replacements made;
@@ -93,14 +150,12 @@ struct ReplaceScan {
                 ++q;
                 continue;
             }
-            if (wholeWord) {
-                QChar before = u' ';
-                if (count > 0 && q == copied)
-                    before = out.isEmpty() ? QChar(u' ') : out.back();
-                else if (q > 0)
-                    before = s[q - 1];
-                const QChar after = q + f < size ? s[q + f] : QChar(u' ');
-                if (!wordBoundsOk(before, after)) {
+            if (wholeWord || form == FileForm::Unicode) {
+                // Right after a replacement the text before the candidate is the replacement.
+                const QStringView before =
+                    count > 0 && q == copied ? QStringView(out) : QStringView(s).first(q);
+                if (!standsAlone(before, QStringView(s).sliced(q, f), QStringView(s).sliced(q + f),
+                                 form, wholeWord, backwards)) {
                     ++q;
                     continue;
                 }
@@ -154,26 +209,23 @@ QString reversed(QStringView s)
 
 } // namespace
 
-bool matchesAt(QStringView text, QStringView find, int position, bool matchCase, bool wholeWord)
+bool matchesAt(QStringView text, QStringView find, int position, bool matchCase, bool wholeWord,
+               FileForm form)
 {
     if (find.isEmpty() || position < 0 || position + find.size() > text.size())
         return false;
     const QStringView at = text.sliced(position, find.size());
-    if (matchCase ? at != find : upperUnits(at) != upperUnits(find))
+    if (matchCase ? at != find : upperUnits(at, form) != upperUnits(find, form))
         return false;
-    if (!wholeWord)
-        return true;
-    const QChar before = position > 0 ? text[position - 1] : QChar(u' ');
-    const QChar after =
-        position + find.size() < text.size() ? text[position + find.size()] : QChar(u' ');
-    return wordBoundsOk(before, after);
+    return standsAlone(text.first(position), at, text.sliced(position + find.size()), form,
+                       wholeWord);
 }
 
-bool selectionIsMatch(QStringView selected, QStringView find, bool matchCase)
+bool selectionIsMatch(QStringView selected, QStringView find, bool matchCase, FileForm form)
 {
     if (find.isEmpty())
         return false;
-    return matchCase ? selected == find : upperUnits(selected) == upperUnits(find);
+    return matchCase ? selected == find : upperUnits(selected, form) == upperUnits(find, form);
 }
 
 QString findNextCaption(const QString &find)
@@ -187,13 +239,13 @@ QString findNextCaption(const QString &find)
         else if (c != u'\n')
             shown += c;
     }
-    if (shown.size() > 11)
-        shown = shown.first(10) + QStringLiteral("...");
+    if (shown.size() > 11) // never half a surrogate pair
+        shown = shown.first(splitsPair(shown, 10) ? 9 : 10) + QStringLiteral("...");
     return QStringLiteral("Find &Next Occurrence of \"") + shown + QLatin1Char('"');
 }
 
 Searcher::Searcher(const NotePad &np, const QString &find, const FindOptions &options)
-    : np_(np), find_(options.MatchCase ? find : upperUnits(find)), options_(options),
+    : np_(np), find_(options.MatchCase ? find : upperUnits(find, np.Form)), options_(options),
       upper_(MaxSheets)
 {
 }
@@ -203,7 +255,7 @@ QStringView Searcher::searched(int sheet)
     if (options_.MatchCase)
         return np_.Sheets[sheet].Text;
     if (!upper_[sheet])
-        upper_[sheet] = upperUnits(np_.Sheets[sheet].Text);
+        upper_[sheet] = upperUnits(np_.Sheets[sheet].Text, np_.Form);
     return *upper_[sheet];
 }
 
@@ -232,11 +284,11 @@ bool Searcher::Cerca(int &sheet, int &position, bool replaceEnabled)
         } else if (k == n && !options_.Backward) {
             hi = std::min(last, position);
         }
-        // A whole-word match has no word letter on either side.
+        // A whole-word match has no word character on either side.
         const auto fits = [&](int at) {
-            return !options_.WholeWord ||
-                   wordBoundsOk(at > 0 ? text[at - 1] : QChar(u' '),
-                                at + f < text.size() ? text[at + f] : QChar(u' '));
+            return (!options_.WholeWord && np_.Form == FileForm::Windows1252) ||
+                   standsAlone(text.first(at), text.sliced(at, f), text.sliced(at + f), np_.Form,
+                               options_.WholeWord);
         };
         int q = -1;
         if (!options_.Backward) {
@@ -303,7 +355,8 @@ std::optional<ReplaceResult> replaceMatch(Services &services, NotePad &np, QStri
                                           SearchState &state)
 {
     const Selection sel = clampSelection(editorText, selStart, selLength);
-    if (!selectionIsMatch(editorText.sliced(sel.start, sel.length), find, options.MatchCase))
+    if (!selectionIsMatch(editorText.sliced(sel.start, sel.length), find, options.MatchCase,
+                          np.Form))
         return std::nullopt;
     // The next save would cut a sheet longer than its limit.
     if (replacement.size() > sel.length &&
@@ -342,14 +395,21 @@ ReplaceAllResult replaceAll(Services &services, NotePad &np, const QString &find
     rs.replacement = back ? reversed(replacement) : replacement;
     rs.matchCase = options.MatchCase;
     rs.wholeWord = options.WholeWord;
-    rs.findKey = rs.matchCase ? rs.find : upperUnits(rs.find);
-    rs.replacementKey = rs.matchCase ? rs.replacement : upperUnits(rs.replacement);
+    rs.form = np.Form;
+    rs.backwards = back;
+    // The keys are upper-cased before they are reversed: a reversed surrogate pair is no pair.
+    const auto key = [&](const QString &text) {
+        const QString upper = upperUnits(text, np.Form);
+        return back ? reversed(upper) : upper;
+    };
+    rs.findKey = rs.matchCase ? rs.find : key(find);
+    rs.replacementKey = rs.matchCase ? rs.replacement : key(replacement);
 
     std::vector<SheetWork> work(n);
     for (int t = 0; t < n; ++t) {
         work[t].text = back ? reversed(np.Sheets[t].Text) : np.Sheets[t].Text;
         if (!rs.matchCase)
-            work[t].upper = upperUnits(work[t].text);
+            work[t].upper = key(np.Sheets[t].Text);
     }
 
     const int f = int(find.size());

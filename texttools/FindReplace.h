@@ -37,12 +37,17 @@ struct SearchState {
     int FirstMatchPosition = 0; // 0-based
 };
 
-// Whether the find text stands at position (0-based) of text; with wholeWord, the characters
-// around it must not be one of the 26 unaccented letters (either case).
-bool matchesAt(QStringView text, QStringView find, int position, bool matchCase, bool wholeWord);
+// Whether the find text stands at position (0-based) of text. Without matchCase both are compared
+// through the case mapping of the NotePad's form (upperUnits). With wholeWord, the characters
+// around it must not be one of the 26 unaccented letters (either case) in the code-page form, nor
+// a letter, digit or combining mark in the Unicode form. In the Unicode form a match never begins
+// or ends between the halves of a surrogate pair. Every search of the sheets follows these rules.
+bool matchesAt(QStringView text, QStringView find, int position, bool matchCase, bool wholeWord,
+               FileForm form = FileForm::Windows1252);
 
 // Whether the editor's selected text is a match of the find text: what enables Replace.
-bool selectionIsMatch(QStringView selected, QStringView find, bool matchCase);
+bool selectionIsMatch(QStringView selected, QStringView find, bool matchCase,
+                      FileForm form = FileForm::Windows1252);
 
 // The caption of the menu item that repeats Find Next for this find text.
 QString findNextCaption(const QString &find);

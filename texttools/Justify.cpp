@@ -134,7 +134,11 @@ std::optional<TextChange> Justify(Services &services, QStringView text, int selS
                 line = trimSpaces(chunk.first(n)).toString();
                 p = trimSpaces(p.sliced(n));
             } else {
-                line = chunk.first(std::min<qsizetype>(width, chunk.size())).toString();
+                // A word longer than the width is cut, never inside a surrogate pair.
+                qsizetype cut = std::min<qsizetype>(width, chunk.size());
+                if (splitsPair(chunk, cut))
+                    --cut;
+                line = chunk.first(cut).toString();
                 p = trimSpaces(p.sliced(line.size()));
             }
             if (p == CrLf) {

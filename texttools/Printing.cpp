@@ -158,8 +158,11 @@ bool Invia(Services &services, Printer &printer, const QString &text, bool noWra
     const double page = printer.pageWidth();
     QString line;
     qsizetype p1 = 0, p2 = 0;
-    for (QChar c : text) {
-        line += c;
+    // Character by character: a surrogate pair is one, so that no cut ever splits it.
+    for (qsizetype i = 0, units = 1; i < text.size(); i += units) {
+        const QChar c = text[i];
+        units = splitsPair(text, i + 1) ? 2 : 1;
+        line += QStringView(text).sliced(i, units);
         if (line.size() > 1 && line.endsWith(CrLf)) {
             if (!printer.printLine(line.chopped(2)))
                 return false;
@@ -181,14 +184,14 @@ bool Invia(Services &services, Printer &printer, const QString &text, bool noWra
                     return false;
                 line.remove(0, p2);
                 p2 = 0;
-            } else if (line.size() == 1) {
+            } else if (line.size() == units) {
                 // One character wider than the page: the rest of this text is left out.
                 services.sound->beep();
                 return true;
             } else {
-                if (!printer.printLine(line.chopped(1)))
+                if (!printer.printLine(line.chopped(units)))
                     return false;
-                line = line.right(1);
+                line = line.right(units);
             }
             p1 = 0;
         }

@@ -26,10 +26,15 @@ struct Line {
     int index; // in text order
 };
 
-// The key of a comparison without regard to case is the line mapped unit by unit through the one
-// case mapping; the first 256 units, nearly every unit of a NotePad, from a table made of it.
-void caseKeys(const char16_t *from, int size, char16_t *to)
+// The key of a comparison without regard to case is the line mapped unit by unit through the
+// code page's case mapping; the first 256 units, nearly every unit of a NotePad, from a table
+// made of it. The Unicode form maps character by character (a surrogate pair as one).
+void caseKeys(const char16_t *from, int size, char16_t *to, FileForm form)
 {
+    if (form == FileForm::Unicode) {
+        unicodeUpperInto(from, size, to);
+        return;
+    }
     static const std::array<char16_t, 256> low = [] {
         std::array<char16_t, 256> t{};
         for (int c = 0; c < 256; ++c)
@@ -114,7 +119,7 @@ std::vector<int> selectionProcedureOrder(std::vector<int> rank)
 } // namespace
 
 std::optional<TextChange> SortLines(Services &services, QStringView text, int selStart,
-                                    int selLength, bool ascending, bool sortCases)
+                                    int selLength, bool ascending, bool sortCases, FileForm form)
 {
     const Selection sel = clampSelection(text, selStart, selLength);
     const bool appended = !endsWithCrLf(text);
@@ -156,7 +161,7 @@ std::optional<TextChange> SortLines(Services &services, QStringView text, int se
     std::vector<char16_t> upper;
     if (!sortCases) {
         upper.resize(size_t(size));
-        caseKeys(block, size, upper.data());
+        caseKeys(block, size, upper.data(), form);
     }
     const char16_t *keys = sortCases ? block : upper.data();
     for (Line &l : lines) {

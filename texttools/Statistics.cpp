@@ -1,6 +1,7 @@
 #include "texttools/Statistics.h"
 
 #include "platform/Locale.h"
+#include "texttools/TextCommon.h"
 
 #include <QFileInfo>
 
@@ -25,8 +26,14 @@ QString timeWithSeconds(QTime t)
 
 } // namespace
 
-TextCounts countText(QStringView text)
+TextCounts countText(QStringView text, FileForm form)
 {
+    qint32 secondHalves = 0; // low surrogates that end a pair: counted with their high half
+    if (form == FileForm::Unicode) {
+        const char16_t *u = text.utf16();
+        for (qsizetype i = 1; i < text.size(); ++i)
+            secondHalves += QChar::isLowSurrogate(u[i]) && QChar::isHighSurrogate(u[i - 1]);
+    }
     // Without branches: the counts of a maximal NotePad are read on every refresh.
     qint32 lines = 0, words = 0, characters = 0, spaces = 0;
     bool inWord = false;
@@ -43,6 +50,7 @@ TextCounts countText(QStringView text)
     }
     if (!text.isEmpty() && !text.endsWith(QLatin1String("\r\n")))
         ++lines;
+    characters -= secondHalves;
     return {lines, words, characters, characters + spaces};
 }
 
@@ -98,7 +106,7 @@ Statistics buildStatistics(const NotePad &np, const FileFacts &file)
 
     const int n = std::clamp<int>(np.NumberOfSheets, 1, MaxSheets);
     for (int k = 0; k < n; ++k) {
-        st.sheets[k] = countText(np.Sheets[k].Text);
+        st.sheets[k] = countText(np.Sheets[k].Text, np.Form);
         st.total.Lines += st.sheets[k].Lines;
         st.total.Words += st.sheets[k].Words;
         st.total.Characters += st.sheets[k].Characters;
@@ -121,8 +129,8 @@ Statistics buildStatistics(const NotePad &np, const FileFacts &file)
     addCounts(st.total);
     for (int k = 0; k < n; ++k) {
         QString caption = np.Sheets[k].Caption;
-        if (caption.size() > 12)
-            caption = caption.first(10) + QStringLiteral("...");
+        if (caption.size() > 12) // never half a surrogate pair
+            caption = caption.first(splitsPair(caption, 10) ? 9 : 10) + QStringLiteral("...");
         rows[0] += twoDigits(k + 1) + QStringLiteral(") ") + caption.leftJustified(13, u' ', true) +
                    QStringLiteral("| ");
         addCounts(st.sheets[k]);

@@ -21,7 +21,10 @@ struct TextCounts {
 
 // Lines: CR characters, plus one for a last line without CR LF. Words: runs of characters above
 // 32 that only a space or a CR ends. Characters: those above 32. Strokes: characters and spaces.
-TextCounts countText(QStringView text);
+// In the Unicode form a character is a code point: a surrogate pair counts once, and a combining
+// mark, a joiner or a variation selector counts as the character it is. Lines and words follow
+// the same rules in both forms, so a NotePad keeps those counts when its form changes.
+TextCounts countText(QStringView text, FileForm form = FileForm::Windows1252);
 
 // The facts about the NotePad file that the statistics show; whoever builds them reads the file.
 struct FileFacts {

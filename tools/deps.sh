@@ -3,6 +3,8 @@
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libbenchmark-dev
           clang libclang-rt-14-dev fonts-liberation xvfb xauth poppler-utils
+          # fonts that printing falls back on for what the sheets' fonts lack: CJK, emoji
+          fonts-droid-fallback fonts-dejavu-core
           # packaging: the desktop's validators, dpkg-shlibdeps and the icon renderer
           desktop-file-utils appstream dpkg-dev file librsvg2-bin
           # the end-to-end suite: a window manager, a system tray, input, clipboard, screenshots

@@ -304,19 +304,28 @@ const QFontMetricsF &QtPrinter::metrics() const
     return *metrics_;
 }
 
-qreal QtPrinter::advance(QChar c) const
+qreal QtPrinter::advance(std::u16string_view text, size_t i, size_t *units) const
 {
-    if (c.unicode() < latinAdvances_.size()) {
-        qreal &w = latinAdvances_[c.unicode()];
+    const char16_t c = text[i];
+    *units = 1;
+    if (c < latinAdvances_.size()) {
+        qreal &w = latinAdvances_[c];
         if (w < 0)
-            w = metrics().horizontalAdvance(c);
+            w = metrics().horizontalAdvance(QChar(c));
         return w;
     }
-    const auto found = advances_.constFind(c.unicode());
+    // A character beyond the basic plane is measured whole: each half alone has no glyph.
+    char32_t code = c;
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1])) {
+        code = QChar::surrogateToUcs4(c, text[i + 1]);
+        *units = 2;
+    }
+    const auto found = advances_.constFind(code);
     if (found != advances_.constEnd())
         return *found;
-    const qreal w = metrics().horizontalAdvance(c);
-    advances_.insert(c.unicode(), w);
+    const qreal w = *units == 2 ? metrics().horizontalAdvance(QString::fromUcs4(&code, 1))
+                                : metrics().horizontalAdvance(QChar(c));
+    advances_.insert(code, w);
     return w;
 }
 
@@ -332,13 +341,16 @@ double QtPrinter::textWidth(const QString &text) const
     const std::u16string_view now(QStringView(text).utf16(), size_t(text.size()));
     size_t from = 0;
     qreal x = 0;
-    if (!measured_.empty() && now.starts_with(measured_)) {
+    // The line measured last is a start, unless it ended with the first half of a pair.
+    if (!measured_.empty() && now.starts_with(measured_) &&
+        !QChar::isHighSurrogate(measured_.back())) {
         from = measured_.size();
         x = measuredWidth_;
     }
-    for (size_t i = from; i < now.size(); ++i) {
-        const QChar c(now[i]);
-        x = c == u'\t' ? (std::floor(x / tabStop()) + 1) * tabStop() : x + advance(c);
+    for (size_t i = from, units = 1; i < now.size(); i += units) {
+        units = 1;
+        x = now[i] == u'\t' ? (std::floor(x / tabStop()) + 1) * tabStop()
+                            : x + advance(now, i, &units);
     }
     measured_.assign(now);
     measuredWidth_ = x;
@@ -399,8 +411,9 @@ bool QtPrinter::printLine(const QString &text)
         if (i > start) {
             const QString run = text.mid(start, i - start);
             d.painter.drawText(QPointF(x, baseline), run);
-            for (QChar c : run)
-                x += advance(c);
+            const std::u16string_view units(QStringView(run).utf16(), size_t(run.size()));
+            for (size_t k = 0, n = 1; k < units.size(); k += n)
+                x += advance(units, k, &n);
         }
         if (i < text.size())
             x = (std::floor(x / tabStop()) + 1) * tabStop();

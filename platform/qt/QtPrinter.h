@@ -55,7 +55,9 @@ private:
     bool begin();
     bool fail(const QString &why);
     const QFontMetricsF &metrics() const;
-    qreal advance(QChar c) const;
+    // The width of the character that starts at text[i]; *units receives how many units it
+    // takes (two for a surrogate pair).
+    qreal advance(std::u16string_view text, size_t i, size_t *units) const;
     qreal tabStop() const;
 
     Output output_;
@@ -69,7 +71,7 @@ private:
     // and of the line measured last make each measure a step.
     mutable std::optional<QFontMetricsF> metrics_;
     mutable std::array<qreal, 256> latinAdvances_{}; // negative until measured
-    mutable QHash<char16_t, qreal> advances_;
+    mutable QHash<char32_t, qreal> advances_;
     // A copy of its own, so that the growing line never has to detach from it.
     mutable std::u16string measured_;
     mutable qreal measuredWidth_ = 0;

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -251,6 +252,88 @@ private slots:
         // The page is full down to its bottom margin, less than a line.
         const double below = page.height() - used.bottom();
         QVERIFY2(below >= margin - 1 && below < margin + 15, qPrintable(QString::number(below)));
+    }
+
+    // Characters that the sheet's font lacks come out in a font of the system that has them
+    // (heading and text alike), each script on a line of its own: Cyrillic, CJK and an emoji
+    // beyond the basic plane. The text of the basic plane reads back as it was.
+    void printsEveryScript_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("readBack"); // what pdftotext gives
+        QTest::newRow("Cyrillic") << "Привет, мир"
+                                  << "Привет, мир";
+        QTest::newRow("CJK") << "\u65E5\u672C\u8A9E\u306E\u30C6\u30AD\u30B9\u30C8"
+                             << "\u65E5\u672C\u8A9E\u306E\u30C6\u30AD\u30B9\u30C8";
+        // Qt's PDF writer maps glyphs back to characters of the basic plane only: the emoji
+        // is drawn, but a text extractor does not see it.
+        QTest::newRow("emoji") << "smile \U0001F600 now"
+                               << "smile now";
+    }
+    void printsEveryScript()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, readBack);
+        // The system's fonts that have the first character beyond ASCII, by their PostScript
+        // names, as the PDF names the fonts it holds.
+        const QList<uint> codes = line.toUcs4();
+        const uint wanted =
+            *std::find_if(codes.begin(), codes.end(), [](uint c) { return c > 127; });
+        const QStringList having =
+            pdf::run(QStringLiteral("fc-list"), {QStringLiteral(":charset=%1").arg(wanted, 0, 16),
+                                                 QStringLiteral("postscriptname")})
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                .replaceInStrings(QStringLiteral(":postscriptname="), QString());
+        if (having.isEmpty())
+            QSKIP("No font of this system has the character: run tools/deps.sh");
+        NotePad np = sheets(1);
+        np.Form = FileForm::Unicode;
+        np.Sheets[0].Caption = line;
+        np.Sheets[0].Text = line;
+        for (const QString &font :
+             {QStringLiteral("Courier New"), QStringLiteral("Times New Roman")}) {
+            np.TabsFontName = np.Sheets[0].FontName = font;
+            QCOMPARE(print(np, PrintJob(), file()), PrintOutcome::Printed);
+            const QStringList fonts = pdf::embeddedFonts(file());
+            QVERIFY2(std::any_of(fonts.begin(), fonts.end(),
+                                 [&](const QString &f) { return having.contains(f); }),
+                     qPrintable(fonts.join(u' ') + QStringLiteral(" / ") + having.join(u' ')));
+            const QStringList page = pdf::pages(file()).value(0);
+            QCOMPARE(page.count(readBack), 2); // heading and text
+        }
+    }
+
+    // A character beyond the basic plane is measured whole, as it is drawn (each half alone
+    // would be measured as a missing glyph): the measured width of "x", ten emoji and "y" puts
+    // "y" where the PDF has it.
+    void measuresCharactersBeyondThePlane()
+    {
+        NotePad np = sheets(1);
+        np.Form = FileForm::Unicode;
+        np.Sheets[0].FontName = QStringLiteral("Courier New");
+        const QString line = QLatin1Char('x') + QStringLiteral("\U0001F600").repeated(10);
+        np.Sheets[0].Text = line + QLatin1Char('y');
+        QtPrinter measure(QtPrinter::Output::PdfFile);
+        measure.setOutputFile(file(QStringLiteral("measure.pdf")));
+        measure.setFont({np.Sheets[0].FontName, np.Sheets[0].FontSize});
+        QCOMPARE(print(np, PrintJob(), file()), PrintOutcome::Printed);
+        // From the printer's units to points: the page's width less its margins.
+        const double points = measure.textWidth(line) *
+                              (pdf::pageSize(file()).width() - 2 * (15 / 25.4 * 72)) /
+                              measure.pageWidth();
+        const QString xml = pdf::run(QStringLiteral("pdftotext"),
+                                     {QStringLiteral("-bbox"), file(), QStringLiteral("-")});
+        static const QRegularExpression word(
+            QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>([xy])</word>"));
+        QHash<QString, double> left;
+        for (const QRegularExpressionMatch &m : word.globalMatch(xml))
+            left[m.captured(2)] = m.captured(1).toDouble();
+        QVERIFY2(left.contains(QStringLiteral("x")) && left.contains(QStringLiteral("y")),
+                 qPrintable(xml));
+        QVERIFY2(qAbs(left[QStringLiteral("y")] - left[QStringLiteral("x")] - points) < 0.5,
+                 qPrintable(QStringLiteral("%1 drawn, %2 measured")
+                                .arg(left[QStringLiteral("y")] - left[QStringLiteral("x")])
+                                .arg(points)));
     }
 
     // A character wider than the page beeps and leaves the rest of its text out.

@@ -184,6 +184,81 @@ private slots:
         QTEST(matchesAt(text, u"cat", position, false, true), "matches");
     }
 
+    // A Unicode NotePad: Match Case off compares the simple upper case of every character (a
+    // surrogate pair as one), a whole word is bounded by anything but a letter, digit or
+    // combining mark, and no match takes half a surrogate pair. Count All, Replace All both ways
+    // and the test of one place must agree.
+    void unicodeForm_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<bool>("matchCase");
+        QTest::addColumn<bool>("wholeWord");
+        QTest::addColumn<QString>("replaced"); // every match replaced by "#"
+        QTest::newRow("Greek, any case") << "Σοφός σοφός ΣΟΦΌΣ"
+                                         << "σοφός" << false << false << "# # #";
+        QTest::newRow("Greek, match case") << "Σοφός σοφός ΣΟΦΌΣ"
+                                           << "σοφός" << true << false << "Σοφός # ΣΟΦΌΣ";
+        QTest::newRow("iota subscript, any case") << "\u1FB3 \u1FBC"
+                                                  << "\u1FB3" << false << false << "# #";
+        QTest::newRow("Turkish i, any case") << "\u0131 I i \u0130"
+                                             << "i" << false << false << "# # # \u0130";
+        QTest::newRow("sharp s is no SS") << "STRASSE stra\u00DFe"
+                                          << "\u00DF" << false << false << "STRASSE stra#e";
+        QTest::newRow("Deseret, any case") << "\U00010400\U00010428 \U00010428\U00010428"
+                                           << "\U00010428\U00010428" << false << false << "# #";
+        QTest::newRow("Cyrillic whole word") << "мир мирный Мир"
+                                             << "мир" << false << true << "# мирный #";
+        QTest::newRow("a digit is in the word") << "x1 x"
+                                                << "x" << false << true << "x1 #";
+        QTest::newRow("a combining mark is in the word")
+            << "cafe\u0301 cafe"
+            << "cafe" << false << true << "cafe\u0301 #";
+        QTest::newRow("Deseret letters around")
+            << "\U00010428x x\U00010428 x"
+            << "x" << false << true << "\U00010428x x\U00010428 #";
+        QTest::newRow("emoji are no letters") << "\U0001F600x\U0001F600 ax"
+                                              << "x" << false << true << "\U0001F600#\U0001F600 ax";
+        QTest::newRow("CJK whole word") << "日本 日本語"
+                                        << "日本" << true << true << "# 日本語";
+        // The low half of the first emoji and the high half of the second.
+        QTest::newRow("never across a pair's halves")
+            << "\U0001F600\U0001F601" << QString(QChar(0xDE00)) + QChar(0xD83D) << true << false
+            << "\U0001F600\U0001F601";
+        QTest::newRow("never half a pair") << "\U0001F600\U0001F601" << QString(QChar(0xD83D))
+                                           << true << false << "\U0001F600\U0001F601";
+        QTest::newRow("an emoji, whole word")
+            << "a\U0001F601\U0001F600\U0001F601"
+            << "\U0001F601" << true << true << "a\U0001F601\U0001F600#";
+    }
+    void unicodeForm()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, find);
+        QFETCH(bool, matchCase);
+        QFETCH(bool, wholeWord);
+        QFETCH(QString, replaced);
+        const int expected = int(replaced.count(u'#'));
+        fake::FakeServices fakes;
+        fakes.dialogs.fallback = MsgAnswer::Yes;
+        NotePad np = notePadOf({text});
+        np.Form = FileForm::Unicode;
+        SearchState state;
+        QCOMPARE(qel::countAll(fakes, np, find, options(matchCase, false, true, wholeWord), state,
+                               0, false),
+                 expected);
+        int places = 0;
+        for (int q = 0; q < text.size(); ++q)
+            places += matchesAt(text, find, q, matchCase, wholeWord, FileForm::Unicode);
+        QCOMPARE(places, expected);
+        for (const bool backward : {false, true}) {
+            NotePad r = np;
+            qel::replaceAll(fakes, r, find, QStringLiteral("#"),
+                            options(matchCase, backward, true, wholeWord), 0);
+            QCOMPARE(r.Sheets[0].Text, replaced);
+        }
+    }
+
     void caption_data()
     {
         QTest::addColumn<QString>("find");
@@ -196,6 +271,8 @@ private slots:
                                        << "Find &Next Occurrence of \"abcdefghij...\"";
         QTest::newRow("line break") << "ab\r\ncd"
                                     << "Find &Next Occurrence of \"ab\u00B6cd\"";
+        QTest::newRow("surrogate pair at the cut") << "abcdefghi\U0001F600xy"
+                                                   << "Find &Next Occurrence of \"abcdefghi...\"";
     }
     void caption()
     {

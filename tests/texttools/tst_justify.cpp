@@ -91,6 +91,11 @@ private slots:
         QTest::newRow("word longer than the width")
             << "Supercalifragilistic word" << 0 << -1 << 10 << crlf("Supercalif|ragilistic|word")
             << 0 << -1;
+        // The pair across the width goes on to the next line whole. The width counts UTF-16
+        // units, as the sheet's limit does: a pair takes two.
+        QTest::newRow("emoji across the width")
+            << "abcd\U0001F600\U0001F600\U0001F600 x" << 0 << -1 << 5
+            << crlf("abcd|\U0001F600\U0001F600|\U0001F600  x") << 0 << -1;
         QTest::newRow("starts inside a line")
             << "Keep this  and justify these words" << 11 << -1 << 12
             << crlf("Keep this|and  justify|these  words") << 11 << -1;

@@ -83,6 +83,11 @@ private slots:
             << true << QStringList{"short", "12345678901234", "567890"};
         QTest::newRow("no wrap, exactly the width")
             << "12345678901234" << true << QStringList{"12345678901234"};
+        // The pair's second half is the one that does not fit: the whole pair goes on.
+        QTest::newRow("no wrap, a surrogate pair at the edge")
+            << "abcdefghijklm\U0001F600x" << true << QStringList{"abcdefghijklm", "\U0001F600x"};
+        QTest::newRow("a surrogate pair after the break position")
+            << "abcdefghijkl \U0001F600" << false << QStringList{"abcdefghijkl ", "\U0001F600"};
         QTest::newRow("line breaks") << "a\r\n\r\nb\r\n" << false << QStringList{"a", "", "b"};
         QTest::newRow("empty text") << "" << false << QStringList{""};
     }
@@ -96,12 +101,22 @@ private slots:
         QVERIFY(Invia(fakes, printer, text, noWrap));
         QTEST(printer.lines(), "lines");
     }
+    void characterWiderThanThePage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("width");
+        QTest::newRow("a letter") << "ab\r\ncd" << 0.5;
+        // The pair is two units wide: one character, never printed half.
+        QTest::newRow("an emoji") << "\U0001F600\r\ncd" << 1.5;
+    }
     void characterWiderThanThePage()
     {
+        QFETCH(QString, text);
         fake::FakeServices fakes;
         fake::FakePrinter printer;
-        printer.width = 0.5;
-        QVERIFY(Invia(fakes, printer, QStringLiteral("ab\r\ncd"), false));
+        QFETCH(double, width);
+        printer.width = width;
+        QVERIFY(Invia(fakes, printer, text, false));
         QVERIFY(printer.lines().isEmpty());
         QCOMPARE(fakes.sound.beeps, 1);
     }

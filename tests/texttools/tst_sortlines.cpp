@@ -135,6 +135,66 @@ private slots:
         QVERIFY(fakes.dialogs.messages.isEmpty());
     }
 
+    // Without case, ascending, whole text: the Unicode form compares the simple upper case of
+    // every character (a surrogate pair as one), the code-page form leaves every character
+    // outside the code page as it is. Both order UTF-16 code units.
+    void sortsByForm_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("unicode");
+        QTest::addColumn<QString>("codePage");
+        QTest::newRow("Greek") << crlf("\u03B3|\u0392|\u03B1|") << crlf("\u03B1|\u0392|\u03B3|")
+                               << crlf("\u0392|\u03B1|\u03B3|");
+        // The final sigma's capital is the sigma's: Σ (3A3) before Τ (3A4).
+        QTest::newRow("final sigma")
+            << crlf("\u03A4|\u03C2|") << crlf("\u03C2|\u03A4|") << crlf("\u03A4|\u03C2|");
+        // Equal under the mapping: they change places as equal lines do.
+        QTest::newRow("equal Greek words")
+            << crlf("\u03A3\u039F\u03A6\u038C\u03A3|\u03C3\u03BF\u03C6\u03CC\u03C2|")
+            << crlf("\u03C3\u03BF\u03C6\u03CC\u03C2|\u03A3\u039F\u03A6\u038C\u03A3|")
+            << crlf("\u03A3\u039F\u03A6\u038C\u03A3|\u03C3\u03BF\u03C6\u03CC\u03C2|");
+        // ᾀ takes its simple capital ᾈ, though its full upper case is two letters.
+        QTest::newRow("iota subscript")
+            << crlf("\u1F80b|\u1F88a|") << crlf("\u1F88a|\u1F80b|") << crlf("\u1F80b|\u1F88a|");
+        QTest::newRow("Cyrillic") << crlf("\u044F|\u0411|\u0430|") << crlf("\u0430|\u0411|\u044F|")
+                                  << crlf("\u0411|\u0430|\u044F|");
+        QTest::newRow("Armenian") << crlf("\u0563|\u0532|\u0561|") << crlf("\u0561|\u0532|\u0563|")
+                                  << crlf("\u0532|\u0561|\u0563|");
+        // Mkhedruli letters compare as their Mtavruli capitals (ბ as Ბ, 1C91).
+        QTest::newRow("Georgian") << crlf("\u10D1|\u1C90|") << crlf("\u1C90|\u10D1|")
+                                  << crlf("\u10D1|\u1C90|");
+        // 𐐩 compares as 𐐁: before 𐐁𐐀; as units, low half DC29 after DC01. Fullwidth Ａ (FF21)
+        // comes after every surrogate pair, as UTF-16 code units order it.
+        QTest::newRow("Deseret") << crlf("\uFF21|\U00010429|\U00010401\U00010400|")
+                                 << crlf("\U00010429|\U00010401\U00010400|\uFF21|")
+                                 << crlf("\U00010401\U00010400|\U00010429|\uFF21|");
+        // ı compares as I; İ, a capital, as itself.
+        QTest::newRow("Turkish i")
+            << crlf("\u0131|\u0130|J|") << crlf("\u0131|J|\u0130|") << crlf("J|\u0130|\u0131|");
+        // No full mapping: ß and ﬁ stay themselves, after every Latin capital.
+        QTest::newRow("sharp s and ligature")
+            << crlf("\uFB01x|\u00DF|SS|FIX|") << crlf("FIX|SS|\u00DF|\uFB01x|")
+            << crlf("FIX|SS|\u00DF|\uFB01x|");
+        // µ's capital is Greek Μ (39C) in Unicode and nothing in the code page.
+        QTest::newRow("micro sign")
+            << crlf("\u00B5|\u00E0|") << crlf("\u00E0|\u00B5|") << crlf("\u00B5|\u00E0|");
+    }
+    void sortsByForm()
+    {
+        QFETCH(QString, text);
+        fake::FakeServices fakes;
+        const int size = int(text.size());
+        const auto unicode = SortLines(fakes, text, 0, size, true, false, FileForm::Unicode);
+        const auto codePage = SortLines(fakes, text, 0, size, true, false, FileForm::Windows1252);
+        QVERIFY(unicode && codePage);
+        QTEST(unicode->text, "unicode");
+        QTEST(codePage->text, "codePage");
+        // Sorting with cases compares the units themselves, in either form.
+        const auto cases = SortLines(fakes, text, 0, size, true, true, FileForm::Unicode);
+        QVERIFY(cases);
+        QCOMPARE(cases->text, SortLines(fakes, text, 0, size, true, true)->text);
+    }
+
     void nothingToSort_data()
     {
         QTest::addColumn<QString>("text");

@@ -58,6 +58,50 @@ private slots:
         QCOMPARE(countText(text), (TextCounts{lines, words, characters, strokes}));
     }
 
+    // The same texts in both forms: the Unicode form counts code points, the code-page form
+    // UTF-16 units; lines and words are the same in both.
+    void countsCodePoints_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("words");
+        QTest::addColumn<int>("characters"); // in the Unicode form
+        QTest::addColumn<int>("units");      // characters in the code-page form
+        QTest::addColumn<int>("spaces");
+        QTest::newRow("emoji") << "\U0001F600 ok \U0001F44D\U0001F44D" << 1 << 3 << 5 << 8 << 2;
+        // A family: three emoji joined by two zero-width joiners, one run, five code points.
+        QTest::newRow("joined emoji")
+            << "\U0001F468\u200D\U0001F469\u200D\U0001F467" << 1 << 1 << 5 << 8 << 0;
+        QTest::newRow("flag") << "\U0001F1EB\U0001F1F7\r\n" << 1 << 1 << 2 << 4 << 0;
+        // A combining mark is a character of its own, as its code point is.
+        QTest::newRow("combining marks") << "e\u0301te\u0301 \u0915\u093F" << 1 << 2 << 7 << 7 << 1;
+        QTest::newRow("Deseret and CJK lines")
+            << "\U00010400\U00010428\r\n\u65E5\u672C \u8A9E" << 2 << 3 << 5 << 7 << 1;
+        // A surrogate half alone is one character, in either order.
+        QTest::newRow("lone halves")
+            << QString(QChar(0xDC00)) + QChar(0xD800) + "x" << 1 << 1 << 3 << 3 << 0;
+        QTest::newRow("pair split by a line break")
+            << QString(QChar(0xD83D)) + "\r\n" + QChar(0xDE00) << 2 << 2 << 2 << 2 << 0;
+    }
+    void countsCodePoints()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        QFETCH(int, words);
+        QFETCH(int, characters);
+        QFETCH(int, units);
+        QFETCH(int, spaces);
+        QCOMPARE(countText(text, FileForm::Unicode),
+                 (TextCounts{lines, words, characters, characters + spaces}));
+        QCOMPARE(countText(text, FileForm::Windows1252),
+                 (TextCounts{lines, words, units, units + spaces}));
+        // The table of a Unicode NotePad counts the same way.
+        NotePad np;
+        np.Form = FileForm::Unicode;
+        np.Sheets[0].Text = text;
+        QCOMPARE(buildStatistics(np, FileFacts()).total.Characters, characters);
+    }
+
     void table()
     {
         const Statistics st = buildStatistics(twoSheets(), FileFacts());
@@ -82,6 +126,9 @@ private slots:
                                        << "01) Thirteen c...";
         QTest::newRow("empty") << ""
                                << "01)              ";
+        // A cut after 10 units would keep half of the pair.
+        QTest::newRow("surrogate pair at the cut") << "abcdefghi\U0001F600xyz"
+                                                   << "01) abcdefghi... ";
     }
     void captions()
     {
@@ -179,10 +226,9 @@ private slots:
         QCOMPARE(facts.hidden, hidden);
         const Statistics st = buildStatistics(NotePad(), facts);
         QCOMPARE(st.attributes, (std::array<bool, 2>{readOnly, hidden}));
-        const QString line = QStringLiteral("Attributes:") +
-                             (readOnly ? QStringLiteral(" Read-only") : QString()) +
-                             (hidden ? QStringLiteral(" Hidden") : QString()) +
-                             QStringLiteral("\r\n");
+        const QString line =
+            QStringLiteral("Attributes:") + (readOnly ? QStringLiteral(" Read-only") : QString()) +
+            (hidden ? QStringLiteral(" Hidden") : QString()) + QStringLiteral("\r\n");
         QVERIFY2(st.report.contains(u"\r\n"_qs + line), qPrintable(st.report));
     }
 

@@ -115,7 +115,7 @@ struct MainWindowFixture {
     void makeMainWindow()
     {
         w = std::make_unique<frmQel>(store(), rt->search);
-        installEditCommands(*w, services());
+        installEditCommands(*w, session(), services());
     }
     // The window as start-up shows it: loaded, filled from the model, shown and activated.
     void showMainWindow()

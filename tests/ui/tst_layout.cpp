@@ -223,6 +223,80 @@ private slots:
         QCOMPARE(qel::switchCase(text, 2), initials);
     }
 
+    // The Unicode form: simple mappings, one character to one, the length kept; words are runs of
+    // letters and begin with the title case of their first.
+    void switchCaseUnicode_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<QString>("initials");
+        QTest::newRow("Cyrillic") << "привет МИР 2nd"
+                                  << "ПРИВЕТ МИР 2ND"
+                                  << "привет мир 2nd"
+                                  << "Привет Мир 2Nd";
+        // No context: the capital sigma's small letter is σ, wherever it stands.
+        QTest::newRow("Greek sigmas") << "σοφός ΛΌΓΟΣ"
+                                      << "ΣΟΦΌΣ ΛΌΓΟΣ"
+                                      << "σοφός λόγοσ"
+                                      << "Σοφός Λόγοσ";
+        // ᾳ's full upper case is two letters (ΑΙ), its simple one ᾼ.
+        QTest::newRow("iota subscript") << "\u1FB3 \u1F80"
+                                        << "\u1FBC \u1F88"
+                                        << "\u1FB3 \u1F80"
+                                        << "\u1FBC \u1F88";
+        // և (ech yiwn) has only a two-letter capital: it stays.
+        QTest::newRow("Armenian") << "\u0562\u0561\u0580\u0565\u0582 \u0587"
+                                  << "\u0532\u0531\u0550\u0535\u0552 \u0587"
+                                  << "\u0562\u0561\u0580\u0565\u0582 \u0587"
+                                  << "\u0532\u0561\u0580\u0565\u0582 \u0587";
+        // Mkhedruli's capitals are Mtavruli; its title case is itself.
+        QTest::newRow("Georgian") << "\u10D2\u10D0\u10DB\u10D0"
+                                  << "\u1C92\u1C90\u1C9B\u1C90"
+                                  << "\u10D2\u10D0\u10DB\u10D0"
+                                  << "\u10D2\u10D0\u10DB\u10D0";
+        QTest::newRow("Deseret") << "\U00010438\U0001042F\U0001044A\U0001042C \U00010414\U0001040A"
+                                 << "\U00010410\U00010407\U00010422\U00010404 \U00010414\U0001040A"
+                                 << "\U00010438\U0001042F\U0001044A\U0001042C \U0001043C\U00010432"
+                                 << "\U00010410\U0001042F\U0001044A\U0001042C \U00010414\U00010432";
+        QTest::newRow("sharp s and ligature") << "stra\u00DFe \uFB01x"
+                                              << "STRA\u00DFE \uFB01X"
+                                              << "stra\u00DFe \uFB01x"
+                                              << "Stra\u00DFe \uFB01x";
+        // İ's simple small letter is i, without the dot as a mark; ı's capital is I.
+        QTest::newRow("Turkish i") << "\u0130stanbul \u0131l\u0131k"
+                                   << "\u0130STANBUL ILIK"
+                                   << "istanbul \u0131l\u0131k"
+                                   << "Istanbul Il\u0131k";
+        QTest::newRow("digraph takes its title case") << "\u01C6UNGLA"
+                                                      << "\u01C4UNGLA"
+                                                      << "\u01C6ungla"
+                                                      << "\u01C5ungla";
+        // A combining mark goes with its letter and does not begin a word.
+        QTest::newRow("combining marks") << "e\u0301te o\u0308l"
+                                         << "E\u0301TE O\u0308L"
+                                         << "e\u0301te o\u0308l"
+                                         << "E\u0301te O\u0308l";
+        QTest::newRow("emoji between words") << "a\U0001F600b"
+                                             << "A\U0001F600B"
+                                             << "a\U0001F600b"
+                                             << "A\U0001F600B";
+        // Halves alone stay as they are.
+        QTest::newRow("lone halves") << QString(QChar(0xDC00)) + "a" + QChar(0xD800)
+                                     << QString(QChar(0xDC00)) + "A" + QChar(0xD800)
+                                     << QString(QChar(0xDC00)) + "a" + QChar(0xD800)
+                                     << QString(QChar(0xDC00)) + "A" + QChar(0xD800);
+    }
+    void switchCaseUnicode()
+    {
+        QFETCH(QString, text);
+        for (int state = 0; state < 3; ++state) {
+            const QString switched = qel::switchCase(text, state, FileForm::Unicode);
+            QCOMPARE(switched.size(), text.size());
+            QTEST(switched, state == 0 ? "upper" : state == 1 ? "lower" : "initials");
+        }
+    }
+
     void notePadTexts()
     {
         // one pixel per character, "&" before a character takes none

@@ -1,5 +1,6 @@
 #include "ui/commands/EditCommands.h"
 
+#include "notepad/Session.h"
 #include "platform/Locale.h"
 #include "platform/Services.h"
 #include "ui/main/EditorBox.h"
@@ -16,8 +17,8 @@ namespace {
 // The Edit menu's commands on the current sheet's box, and the insertion of the date and time.
 class EditCommands : public QObject {
 public:
-    EditCommands(MainView &main, Services &services)
-        : QObject(main.widget()), main_(main), services_(services)
+    EditCommands(MainView &main, const Session &session, Services &services)
+        : QObject(main.widget()), main_(main), session_(session), services_(services)
     {
     }
 
@@ -34,6 +35,7 @@ public:
 
 private:
     MainView &main_;
+    const Session &session_;
     Services &services_;
     int CaseCycle = 0; // the case Switch Case gives next: upper, lower, first letters
 };
@@ -107,7 +109,7 @@ void EditCommands::mnuCaseItem_Click()
 {
     EditorBox *box = main_.currentBox();
     const int start = box->selStart(), length = box->selLength();
-    box->replaceSelection(switchCase(box->selectedText(), CaseCycle));
+    box->replaceSelection(switchCase(box->selectedText(), CaseCycle, session_.notepad.Form));
     box->setSelection(start, std::min(length, box->textLength() - start));
     CaseCycle = (CaseCycle + 1) % 3;
 }
@@ -163,9 +165,9 @@ QString dateSeparator()
     return QStringLiteral("/");
 }
 
-void installEditCommands(MainView &main, Services &services)
+void installEditCommands(MainView &main, const Session &session, Services &services)
 {
-    auto *edit = new EditCommands(main, services);
+    auto *edit = new EditCommands(main, session, services);
     main.provideCommand(Cmd::mnuUndoItem, [edit] { edit->mnuUndoItem_Click(); });
     main.provideCommand(Cmd::mnuCutItem, [edit] { edit->mnuCutItem_Click(); });
     main.provideCommand(Cmd::mnuCopyItem, [edit] { edit->mnuCopyItem_Click(); });

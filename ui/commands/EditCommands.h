@@ -8,10 +8,12 @@ namespace qel {
 
 class MainView;
 struct Services;
+struct Session;
 
 // Provides mnuUndoItem, mnuCutItem, mnuCopyItem, mnuPasteItem, mnuDeleteItem, mnuSelectItem,
-// mnuCaseItem, mnuDateItem, mnuDateRevItem and mnuTimeItem. Call once, before Load.
-void installEditCommands(MainView &main, Services &services);
+// mnuCaseItem, mnuDateItem, mnuDateRevItem and mnuTimeItem. Call once, before Load. Switch Case
+// maps by the form of the session's NotePad.
+void installEditCommands(MainView &main, const Session &session, Services &services);
 
 // The date separator of the user's short date format, "/" when it has none.
 QString dateSeparator();

@@ -91,7 +91,7 @@ void TextTools::sortLines(bool ascending)
     const NotePad &np = session_.notepad;
     main_.setPointer(MainView::Pointer::Busy);
     if (const auto change = SortLines(services_, text, box->selStart(), box->selLength(), ascending,
-                                      np.Sheets[np.CurrentSheet].SortCases))
+                                      np.Sheets[np.CurrentSheet].SortCases, np.Form))
         applyChange(box, text, *change);
     main_.setPointer(MainView::Pointer::Default);
     finish(box);

@@ -2,6 +2,7 @@
 
 #include "notepad/Win1252.h"
 #include "platform/Locale.h"
+#include "texttools/TextCommon.h"
 
 #include <QList>
 
@@ -118,8 +119,45 @@ QString limitText(qint32 maxLength)
     return Locale::current().toString(qint64(maxLength)) + QStringLiteral(" Strokes");
 }
 
-QString switchCase(const QString &text, int state)
+namespace {
+
+QString unicodeInitials(const QString &text)
 {
+    QString out = lowerUnits(text, FileForm::Unicode);
+    bool atStart = true;
+    for (qsizetype i = 0; i < out.size();) {
+        int units = 1;
+        const char32_t c = codePointAt(out, i, &units);
+        if (QChar::isLetter(c)) {
+            const char32_t t = atStart ? simpleTitle(c) : c;
+            if (t != c && QChar::requiresSurrogates(t) == QChar::requiresSurrogates(c)) {
+                if (units == 2) {
+                    out[i] = QChar::highSurrogate(t);
+                    out[i + 1] = QChar::lowSurrogate(t);
+                } else {
+                    out[i] = QChar(char16_t(t));
+                }
+            }
+            atStart = false;
+        } else if (!QChar::isMark(c)) {
+            atStart = true;
+        }
+        i += units;
+    }
+    return out;
+}
+
+} // namespace
+
+QString switchCase(const QString &text, int state, FileForm form)
+{
+    if (form == FileForm::Unicode) {
+        switch (state) {
+        case 0: return upperUnits(text, form);
+        case 1: return lowerUnits(text, form);
+        default: return unicodeInitials(text);
+        }
+    }
     switch (state) {
     case 0: return cp1252::toUpper(text);
     case 1: return cp1252::toLower(text);

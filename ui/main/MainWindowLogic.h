@@ -76,8 +76,13 @@ QString shortNumber(double v);
 // "NO Limits" or "12,345 Strokes".
 QString limitText(qint32 maxLength);
 
-// Case switch, state 0 upper, 1 lower, 2 initial capitals.
-QString switchCase(const QString &text, int state);
+// Case switch, state 0 upper, 1 lower, 2 initial capitals; the text keeps its length. In the
+// code-page form the case stays inside the code page and only the letters of a fixed set begin
+// words. In the Unicode form every character goes through its simple mapping (a surrogate pair
+// as one character; one whose mapping takes a different number of units stays), words are runs
+// of letters, combining marks going with the letter before them, and their first letter takes
+// its title case.
+QString switchCase(const QString &text, int state, FileForm form = FileForm::Windows1252);
 
 // NotePad button texts; measure returns the pixel width of a caption as drawn (an "&" before a
 // character taking no room).

@@ -179,7 +179,8 @@ bool frmTrova::selectionIsMatch() const
     if (find.isEmpty() || box->selLength() != find.size())
         return false;
     // The NotePad's own setting: a NotePad loaded while the window was hidden brings its own.
-    return qel::selectionIsMatch(box->selectedText(), find, session_.notepad.FindMatchCase);
+    return qel::selectionIsMatch(box->selectedText(), find, session_.notepad.FindMatchCase,
+                                 session_.notepad.Form);
 }
 
 void frmTrova::refreshReplace()
