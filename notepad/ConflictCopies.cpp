@@ -12,9 +12,9 @@ QString conflictCopyOf(const QString &fileName)
 {
     static const QRegularExpression patterns[] = {
         // Syncthing: the device's short id after the date and time.
-        QRegularExpression(QStringLiteral(
-                               "\\A(.+)\\.sync-conflict-\\d{8}-\\d{6}-[A-Za-z0-9]{7}(\\.ini)\\z"),
-                           QRegularExpression::CaseInsensitiveOption),
+        QRegularExpression(
+            QStringLiteral("\\A(.+)\\.sync-conflict-\\d{8}-\\d{6}-[A-Za-z0-9]{7}(\\.ini)\\z"),
+            QRegularExpression::CaseInsensitiveOption),
         // Nextcloud, and Dropbox with the computer's name; either may number a second one.
         QRegularExpression(
             QStringLiteral("\\A(.+?) \\((?:[^()]* )?conflicted copy(?: [^()]*)?(?: \\(\\d+\\))?\\)"
@@ -35,8 +35,8 @@ bool isConflictCopy(const QString &fileName)
 QStringList conflictCopiesIn(const QString &dir, const QString &notePadFile)
 {
     QStringList copies;
-    for (const QString &name : QDir(dir).entryList({QStringLiteral("*.ini")}, QDir::Files,
-                                                   QDir::Name | QDir::IgnoreCase))
+    for (const QString &name :
+         QDir(dir).entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name | QDir::IgnoreCase))
         if (conflictCopyOf(name).compare(notePadFile, Qt::CaseInsensitive) == 0)
             copies.append(name);
     return copies;
@@ -44,8 +44,8 @@ QStringList conflictCopiesIn(const QString &dir, const QString &notePadFile)
 
 QStringList notePadFilesIn(const QString &dir)
 {
-    QStringList names = QDir(dir).entryList({QStringLiteral("*.ini")}, QDir::Files,
-                                            QDir::Name | QDir::IgnoreCase);
+    QStringList names =
+        QDir(dir).entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     names.removeIf(isConflictCopy);
     return names;
 }

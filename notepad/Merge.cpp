@@ -115,8 +115,7 @@ QString sheetLabel(int i, const SheetSlot &a, const SheetSlot &b)
 
 // Three-way choice of one part: which side it takes, or that both changed it differently.
 enum class Side { Mine, Theirs, Conflict };
-template <typename Same>
-Side pick(Same same)
+template <typename Same> Side pick(Same same)
 {
     // same(x, y) on the sides: 0 base, 1 mine, 2 theirs.
     if (same(1, 2) || same(0, 2))
@@ -140,8 +139,8 @@ QStringList mergeLines(const QStringList &base, const QStringList &mine, const Q
         auto at = [&](qsizetype i, qsizetype j) -> int & { return len[size_t(i * (m + 1) + j)]; };
         for (qsizetype i = n - 1; i >= 0; --i)
             for (qsizetype j = m - 1; j >= 0; --j)
-                at(i, j) = o[i] == a[j] ? at(i + 1, j + 1) + 1
-                                        : std::max(at(i + 1, j), at(i, j + 1));
+                at(i, j) =
+                    o[i] == a[j] ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
         std::vector<qsizetype> where(size_t(n), -1);
         qsizetype i = 0, j = 0;
         while (i < n && j < m) {
@@ -174,7 +173,8 @@ QStringList mergeLines(const QStringList &base, const QStringList &mine, const Q
             case MergeChoice::KeepMine: out += aPart; break;
             case MergeChoice::TakeTheirs: out += bPart; break;
             case MergeChoice::KeepBoth:
-                if (aPart.join(QLatin1Char('\n')).toUtf8() <= bPart.join(QLatin1Char('\n')).toUtf8())
+                if (aPart.join(QLatin1Char('\n')).toUtf8() <=
+                    bPart.join(QLatin1Char('\n')).toUtf8())
                     out += aPart + bPart;
                 else
                     out += bPart + aPart;
@@ -243,8 +243,8 @@ MergeOutcome mergeNotePads(const NotePad &base, const NotePad &mine, const NoteP
     }
 
     // The sheets, by their place: caption, text and appearance each a part.
-    const int count = std::max({int(base.NumberOfSheets), int(mine.NumberOfSheets),
-                                int(theirs.NumberOfSheets)});
+    const int count =
+        std::max({int(base.NumberOfSheets), int(mine.NumberOfSheets), int(theirs.NumberOfSheets)});
     std::vector<SheetSlot> sheets;
     // Keep Both's second versions, in the order of their sheets, with the place of the first.
     std::vector<std::pair<size_t, Sheet>> seconds;
@@ -349,8 +349,8 @@ MergeOutcome mergeNotePads(const NotePad &base, const NotePad &mine, const NoteP
         }
         // No room for a sheet of its own: below the first version, where that fits.
         Sheet &first = kept[placeOf[slot]];
-        const QString joined = first.Text + QLatin1String("\r\n") + KeptBothLine +
-                               QLatin1String("\r\n") + second.Text;
+        const QString joined =
+            first.Text + QLatin1String("\r\n") + KeptBothLine + QLatin1String("\r\n") + second.Text;
         if (joined.size() <= MaxSheetText)
             first.Text = joined;
         else
@@ -392,7 +392,24 @@ void KnownVersions::add(const QByteArray &hash, const NotePad &np, bool written)
     for (const Version &v : versions_)
         written = written || (v.hash == hash && v.written);
     versions_.removeIf([&hash](const Version &v) { return v.hash == hash; });
-    versions_.append({hash, np, written});
+    Version version{hash, np, written};
+    // A version read from the file has strings of its own: the parts it shares with the one
+    // before hold that one's, so that the versions kept cost about what changed between them.
+    if (!versions_.isEmpty()) {
+        const NotePad &before = versions_.last().notepad;
+        for (size_t i = 0; i < size_t(MaxSheets); ++i) {
+            Sheet &s = version.notepad.Sheets[i];
+            const Sheet &b = before.Sheets[i];
+            if (s.Text == b.Text)
+                s.Text = b.Text;
+            if (s.Caption == b.Caption)
+                s.Caption = b.Caption;
+        }
+        for (size_t list = 0; list < 2; ++list)
+            if (version.notepad.AlarmLists[list] == before.AlarmLists[list])
+                version.notepad.AlarmLists[list] = before.AlarmLists[list];
+    }
+    versions_.append(std::move(version));
     while (versions_.size() > Kept)
         versions_.removeFirst();
 }

@@ -25,7 +25,7 @@ enum class MergeChoice { KeepMine, TakeTheirs, KeepBoth };
 inline const QString KeptBothLine = QStringLiteral("-+-- The Other Version --+-");
 
 struct MergeOutcome {
-    NotePad notepad;      // the merged NotePad, with mine's fields of this computer
+    NotePad notepad;       // the merged NotePad, with mine's fields of this computer
     QStringList conflicts; // the parts both sides changed differently, as the question lists them
     // Keep Both: second versions of sheets that found room neither in a sheet of their own (64
     // sheets) nor below the first (past a sheet's 65,534 characters); they are to be kept aside.

@@ -299,10 +299,22 @@ def same_files(a, b):
 
 
 def settled(a, b, timeout=60):
-    """Both daemons idle with nothing to send, no conflict copy left, the same file on both."""
-    wait_for("the two folders to settle", lambda: a.sync.in_step(b.sync) and
-             b.sync.in_step(a.sync) and not a.conflict_copies() and not b.conflict_copies() and
-             same_files(a, b), timeout=timeout, interval=0.3)
+    """Both daemons idle with nothing to send, no conflict copy left, the same file on both.
+    A daemon that found a conflict copy gone before it had seen it go waits a minute before it
+    tries again ("file modified but not rescanned"): asking both to look now saves that wait."""
+    last = [time.monotonic()]
+
+    def done():
+        if time.monotonic() - last[0] > 3:
+            last[0] = time.monotonic()
+            for c in (a, b):
+                try:
+                    c.sync.rest(f"/rest/db/scan?folder={FOLDER}", "POST")
+                except OSError:
+                    pass
+        return (a.sync.in_step(b.sync) and b.sync.in_step(a.sync) and not a.conflict_copies()
+                and not b.conflict_copies() and same_files(a, b))
+    wait_for("the two folders to settle", done, timeout=timeout, interval=0.3)
 
 
 # ---- The cases, in order, on one pair ------------------------------------------------------
@@ -371,7 +383,7 @@ def a_conflict_copy_is_merged_and_moved_aside(a, b):
     print(f"  conflict copies seen: {sorted(set(seen))}", flush=True)
 
 
-def soak(a, b, rounds=40, budget=105.0):
+def soak(a, b, rounds=40, budget=100.0):
     """Random edits and saves on both sides at random moments, then a quiet spell: at the end
     both files are the same and every text either side saved is in the NotePad, its backups or
     a Merged copy."""

@@ -26,9 +26,9 @@ NotePad base()
     NotePad np = defaultNotePad(4);
     for (int i = 0; i < 4; ++i)
         np.Sheets[size_t(i)].Text = QStringLiteral("text %1").arg(i + 1);
-    np.AlarmLists[0] = AlarmLines({alarmLine(QStringLiteral("a"), {}),
-                                   alarmLine(QStringLiteral("b"), {}),
-                                   alarmLine(QStringLiteral("c"), {})});
+    np.AlarmLists[0] =
+        AlarmLines({alarmLine(QStringLiteral("a"), {}), alarmLine(QStringLiteral("b"), {}),
+                    alarmLine(QStringLiteral("c"), {})});
     return np;
 }
 
@@ -78,20 +78,19 @@ private slots:
 
         QTest::newRow("theirs only") << nothing << text(1, "T") << mine << 0
                                      << textsAre({"text 1", "T", "text 3", "text 4"});
-        QTest::newRow("different sheets")
-            << text(0, "M") << text(1, "T") << mine << 0 << textsAre({"M", "T", "text 3", "text 4"});
+        QTest::newRow("different sheets") << text(0, "M") << text(1, "T") << mine << 0
+                                          << textsAre({"M", "T", "text 3", "text 4"});
         QTest::newRow("the same change on both sides")
             << text(2, "S") << text(2, "S") << mine << 0
             << textsAre({"text 1", "text 2", "S", "text 4"});
         QTest::newRow("caption mine, text theirs: one sheet, no conflict")
-            << Edit([](NotePad &np) { np.Sheets[0].Caption = "Mine"; }) << text(0, "T") << mine
-            << 0 << Check([](const NotePad &np) {
+            << Edit([](NotePad &np) { np.Sheets[0].Caption = "Mine"; }) << text(0, "T") << mine << 0
+            << Check([](const NotePad &np) {
                    QCOMPARE(np.Sheets[0].Caption, QString("Mine"));
                    QCOMPARE(np.Sheets[0].Text, QString("T"));
                });
-        QTest::newRow("same sheet, keep mine")
-            << text(1, "M") << text(1, "T") << mine << 1
-            << textsAre({"text 1", "M", "text 3", "text 4"});
+        QTest::newRow("same sheet, keep mine") << text(1, "M") << text(1, "T") << mine << 1
+                                               << textsAre({"text 1", "M", "text 3", "text 4"});
         QTest::newRow("same sheet, take theirs")
             << text(1, "M") << text(1, "T") << theirsChoice << 1
             << textsAre({"text 1", "T", "text 3", "text 4"});
@@ -102,13 +101,11 @@ private slots:
         QTest::newRow("keep both orders by bytes, not by side")
             << text(1, "Z") << text(1, "A") << keepBoth << 1
             << textsAre({"text 1", "A", "text 3", "text 4", "Z"});
-        QTest::newRow("a sheet added there, edited here")
-            << text(0, "M") << Edit([](NotePad &np) {
-                   np.NumberOfSheets = 5;
-                   np.Sheets[4].Caption = "New";
-                   np.Sheets[4].Text = "added";
-               })
-            << mine << 0 << textsAre({"M", "text 2", "text 3", "text 4", "added"});
+        QTest::newRow("a sheet added there, edited here") << text(0, "M") << Edit([](NotePad &np) {
+            np.NumberOfSheets = 5;
+            np.Sheets[4].Caption = "New";
+            np.Sheets[4].Text = "added";
+        }) << mine << 0 << textsAre({"M", "text 2", "text 3", "text 4", "added"});
         QTest::newRow("a middle sheet removed there, another edited here")
             << text(0, "M") << Edit([](NotePad &np) {
                    for (int i = 1; i < 3; ++i)
@@ -130,49 +127,45 @@ private slots:
                })
             << keepBoth << 1
             << textsAre({"text 1", "text 2", "text 3", "text 4", "another new", "mine new"});
-        QTest::newRow("settings key by key")
-            << Edit([](NotePad &np) { np.AlwaysOnTop = true; })
-            << Edit([](NotePad &np) { np.NumberOfBackups = 42; }) << mine << 0
-            << Check([](const NotePad &np) {
-                   QVERIFY(np.AlwaysOnTop);
-                   QCOMPARE(np.NumberOfBackups, qint16(42));
-               });
+        QTest::newRow("settings key by key") << Edit([](NotePad &np) { np.AlwaysOnTop = true; })
+                                             << Edit([](NotePad &np) { np.NumberOfBackups = 42; })
+                                             << mine << 0 << Check([](const NotePad &np) {
+                                                    QVERIFY(np.AlwaysOnTop);
+                                                    QCOMPARE(np.NumberOfBackups, qint16(42));
+                                                });
         QTest::newRow("one setting on both sides")
             << Edit([](NotePad &np) { np.Separator = "m"; })
             << Edit([](NotePad &np) { np.Separator = "t"; }) << theirsChoice << 1
             << Check([](const NotePad &np) { QCOMPARE(np.Separator, QString("t")); });
         // What one computer keeps for itself is never theirs and never a conflict.
-        QTest::newRow("this computer's own fields")
-            << Edit([](NotePad &np) {
-                   np.LastBackup = 3;
-                   np.CurrentSheet = 2;
-                   np.QelPos.Left = 100;
-                   np.Sheets[1].SelStart = 4;
-               })
-            << Edit([](NotePad &np) {
-                   np.LastBackup = 5;
-                   np.CurrentSheet = 0;
-                   np.QelPos.Left = 900;
-                   np.LastCheck = 7;
-                   np.Sheets[1].SelStart = 1;
-                   np.Sheets[1].Text = "T";
-               })
-            << mine << 0 << Check([](const NotePad &np) {
-                   QCOMPARE(np.LastBackup, qint16(3));
-                   QCOMPARE(np.CurrentSheet, 2);
-                   QCOMPARE(np.QelPos.Left, 100.0);
-                   QCOMPARE(np.LastCheck, base().LastCheck);
-                   QCOMPARE(np.Sheets[1].Text, QString("T"));
-                   QCOMPARE(np.Sheets[1].SelStart, 4);
-               });
-        QTest::newRow("alarm lines: one added here, one removed there")
-            << Edit([](NotePad &np) { np.AlarmLists[0].append(alarmLine("d", {})); })
-            << Edit([](NotePad &np) { np.AlarmLists[0].removeAt(0); }) << mine << 0
-            << Check([](const NotePad &np) {
-                   QCOMPARE(np.AlarmLists[0].toList(),
-                            QStringList({alarmLine("b", {}), alarmLine("c", {}),
-                                         alarmLine("d", {})}));
-               });
+        QTest::newRow("this computer's own fields") << Edit([](NotePad &np) {
+            np.LastBackup = 3;
+            np.CurrentSheet = 2;
+            np.QelPos.Left = 100;
+            np.Sheets[1].SelStart = 4;
+        }) << Edit([](NotePad &np) {
+            np.LastBackup = 5;
+            np.CurrentSheet = 0;
+            np.QelPos.Left = 900;
+            np.LastCheck = 7;
+            np.Sheets[1].SelStart = 1;
+            np.Sheets[1].Text = "T";
+        }) << mine << 0 << Check([](const NotePad &np) {
+            QCOMPARE(np.LastBackup, qint16(3));
+            QCOMPARE(np.CurrentSheet, 2);
+            QCOMPARE(np.QelPos.Left, 100.0);
+            QCOMPARE(np.LastCheck, base().LastCheck);
+            QCOMPARE(np.Sheets[1].Text, QString("T"));
+            QCOMPARE(np.Sheets[1].SelStart, 4);
+        });
+        QTest::newRow("alarm lines: one added here, one removed there") << Edit([](NotePad &np) {
+            np.AlarmLists[0].append(alarmLine("d", {}));
+        }) << Edit([](NotePad &np) {
+            np.AlarmLists[0].removeAt(0);
+        }) << mine << 0 << Check([](const NotePad &np) {
+            QCOMPARE(np.AlarmLists[0].toList(),
+                     QStringList({alarmLine("b", {}), alarmLine("c", {}), alarmLine("d", {})}));
+        });
         QTest::newRow("alarm line changed on both sides, keep both")
             << Edit([](NotePad &np) { np.AlarmLists[0].replace(1, alarmLine("b2", {})); })
             << Edit([](NotePad &np) { np.AlarmLists[0].replace(1, alarmLine("b1", {})); })
@@ -216,19 +209,17 @@ private slots:
         QTest::newRow("texts and captions")
             << both(text(2, "x"), [](NotePad &np) { np.Sheets[2].Caption = "B"; })
             << both(text(2, "y"), [](NotePad &np) { np.Sheets[2].Caption = "A"; });
-        QTest::newRow("alarm lines") << Edit([](NotePad &np) {
-            np.AlarmLists[0].replace(0, alarmLine("one", {}));
-        }) << Edit([](NotePad &np) { np.AlarmLists[0].replace(0, alarmLine("two", {})); });
-        QTest::newRow("new sheets on both sides")
-            << Edit([](NotePad &np) {
-                   np.NumberOfSheets = 5;
-                   np.Sheets[4].Text = "p";
-               })
-            << Edit([](NotePad &np) {
-                   np.NumberOfSheets = 6;
-                   np.Sheets[4].Text = "q";
-                   np.Sheets[5].Text = "r";
-               });
+        QTest::newRow("alarm lines")
+            << Edit([](NotePad &np) { np.AlarmLists[0].replace(0, alarmLine("one", {})); })
+            << Edit([](NotePad &np) { np.AlarmLists[0].replace(0, alarmLine("two", {})); });
+        QTest::newRow("new sheets on both sides") << Edit([](NotePad &np) {
+            np.NumberOfSheets = 5;
+            np.Sheets[4].Text = "p";
+        }) << Edit([](NotePad &np) {
+            np.NumberOfSheets = 6;
+            np.Sheets[4].Text = "q";
+            np.Sheets[5].Text = "r";
+        });
     }
     void keepBothIsTheSameOnBothComputers()
     {
@@ -290,14 +281,14 @@ private slots:
         QTest::newRow("inserts at both ends")
             << QStringList{"1", "2"} << QStringList{"0", "1", "2"} << QStringList{"1", "2", "3"}
             << QStringList{"0", "1", "2", "3"} << 0;
-        QTest::newRow("both removed the same") << QStringList{"1", "2", "3"}
-                                               << QStringList{"1", "3"} << QStringList{"1", "3"}
-                                               << QStringList{"1", "3"} << 0;
+        QTest::newRow("both removed the same")
+            << QStringList{"1", "2", "3"} << QStringList{"1", "3"} << QStringList{"1", "3"}
+            << QStringList{"1", "3"} << 0;
         QTest::newRow("removed here, changed there")
             << QStringList{"1", "2", "3"} << QStringList{"1", "3"} << QStringList{"1", "X", "3"}
             << QStringList{"1", "3"} << 1;
-        QTest::newRow("from empty") << QStringList{} << QStringList{"m"} << QStringList{"t"}
-                                    << QStringList{"m"} << 1;
+        QTest::newRow("from empty")
+            << QStringList{} << QStringList{"m"} << QStringList{"t"} << QStringList{"m"} << 1;
         QTest::newRow("all emptied there") << QStringList{"1", "2"} << QStringList{"1", "2"}
                                            << QStringList{} << QStringList{} << 0;
     }
@@ -352,8 +343,7 @@ private slots:
         later.add("a2", a2, true);
         QCOMPARE(later.baseFor("b", b), o);
         // Merged into a2 it takes nothing away from a1's and a2's changes.
-        QCOMPARE(texts(mergeNotePads(later.baseFor("b", b), a2, b, MergeChoice::KeepMine)
-                           .notepad),
+        QCOMPARE(texts(mergeNotePads(later.baseFor("b", b), a2, b, MergeChoice::KeepMine).notepad),
                  QStringList({"A", "A2", "B", "text 4"}));
     }
 
@@ -364,16 +354,23 @@ private slots:
         QTest::newRow("syncthing") << "Work.sync-conflict-20270104-101500-ABCDEF1.ini"
                                    << "Work.ini";
         QTest::newRow("syncthing, dots in the name")
-            << "My.Notes.sync-conflict-20270104-101500-7QZ3XYA.ini" << "My.Notes.ini";
+            << "My.Notes.sync-conflict-20270104-101500-7QZ3XYA.ini"
+            << "My.Notes.ini";
         QTest::newRow("nextcloud") << "Work (conflicted copy 2027-01-04 101500).ini"
                                    << "Work.ini";
-        QTest::newRow("dropbox") << "Work (Laptop's conflicted copy 2027-01-04).ini" << "Work.ini";
+        QTest::newRow("dropbox") << "Work (Laptop's conflicted copy 2027-01-04).ini"
+                                 << "Work.ini";
         QTest::newRow("dropbox, a second one")
-            << "Work (Laptop's conflicted copy 2027-01-04 (1)).ini" << "Work.ini";
-        QTest::newRow("a NotePad of its own") << "Work (copy).ini" << "";
-        QTest::newRow("a short id") << "Work.sync-conflict-20270104-101500-ABC.ini" << "";
-        QTest::newRow("a backup") << "Work.ini.Backup-01.log" << "";
-        QTest::newRow("not a NotePad") << "Work.sync-conflict-20270104-101500-ABCDEF1.txt" << "";
+            << "Work (Laptop's conflicted copy 2027-01-04 (1)).ini"
+            << "Work.ini";
+        QTest::newRow("a NotePad of its own") << "Work (copy).ini"
+                                              << "";
+        QTest::newRow("a short id") << "Work.sync-conflict-20270104-101500-ABC.ini"
+                                    << "";
+        QTest::newRow("a backup") << "Work.ini.Backup-01.log"
+                                  << "";
+        QTest::newRow("not a NotePad") << "Work.sync-conflict-20270104-101500-ABCDEF1.txt"
+                                       << "";
     }
     void conflictCopyNames()
     {
@@ -385,9 +382,9 @@ private slots:
     void conflictCopiesAreNoNotePads()
     {
         QTemporaryDir dir;
-        for (const char *name : {"Work.ini", "Work.sync-conflict-20270104-101500-ABCDEF1.ini",
-                                 "Other (conflicted copy 2027-01-04 101500).ini", "Other.ini",
-                                 "Workshop.ini"}) {
+        for (const char *name :
+             {"Work.ini", "Work.sync-conflict-20270104-101500-ABCDEF1.ini",
+              "Other (conflicted copy 2027-01-04 101500).ini", "Other.ini", "Workshop.ini"}) {
             QFile f(dir.filePath(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }

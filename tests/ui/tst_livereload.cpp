@@ -72,8 +72,7 @@ class TestLiveReload : public QObject, MainWindowFixture {
     // Another program writes the file: in place, or a new file renamed over it.
     void writeAsAnother(const NotePad &np, bool rename = true, const QString &name = "Work.ini")
     {
-        const QByteArray bytes =
-            writeNotePad(np, PasswordSeed(np.NotePadPassword), home->path());
+        const QByteArray bytes = writeNotePad(np, PasswordSeed(np.NotePadPassword), home->path());
         if (rename) {
             QSaveFile f(file(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -93,8 +92,7 @@ class TestLiveReload : public QObject, MainWindowFixture {
     }
     NotePad onDisk(const QString &password = {})
     {
-        return readNotePad(bytesOf(file()), [password] { return std::optional(password); })
-            .notepad;
+        return readNotePad(bytesOf(file()), [password] { return std::optional(password); }).notepad;
     }
     QStringList merged() const
     {

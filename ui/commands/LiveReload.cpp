@@ -125,6 +125,17 @@ void LiveReload::check()
     emit checked();
 }
 
+ReadResult LiveReload::readWithPassword(const QByteArray &bytes) const
+{
+    // An encrypted NotePad is read with the password already given, never asked again.
+    const QString password = session_.notepad.NotePadPassword;
+    return readNotePad(bytes, [&password]() -> std::optional<QString> {
+        if (password.isEmpty())
+            return std::nullopt;
+        return password;
+    });
+}
+
 void LiveReload::checkFile()
 {
     const QString path = session_.currentNotePadPath();
@@ -140,12 +151,7 @@ void LiveReload::checkFile()
     const QByteArray hash = contentHash(bytes);
     if (hash == known.hash || unreadable_.value(path) == hash)
         return;
-    const QString password = session_.notepad.NotePadPassword;
-    const ReadResult read = readNotePad(bytes, [&password]() -> std::optional<QString> {
-        if (password.isEmpty())
-            return std::nullopt;
-        return password;
-    });
+    const ReadResult read = readWithPassword(bytes);
     if (!read.ok) {
         // Half written, corrupted, or under another password: the NotePad in memory stays, and
         // the file is read again when it changes.
@@ -169,12 +175,7 @@ void LiveReload::checkConflictCopies()
         const QByteArray hash = contentHash(bytes);
         if (unreadable_.value(path) == hash || session_.Versions.isEmpty())
             continue;
-        const QString password = session_.notepad.NotePadPassword;
-        const ReadResult read = readNotePad(bytes, [&password]() -> std::optional<QString> {
-            if (password.isEmpty())
-                return std::nullopt;
-            return password;
-        });
+        const ReadResult read = readWithPassword(bytes);
         if (!read.ok) {
             unreadable_.insert(path, hash);
             continue;
@@ -218,8 +219,8 @@ bool LiveReload::keepMergedCopy(const QByteArray &bytes, QString &error)
 {
     const QString target = mergedCopyName(session_.currentNotePadPath());
     QString temp;
-    if (!files_.writeTemporary(session_.ProgramDirectory, session_.CurrentNotePadFile, bytes,
-                               temp, error))
+    if (!files_.writeTemporary(session_.ProgramDirectory, session_.CurrentNotePadFile, bytes, temp,
+                               error))
         return false;
     if (!files_.replace(temp, target, error)) {
         files_.remove(temp);
@@ -255,11 +256,10 @@ void LiveReload::takeIn(const NotePad &baseRef, const NotePad &theirs, const QBy
         merged = mergeNotePads(base, mine, theirs, choice);
     }
     const bool changed = !samePartsMerged(merged.notepad, mine);
-    qCInfo(lcSync).noquote() << (fromFile ? "file" : QFileInfo(copyPath).fileName())
-                             << "unsaved" << unsaved << "conflicts" << merged.conflicts
-                             << "choice" << int(choice) << "base-theirs"
-                             << partsDiffering(base, theirs) << "base-mine"
-                             << partsDiffering(base, mine) << "changed" << changed;
+    qCInfo(lcSync).noquote() << (fromFile ? "file" : QFileInfo(copyPath).fileName()) << "unsaved"
+                             << unsaved << "conflicts" << merged.conflicts << "choice"
+                             << int(choice) << "base-theirs" << partsDiffering(base, theirs)
+                             << "base-mine" << partsDiffering(base, mine) << "changed" << changed;
     // What the file on the disk holds now, to see whether the merge has anything to write.
     const NotePad &onDisk = s.Versions.newest();
     const bool write = !samePartsMerged(merged.notepad, onDisk);
@@ -289,11 +289,13 @@ void LiveReload::takeIn(const NotePad &baseRef, const NotePad &theirs, const QBy
             unreadable_.insert(copyPath, hash); // not moved: not merged again until it changes
     }
     if (!kept) {
-        services_.dialogs->message(
-            tr("The Change on the Disk of the Current NotePad (%1) Can NOT Be Merged: a Copy of "
-               "the File Can NOT Be Kept:\r\n\r\n%2\r\n\r\nThe NotePad of Qel Stays As It Is.")
-                .arg(Quote + QDir::toNativeSeparators(path) + Quote, error),
-            WarningTitle, MsgIcon::Exclamation);
+        if (services_.dialogs)
+            services_.dialogs->message(
+                tr("The Change on the Disk of the Current NotePad (%1) Can NOT Be Merged: a Copy "
+                   "of "
+                   "the File Can NOT Be Kept:\r\n\r\n%2\r\n\r\nThe NotePad of Qel Stays As It Is.")
+                    .arg(Quote + QDir::toNativeSeparators(path) + Quote, error),
+                WarningTitle, MsgIcon::Exclamation);
         return;
     }
 

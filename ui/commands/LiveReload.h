@@ -24,6 +24,7 @@ namespace qel {
 class FileLayer;
 class MainView;
 struct NotePad;
+struct ReadResult;
 struct Services;
 struct Session;
 enum class MergeChoice;
@@ -49,6 +50,7 @@ signals:
 
 private:
     bool heldBack() const;
+    ReadResult readWithPassword(const QByteArray &bytes) const;
     void watch();
     void checkFile();
     void checkConflictCopies();

@@ -137,9 +137,8 @@ QString frmFiles::notePadLine(const QString &fileName, const QDateTime &modified
     QString name = QLatin1Char(' ') + shortened(fileName.chopped(4), 40, 37);
     if (conflicted) {
         const QString mark = tr(" [Sync Conflict]");
-        name = QLatin1Char(' ') + shortened(fileName.chopped(4), 40 - int(mark.size()),
-                                            37 - int(mark.size())) +
-               mark;
+        name = QLatin1Char(' ') +
+               shortened(fileName.chopped(4), 40 - int(mark.size()), 37 - int(mark.size())) + mark;
     }
     return fitted(fitted(name, 45) + dateText(modified), ShownWidth) + fileName;
 }
