@@ -369,6 +369,20 @@ MergeOutcome mergeNotePads(const NotePad &base, const NotePad &mine, const NoteP
     return result;
 }
 
+void keepUnseenWrites(const NotePad &read, const NotePad &written, NotePad &theirs)
+{
+    const int count = std::min(
+        {int(read.NumberOfSheets), int(written.NumberOfSheets), int(theirs.NumberOfSheets)});
+    for (size_t i = 0; i < size_t(count); ++i) {
+        const Sheet &r = read.Sheets[i], &w = written.Sheets[i];
+        Sheet &t = theirs.Sheets[i];
+        if (w.Text != r.Text && t.Text == r.Text)
+            t.Text = w.Text;
+        if (w.Caption != r.Caption && t.Caption == r.Caption)
+            t.Caption = w.Caption;
+    }
+}
+
 int partsDiffering(const NotePad &a, const NotePad &b)
 {
     int n = 0;
@@ -412,6 +426,14 @@ void KnownVersions::add(const QByteArray &hash, const NotePad &np, bool written)
     versions_.append(std::move(version));
     while (versions_.size() > Kept)
         versions_.removeFirst();
+}
+
+const NotePad *KnownVersions::readBeforeNewest() const
+{
+    for (qsizetype i = versions_.size() - 2; i >= 0; --i)
+        if (!versions_[i].written)
+            return &versions_[i].notepad;
+    return nullptr;
 }
 
 const NotePad &KnownVersions::baseFor(const QByteArray &hash, const NotePad &file) const

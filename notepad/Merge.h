@@ -48,6 +48,12 @@ int partsDiffering(const NotePad &a, const NotePad &b);
 QStringList mergeLines(const QStringList &base, const QStringList &mine, const QStringList &theirs,
                        MergeChoice choice, int &conflicts);
 
+// A file written by another computer that had not yet seen this Qel's last write (a sync tool
+// that let the two cross) still holds, in some sheets, the text this Qel read before that write:
+// those sheets of theirs become the written ones, so that the merge keeps this Qel's change
+// instead of taking the older text back. read: the version read before written.
+void keepUnseenWrites(const NotePad &read, const NotePad &written, NotePad &theirs);
+
 // The versions of the open NotePad that Qel last read from or wrote to its file, newest last,
 // each with the fingerprint of its file: the base of the next merge is the newest, and a sync
 // tool's conflict copy is merged against the version it came from.
@@ -64,6 +70,9 @@ public:
     void add(const QByteArray &hash, const NotePad &np, bool written);
     bool isEmpty() const { return versions_.isEmpty(); }
     const NotePad &newest() const { return versions_.last().notepad; }
+    bool newestWritten() const { return versions_.last().written; }
+    // The newest version read before the newest one, if any.
+    const NotePad *readBeforeNewest() const;
     // The base for merging a conflict copy of these bytes and content. One that this Qel wrote
     // is merged against the newest version it read before that: the copy holds this Qel's own
     // changes since then, which the file that replaced it may lack. Another is merged against

@@ -347,6 +347,24 @@ private slots:
                  QStringList({"A", "A2", "B", "text 4"}));
     }
 
+    // A file made beside this Qel's last write does not take back the text that write replaced;
+    // its own changes, and sheets the write did not touch, come as they are.
+    void aWriteTheOtherSideHadNotSeenStays()
+    {
+        const NotePad read = base();
+        NotePad written = read, theirs = read;
+        written.Sheets[0].Text = "mine, written";
+        written.Sheets[1].Caption = "renamed";
+        theirs.Sheets[2].Text = "theirs";
+        theirs.Sheets[3].Text = "theirs too";
+        written.Sheets[3].Text = "mine too";
+        keepUnseenWrites(read, written, theirs);
+        const NotePad out =
+            mergeNotePads(written, written, theirs, MergeChoice::TakeTheirs).notepad;
+        QCOMPARE(texts(out), QStringList({"mine, written", "text 2", "theirs", "theirs too"}));
+        QCOMPARE(out.Sheets[1].Caption, QString("renamed"));
+    }
+
     void conflictCopyNames_data()
     {
         QTest::addColumn<QString>("name");

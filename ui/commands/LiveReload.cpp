@@ -160,7 +160,12 @@ void LiveReload::checkFile()
         return;
     }
     unreadable_.remove(path);
-    takeIn(session_.Versions.newest(), read.notepad, bytes, QString());
+    NotePad theirs = read.notepad;
+    // Made beside this Qel's last write, it may still hold the text that write replaced.
+    if (session_.Versions.newestWritten())
+        if (const NotePad *before = session_.Versions.readBeforeNewest())
+            keepUnseenWrites(*before, session_.Versions.newest(), theirs);
+    takeIn(session_.Versions.newest(), theirs, bytes, QString());
 }
 
 void LiveReload::checkConflictCopies()
