@@ -1,5 +1,6 @@
 #include "app/RemoteControl.h"
 
+#include "app/Startup.h"
 #include "notepad/NotePadName.h"
 #include "notepad/Session.h"
 #include "notepad/Win1252.h"
@@ -8,8 +9,8 @@
 #include "platform/PasswordPrompt.h"
 #include "platform/Services.h"
 #include "scheduler/AlarmEditing.h"
+#include "scheduler/FileFormChoice.h"
 #include "scheduler/MinuteStamp.h"
-#include "app/Startup.h"
 #include "ui/commands/TrayController.h"
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
@@ -248,6 +249,15 @@ void RemoteControl::OpenNotePad(const QString &name)
         sendErrorReply(FailedError, nb.boxes.errors.join(QStringLiteral("\n\n")));
 }
 
+bool RemoteControl::refuseForForm(const QString &text)
+{
+    const QString beyond = cp1252::unstorable(text);
+    if (beyond.isEmpty() || !formQuestionDue(session_))
+        return false;
+    sendErrorReply(NeedsAnswerError, unicodeQuestion(beyond));
+    return true;
+}
+
 QString RemoteControl::Append(const QString &sheet, const QString &text)
 {
     if (refuseWhenBusy())
@@ -258,6 +268,10 @@ QString RemoteControl::Append(const QString &sheet, const QString &text)
         sendErrorReply(InvalidArgsError, error);
         return {};
     }
+    // Where typing the text would ask which form the NotePad should have, the call asks nothing
+    // and changes nothing: the user answers in the window.
+    if (refuseForForm(text))
+        return {};
     NotePad &np = session_.notepad;
     const bool pending = main_.windowFlags().SheetDisplayPending;
     const bool current = index == np.CurrentSheet;
@@ -266,8 +280,8 @@ QString RemoteControl::Append(const QString &sheet, const QString &text)
     Sheet &target = np.Sheets[size_t(index)];
 
     // As a paste: what a NotePad file cannot hold stays out, and the rest must fit whole.
-    const QString bad = cp1252::unstorable(text);
-    const QString piece = appendedPiece(target.Text, cp1252::storablePart(text));
+    QString bad;
+    const QString piece = appendedPiece(target.Text, keptPart(session_, text, &bad));
     const qsizetype over = target.Text.size() + piece.size() - MaxSheetText;
     if (over > 0) {
         sendErrorReply(TooLongError,
@@ -324,6 +338,8 @@ void RemoteControl::AddAlarm(const QString &when, const QString &message,
                            program + QStringLiteral("\"."));
         return;
     }
+    if (refuseForForm(message))
+        return;
     NotePad &np = session_.notepad;
     main_.storeCurrentSheet();
     AlarmEditor editor;
@@ -334,7 +350,7 @@ void RemoteControl::AddAlarm(const QString &when, const QString &message,
         sendErrorReply(FailedError, FullListMessage);
         return;
     }
-    editor.setMessage(message);
+    editor.setMessage(keptPart(session_, message));
     editor.setShow(show < 0 ? 1 : show + 2);
     const Present present = Present::of(services_.clock ? services_.clock->now()
                                                         : QDateTime::currentDateTime());

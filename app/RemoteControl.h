@@ -63,6 +63,8 @@ public Q_SLOTS:
 
 private:
     bool refuseWhenBusy();
+    // Refuses with NeedsAnswer when the text would bring the question of the NotePad's form.
+    bool refuseForForm(const QString &text);
     int sheetIndex(const QString &sheet, QString *error) const;
 
     MainView &main_;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Start-up to the first mapped window: Qel, FeatherPad and a minimal Qt Widgets program (one main
 # window shown, bench_minimal_window) on an Xvfb display of their own, without a window manager.
+# Beside them, the default row also times the minimal program with one label in its window
+# (bench_minimal_label): the part of a start that text alone costs, the font system's set-up.
 # The runs alternate between the programs; the script prints each one's median and the ratios.
 #
 #     bench/startup_vs_peers.sh [BUILD_DIR] [RUNS] [default|maximal|both]
@@ -38,10 +40,12 @@ qel=${QEL_BENCH_EXECUTABLE:-$build/app/Qel}
 
 # A session bus of its own for every program alike, so none waits for one that is not there.
 dbus-run-session -- python3 - "$work" "$qel" "$build/bench/bench_minimal_window" "$runs" \
-    "$which_rows" "${QEL_BENCH_BEFORE:-}" 2> >(grep -v "Failed to set fd limit" >&2) <<'PY'
+    "$which_rows" "${QEL_BENCH_BEFORE:-}" "$build/bench/bench_minimal_label" \
+    2> >(grep -v "Failed to set fd limit" >&2) <<'PY'
 import os, select, shutil, signal, statistics, subprocess, sys, time
 
-work, qel, minimal, runs, which, before = sys.argv[1:4] + [int(sys.argv[4])] + sys.argv[5:7]
+work, qel, minimal, runs, which, before, label = \
+    sys.argv[1:4] + [int(sys.argv[4])] + sys.argv[5:8]
 env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(work, "config"),
            XDG_CACHE_HOME=os.path.join(work, "cache"))
 env.pop("QT_QPA_PLATFORM", None)
@@ -122,6 +126,7 @@ for row in rows:
         programs.append(("Qel before", lambda: qel_run(row, before)))
     if row == "default":
         programs.append(("minimal Qt", lambda: first_map([minimal])))
+        programs.append(("minimal+txt", lambda: first_map([label])))
     times = {name: [] for name, _ in programs}
     for name, run in programs:  # one start each to warm the caches, not counted
         run()
@@ -135,6 +140,8 @@ for row in rows:
     print(f"  ratio Qel / FeatherPad: {med['Qel'] / med['FeatherPad']:.2f}")
     if "minimal Qt" in med:
         print(f"  ratio Qel / minimal Qt: {med['Qel'] / med['minimal Qt']:.2f}")
+        print(f"  ratio minimal+txt / minimal Qt: {med['minimal+txt'] / med['minimal Qt']:.2f}")
+        print(f"  ratio Qel / minimal+txt: {med['Qel'] / med['minimal+txt']:.2f}")
     if before:
         print(f"  ratio Qel before / FeatherPad: {med['Qel before'] / med['FeatherPad']:.2f}")
         if "minimal Qt" in med:

@@ -45,7 +45,7 @@ Rekeyed rekeyBackup(const QString &path, const QString &oldPassword, const QStri
 
     NotePad np = read.notepad;
     np.NotePadPassword = newPassword;
-    const float seed = PasswordSeed(newPassword);
+    const float seed = PasswordSeed(newPassword, np.Form); // over its bytes in the backup's form
     const QByteArray fresh = writeNotePad(np, seed, programDirectory);
     // Read back before it goes in place: it must hold what the backup held, under the new
     // password only.

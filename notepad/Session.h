@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -72,6 +73,15 @@ struct SessionState {
     qint64 LastTrayMinute = 0; // same scale as NotePad::LastCheck
     int TrayRebuildCounter = 0;
     QString LastClipboardText;
+
+    // The NotePads (file names) whose user chose in this run to keep them readable by earlier
+    // versions: the question about characters beyond the code page is not asked for them again.
+    QStringList KeptReadable;
+    bool FormQuestionOpen = false;
+    // What the clipboard history left out of the NotePad ClipboardLeftOutFile, said when the
+    // window is next shown.
+    QString ClipboardLeftOut;
+    QString ClipboardLeftOutFile;
 
     // The programs the user allowed the NotePads' alarms to start.
     ProgramAllowances allowances;

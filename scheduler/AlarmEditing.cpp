@@ -31,7 +31,7 @@ QString oneLine(QString s)
 {
     s.replace(QLatin1Char('\r'), QLatin1Char(' '));
     s.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return s.left(AlarmTextMax);
+    return leftWhole(s, AlarmTextMax);
 }
 
 QString joinedHour(const AlarmEntry &e)

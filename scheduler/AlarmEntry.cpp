@@ -24,6 +24,15 @@ qint64 leadingNumber(QStringView text)
     return negative ? -value : value;
 }
 
+QString leftWhole(const QString &text, qsizetype n)
+{
+    if (n <= 0)
+        return {};
+    if (n >= text.size())
+        return text;
+    return text.left(text[n].isLowSurrogate() && text[n - 1].isHighSurrogate() ? n - 1 : n);
+}
+
 QString OrdinalText(qint64 n)
 {
     const qint64 a = n < 0 ? -n : n;
@@ -170,12 +179,12 @@ void AlarmEntry::setShowMessage()
 {
     setCols(
         47,
-        (QLatin1Char('[') + message().left(11) + QLatin1Char(']')).leftJustified(12, u' ', true));
+        (QLatin1Char('[') + leftWhole(message(), 11) + QLatin1Char(']')).leftJustified(12, u' ', true));
 }
 
 void AlarmEntry::setShowSheet(int sheet, const QString &caption)
 {
-    setCols(47, (QStringLiteral("%1) ").arg(sheet, 2, 10, QLatin1Char('0')) + caption.left(8))
+    setCols(47, (QStringLiteral("%1) ").arg(sheet, 2, 10, QLatin1Char('0')) + leftWhole(caption, 8))
                     .leftJustified(12, u' ', true));
 }
 
@@ -210,7 +219,7 @@ QString AlarmEntry::message() const
 
 void AlarmEntry::setFile(const QString &file)
 {
-    const QString f = file.left(AlarmTextMax);
+    const QString f = leftWhole(file, AlarmTextMax);
     const QString oldMessage = message();
     text_ = cols(1, 70) + QStringLiteral("%1").arg(f.size(), 3, 10, QLatin1Char('0')) +
             cols(74, 81) + f + oldMessage;
@@ -219,7 +228,7 @@ void AlarmEntry::setFile(const QString &file)
 
 void AlarmEntry::setMessage(const QString &message)
 {
-    const QString m = message.left(AlarmTextMax);
+    const QString m = leftWhole(message, AlarmTextMax);
     const QString oldFile = file();
     text_ = cols(1, 73) + QStringLiteral("%1").arg(m.size(), 3, 10, QLatin1Char('0')) +
             cols(77, 81) + oldFile + m;

@@ -25,6 +25,8 @@ inline constexpr int AlarmTextMax = 999;
 
 // Leading blanks skipped, then an optional sign and digits; 0 when there are none.
 qint64 leadingNumber(QStringView text);
+// The first n characters of text; one fewer where the cut would keep half of a surrogate pair.
+QString leftWhole(const QString &text, qsizetype n);
 
 // "1st", "2nd", "3rd", "4th", "11th", "21st", ...
 QString OrdinalText(qint64 n);

@@ -1,6 +1,6 @@
 #include "scheduler/ClipboardCapture.h"
 
-#include "notepad/Win1252.h"
+#include "scheduler/FileFormChoice.h"
 
 #include "platform/Locale.h"
 #include "platform/Services.h"
@@ -93,8 +93,19 @@ CaptureResult ClipboardCapture::run(ClipboardView &view)
         return CaptureResult::Done;
     const bool historyShown = tab == np.CurrentSheet + 1;
     // The history holds what the NotePad file can; the clipboard keeps the original, which is
-    // what the next tick compares with.
-    const QString stored = cp1252::representable(x);
+    // what the next tick compares with. Nothing asks from here, where Qel may be in the tray:
+    // what a NotePad readable by earlier versions leaves out is said, with the offer to switch,
+    // when the window is next shown.
+    QString leftOut;
+    const QString stored = keptPart(s, x, &leftOut);
+    if (!leftOut.isEmpty() && formQuestionDue(s)) {
+        if (s.ClipboardLeftOutFile.compare(s.CurrentNotePadFile, Qt::CaseInsensitive) != 0)
+            s.ClipboardLeftOut.clear();
+        s.ClipboardLeftOutFile = s.CurrentNotePadFile;
+        addDistinct(s.ClipboardLeftOut, leftOut);
+    }
+    if (stored.isEmpty())
+        return CaptureResult::Done; // nothing of it is left to record
     // Copied out of the history on screen: it is there already.
     if (historyShown && view.editorHasFocus() && view.windowShown() && !view.isBusy() &&
         view.editorText().contains(stored))

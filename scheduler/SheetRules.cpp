@@ -119,7 +119,8 @@ bool Sposta(NotePad &n, int direction)
     return true;
 }
 
-std::optional<QString> renameCaption(const QString &answer, bool *tooLong, QString *leftOut)
+std::optional<QString> renameCaption(const QString &answer, bool *tooLong, QString *leftOut,
+                                     FileForm form)
 {
     QString caption = answer;
     // A caption is one line of the NotePad file; a pasted line break would split it there.
@@ -128,14 +129,19 @@ std::optional<QString> renameCaption(const QString &answer, bool *tooLong, QStri
     caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
     // What the file cannot hold stays out now, as in a sheet, rather than turning into '?' at
     // the next save.
-    const QString bad = cp1252::unstorable(caption);
+    const QString bad = form == FileForm::Unicode ? QString() : cp1252::unstorable(caption);
     if (leftOut)
         *leftOut = bad;
     if (!bad.isEmpty())
         caption = cp1252::storablePart(caption);
     const bool cut = caption.size() > MaxCaption;
-    if (cut)
-        caption.truncate(MaxCaption);
+    if (cut) {
+        // Not between the halves of a surrogate pair: the whole pair stays out.
+        caption.truncate(caption[MaxCaption].isLowSurrogate() &&
+                                 caption[MaxCaption - 1].isHighSurrogate()
+                             ? MaxCaption - 1
+                             : MaxCaption);
+    }
     if (tooLong)
         *tooLong = cut;
     if (caption.isEmpty())

@@ -5,6 +5,8 @@
 // without a window.
 #pragma once
 
+#include "notepad/NotePad.h"
+
 #include <QString>
 
 #include <optional>
@@ -34,8 +36,9 @@ bool Sposta(NotePad &n, int direction);
 
 // The caption a Rename answer gives, nothing when it leaves the caption unchanged. `tooLong`
 // reports an answer that had to be cut to 64 characters, `leftOut` the characters a NotePad file
-// cannot hold, which the caption goes without.
+// in `form` cannot hold, which the caption goes without.
 std::optional<QString> renameCaption(const QString &answer, bool *tooLong = nullptr,
-                                     QString *leftOut = nullptr);
+                                     QString *leftOut = nullptr,
+                                     FileForm form = FileForm::Windows1252);
 
 } // namespace qel

@@ -80,7 +80,16 @@ struct PrivateBus {
 
 PrivateBus *bus = nullptr;
 
-enum class Setup { None, SheetTwoHasText, CurrentSheetHasText, Busy, ConfirmQuit, FullSheet };
+enum class Setup {
+    None,
+    SheetTwoHasText,
+    CurrentSheetHasText,
+    Busy,
+    ConfirmQuit,
+    FullSheet,
+    KeptReadable, // the user chose this run to keep the NotePad readable by earlier versions
+    Unicode,
+};
 
 } // namespace
 
@@ -251,9 +260,26 @@ private slots:
         QTest::newRow("append by caption") << Setup::SheetTwoHasText << "Append"
                                            << QVariantList{"Second", "hi"} << none << ""
                                            << "old\r\nhi" << 0;
-        QTest::newRow("append leaves out what a NotePad cannot hold")
-            << Setup::None << "Append" << QVariantList{"2", QString::fromUtf8("a\u4e00b")} << none
-            << "A NotePad Can NOT Hold These Characters" << "ab" << 0;
+        // Beyond the code page the window would ask which form the NotePad should have: the
+        // call asks nothing and changes nothing. Once answered, or in the Unicode form, it
+        // appends as a paste would.
+        QTest::newRow("append beyond the code page needs the question")
+            << Setup::None << "Append" << QVariantList{"2", QString::fromUtf8("a\u4e00b")}
+            << NeedsAnswerError << "This NotePad Is Readable by Earlier Versions of Qel"
+            << "" << 0;
+        QTest::newRow("append leaves out what a NotePad kept readable cannot hold")
+            << Setup::KeptReadable << "Append" << QVariantList{"2", QString::fromUtf8("a\u4e00b")}
+            << none << "A NotePad Can NOT Hold These Characters"
+            << "ab" << 0;
+        QTest::newRow("append keeps any character in the Unicode form")
+            << Setup::Unicode << "Append"
+            << QVariantList{"2", QString::fromUtf8("a\u4e00\U0001F600b")} << none << ""
+            << QString::fromUtf8("a\u4e00\U0001F600b") << 0;
+        QTest::newRow("alarm message beyond the code page needs the question")
+            << Setup::None << "AddAlarm"
+            << QVariantList{future, QString::fromUtf8("\u65e5"), "", ""} << NeedsAnswerError
+            << "This NotePad Is Readable by Earlier Versions of Qel"
+            << "" << 0;
         QTest::newRow("append that does not fit")
             << Setup::FullSheet << "Append" << QVariantList{"2", "abc"} << TooLongError
             << "A Sheet Can Hold at Most 65534 Characters: the Text Is 3 Characters Too Long"
@@ -309,6 +335,11 @@ private slots:
             np.Sheets[1].Text = QString(65532, QLatin1Char('x'));
         if (setup == Setup::ConfirmQuit)
             np.ConfirmQuit = true;
+        if (setup == Setup::KeptReadable)
+            session().KeptReadable.append(session().CurrentNotePadFile);
+        if (setup == Setup::Unicode)
+            np.Form = FileForm::Unicode;
+        const FileForm form = np.Form;
         QTRY_VERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(service));
         std::optional<BusyScope> busy;
         if (setup == Setup::Busy) {
@@ -346,8 +377,9 @@ private slots:
             QCOMPARE(reply.errorName(), error);
             QVERIFY2(reply.errorMessage().startsWith(message), qPrintable(reply.errorMessage()));
         }
-        // Never a box, whatever the outcome.
+        // Never a box, whatever the outcome, and never another form.
         QCOMPARE(fakes->dialogs.messages.size(), boxes);
+        QCOMPARE(np.Form, form);
         QCOMPARE(np.Sheets[1].Text, setup == Setup::SheetTwoHasText && sheet2.isEmpty()
                                         ? QStringLiteral("old")
                                         : sheet2);

@@ -368,6 +368,42 @@ def password_protected_notepad_reopens_with_its_password(c):
 
 
 @case
+def pasted_text_in_any_script_stays_once_the_notepad_is_unicode(c):
+    text = "Café € Привет 日本 😀"
+    # On the clipboard before Qel starts, so that its first activation offers Paste.
+    c.desk.copy(text)
+    wait_for("the text on the clipboard", lambda: c.desk.clipboard() == text)
+    home = c.home()
+    q, main = c.first_start(home)
+    c.desk.activate(main)
+    q.click_sheet(main, 1)
+    c.desk.key("ctrl+v")
+    # The NotePad is still readable by earlier versions: Qel asks which it should be.
+    question = q.window(r"^Qel - Unicode NotePad\?$")
+    c.desk.screenshot(os.path.join(c.dir, "question.png"))
+    c.desk.activate(question)
+    c.desk.key("alt+y")
+    wait_for("the question to close", lambda: not q.windows(r"Unicode NotePad"))
+    c.desk.activate(main)
+    c.desk.key("ctrl+s")
+    wait_for("the Unicode form on disk", lambda: sheet_texts(notepad(home)).get(1) == text)
+    with open(notepad(home), "rb") as f:
+        assert b"\r\n[Qel UTF-8 v4.10 by Brenhold - " in f.read()
+    q.quit(main)
+
+    q = c.start(home)
+    main = q.main_window()
+    c.desk.activate(main)
+    c.desk.click(main, 250, 150)
+    c.desk.key("ctrl+l", "ctrl+c")
+    wait_for("the text back in the sheet", lambda: c.desk.clipboard() == text)
+    assert not q.windows(r"Unicode NotePad"), "asked again in the Unicode form"
+    # Switch Case keeps every script: the selection becomes upper case.
+    c.desk.key("ctrl+w", "ctrl+c")
+    wait_for("the text in upper case", lambda: c.desk.clipboard() == text.upper())
+
+
+@case
 def quitting_saves(c):
     home = c.home()
     q, main = c.first_start(home)

@@ -389,9 +389,11 @@ def new_home(parent, companions_from):
 
 
 def sheet_texts(path):
-    """The texts of a NotePad file's sheets, by sheet number from 1 (plain NotePads only)."""
+    """The texts of a NotePad file's sheets, by sheet number from 1 (plain NotePads only), in
+    either form of the file: Windows-1252, or UTF-8 when its title line says so."""
     with open(path, "rb") as f:
-        content = f.read().decode("cp1252")
+        raw = f.read()
+    content = raw.decode("utf-8" if b"\r\n[Qel UTF-8 v" in raw else "cp1252")
     return {int(n) + 1: t for t, n in re.findall(r"\nText=(.*?)_____EndOfTab(\d\d)", content,
                                                    re.S)}
 

@@ -243,6 +243,19 @@ private slots:
         QCOMPARE(e.cols(71, 73), QStringLiteral("999"));
         QCOMPARE(e.file().size(), 999);
         QCOMPARE(e.message(), QStringLiteral("Other"));
+
+        // No cut keeps half of a surrogate pair (a Unicode NotePad would write it as '?').
+        const QString emoji = QString::fromUtf8("\U0001F600");
+        e.setFile(QString(998, u'f') + emoji);
+        QCOMPARE(e.file(), QString(998, u'f'));
+        e.setMessage(QString(10, u'm') + emoji + QString(990, u'm'));
+        e.setShowMessage();
+        QCOMPARE(e.showField(), QStringLiteral("[mmmmmmmmmm]"));
+        QCOMPARE(e.message().size(), 999);
+        e.setMessage(QString(998, u'm') + emoji);
+        QCOMPARE(e.message(), QString(998, u'm'));
+        e.setShowSheet(2, QString(7, u'c') + emoji);
+        QCOMPARE(e.showField(), QStringLiteral("02) ccccccc "));
     }
 
     void damagedFileLengthStaysInsideTheLine()

@@ -192,30 +192,66 @@ private slots:
         QCOMPARE(r.view.shows, 1);
     }
 
-    // The history gets what the file can hold; the original stays the text compared with, so
-    // the next tick adds nothing and nothing is asked.
+    // The history gets what the file can hold: in a NotePad readable by earlier versions the
+    // characters beyond the code page stay out (no '?' in their place) and are kept to be said
+    // when the window is next shown, unless the user already chose to keep it so; in the Unicode
+    // form it keeps everything. The original stays the text compared with, so the next tick adds
+    // nothing, and nothing is asked from here.
+    void textBeyondTheCodePageIsStoredAsTheFileHoldsIt_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<bool>("keptReadable");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("leftOut");
+        const QString copied = QString::fromUtf8("\u03A9 = 5 \u20AC, \U0001F600!\u03A9");
+        QTest::newRow("readable by earlier versions")
+            << int(FileForm::Windows1252) << false << QString::fromUtf8(" = 5 \u20AC, !")
+            << QString::fromUtf8("\u03A9\U0001F600");
+        QTest::newRow("kept readable this run")
+            << int(FileForm::Windows1252) << true << QString::fromUtf8(" = 5 \u20AC, !") << "";
+        QTest::newRow("unicode") << int(FileForm::Unicode) << false << copied << "";
+    }
     void textBeyondTheCodePageIsStoredAsTheFileHoldsIt()
     {
+        QFETCH(int, form);
+        QFETCH(bool, keptReadable);
+        QFETCH(QString, stored);
+        QFETCH(QString, leftOut);
         Rig r;
-        const QString copied = QString::fromUtf8("\u03A9 = 5 \u20AC, \U0001F600!");
+        r.s.CurrentNotePadFile = QStringLiteral("Work.ini");
+        r.s.notepad.Form = FileForm(form);
+        if (keptReadable)
+            r.s.KeptReadable = {QStringLiteral("WORK.ini")};
+        const QString copied = QString::fromUtf8("\u03A9 = 5 \u20AC, \U0001F600!\u03A9");
         r.copy(copied);
-        QCOMPARE(r.history().Text, QString::fromUtf8("? = 5 \u20AC, ?!"));
+        QCOMPARE(r.history().Text, stored);
         QCOMPARE(r.s.LastClipboardText, copied);
+        QCOMPARE(r.s.ClipboardLeftOut, leftOut);
         r.copy(copied);
-        QCOMPARE(r.history().Text, QString::fromUtf8("? = 5 \u20AC, ?!"));
+        QCOMPARE(r.history().Text, stored);
         QCOMPARE(r.textChanges.count(), 1);
         QVERIFY(r.fakes.dialogs.messages.isEmpty());
         QCOMPARE(r.fakes.clipboard.content, copied);
+        QCOMPARE(r.s.notepad.Form, FileForm(form));
+
+        // Nothing of it fits: nothing is recorded, not even a separator.
+        r.copy(QString::fromUtf8("\u65E5\u672C"));
+        QCOMPARE(r.history().Text,
+                 form == int(FileForm::Unicode)
+                     ? copied + QStringLiteral("\r\n") + QString::fromUtf8("\u65E5\u672C")
+                     : stored);
 
         // Copied out of the history on screen, where it stands as stored.
+        r.copy(copied);
         r.s.notepad.CurrentSheet = 1;
         r.view.box = r.history().Text;
         r.view.focus = true;
         r.view.shown = true;
         r.copy(QStringLiteral("x"));
         r.view.box = r.history().Text;
+        const int changes = int(r.textChanges.count());
         r.copy(copied);
-        QCOMPARE(r.textChanges.count(), 2);
+        QCOMPARE(r.textChanges.count(), changes);
     }
 
     void historySheetThatIsGone()

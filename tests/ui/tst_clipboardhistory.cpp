@@ -9,6 +9,8 @@
 #include <QTabBar>
 #include <QtTest>
 
+#include "scheduler/FileFormChoice.h"
+
 using namespace qel;
 
 class TestClipboardHistory : public QObject, MainWindowFixture {
@@ -136,6 +138,46 @@ private slots:
         w->Activate();
         QCOMPARE(box()->text(), QStringLiteral("new NotePad\r\nabc"));
         QCOMPARE(box()->selectedText(), QStringLiteral("abc"));
+    }
+
+    // Captured while Qel was hidden, characters beyond the code page stay out of the history of
+    // a NotePad readable by earlier versions without a question; the next showing of the window
+    // says so once and offers the switch to Unicode. Kept readable, nothing is said again.
+    void leftOutCharactersAreSaidWhenTheWindowIsShown_data()
+    {
+        QTest::addColumn<bool>("unicode");
+        QTest::newRow("keep readable") << false;
+        QTest::newRow("switch to unicode") << true;
+    }
+    void leftOutCharactersAreSaidWhenTheWindowIsShown()
+    {
+        QFETCH(bool, unicode);
+        w->hide();
+        fakes->clipboard.content = QString::fromUtf8("Café € Привет");
+        tick->run();
+        fakes->clipboard.content = QString::fromUtf8("日本 😀 Ω");
+        tick->run();
+        QCOMPARE(np().Sheets[1].Text,
+                 QString::fromUtf8("one\r\nline two\r\nthree\r\nCafé € \r\n  "));
+        QVERIFY(fakes->dialogs.messages.isEmpty());
+        fakes->dialogs.answers.enqueue(unicode ? MsgAnswer::Yes : MsgAnswer::No);
+        w->show();
+        w->Activate();
+        QTRY_COMPARE(fakes->dialogs.messages.size(), 1);
+        const fake::Message &m = fakes->dialogs.messages.first();
+        QCOMPARE(m.title, unicodeQuestionTitle());
+        QCOMPARE(m.text, clipboardUnicodeQuestion(QString::fromUtf8("Привет日本😀Ω")));
+        QCOMPARE(np().Form, unicode ? FileForm::Unicode : FileForm::Windows1252);
+        QCOMPARE(bool(np().UnsavedChanges), true);
+
+        // From now on: kept whole in Unicode, left out without a word otherwise.
+        fakes->clipboard.content = QString::fromUtf8("Ω!");
+        tick->run();
+        QVERIFY(
+            np().Sheets[1].Text.endsWith(unicode ? QString::fromUtf8("Ω!") : QStringLiteral("!")));
+        w->Activate();
+        QCoreApplication::processEvents();
+        QCOMPARE(fakes->dialogs.messages.size(), 1);
     }
 
     void hugeTextBringsTheWindowBackAndCanSwitchOff()

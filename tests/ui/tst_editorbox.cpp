@@ -1,6 +1,9 @@
 // The editor box adapter: CR LF on our side, offsets counting CR LF as two, the length limit.
+#include "notepad/Cipher.h"
+#include "notepad/Session.h"
 #include "platform/Locale.h"
 #include "platform/fake/Fakes.h"
+#include "scheduler/FileFormChoice.h"
 #include "ui/main/CaretRest.h"
 #include "ui/main/EditorBox.h"
 
@@ -231,6 +234,123 @@ private slots:
         }
     }
 
+    // In a NotePad of the code-page form the first character beyond the code page asks, once
+    // the input has been handled, whether the NotePad should stay readable by earlier versions
+    // or switch to Unicode; the answer decides what goes in, and is not asked for again.
+    void theQuestionDecidesWhatStays_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<bool>("unicode");
+        for (int way = 0; way < 4; ++way) {
+            static const char *const names[] = {"typing", "paste or drop", "input method",
+                                                "program insert"};
+            QTest::addRow("%s, keep readable", names[way]) << way << false;
+            QTest::addRow("%s, switch to unicode", names[way]) << way << true;
+        }
+    }
+    void theQuestionDecidesWhatStays()
+    {
+        QFETCH(int, way);
+        QFETCH(bool, unicode);
+        fake::FakeServices fakes;
+        Session session;
+        session.CurrentNotePadFile = QStringLiteral("Work.ini");
+        session.notepad.NotePadPassword = u"Caf\u00e9!"_qs;
+        session.PasswordSeed = PasswordSeed(session.notepad.NotePadPassword);
+        EditorBox box(true, fakes);
+        box.setNotePad(&session);
+        const auto enter = [&](const QString &input) {
+            switch (way) {
+            case 0:
+                for (qsizetype i = 0; i < input.size(); ++i) {
+                    const qsizetype len = input[i].isHighSurrogate() ? 2 : 1;
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                                    input.mid(i, len));
+                    QApplication::sendEvent(&box, &press);
+                    i += len - 1;
+                }
+                break;
+            case 1: {
+                QMimeData mime;
+                mime.setText(input);
+                box.insertFromMimeData(&mime);
+                break;
+            }
+            case 2: {
+                QInputMethodEvent commit;
+                commit.setCommitString(input);
+                QApplication::sendEvent(&box, &commit);
+                break;
+            }
+            default: box.replaceSelection(input); break;
+            }
+            QCoreApplication::processEvents();
+        };
+        fakes.dialogs.answers.enqueue(unicode ? MsgAnswer::Yes : MsgAnswer::No);
+        const QString pasted = u"Caf\u00e9 \u20ac \u041f\u0440\u0438\u0432\u0435\u0442 "
+                               u"\u65e5\u672c \U0001F600"_qs;
+        enter(pasted);
+        QTRY_COMPARE(fakes.dialogs.messages.size(), unicode ? 1 : 2);
+        const fake::Message &q = fakes.dialogs.messages.first();
+        QCOMPARE(q.title, unicodeQuestionTitle());
+        QCOMPARE(q.icon, MsgIcon::Question);
+        QCOMPARE(q.buttons, MsgButtons::YesNo);
+        QCOMPARE(q.defaultButton, 1); // "keep readable" unless the user chooses
+        QVERIFY(q.text.contains(u"\"\u041f\" (U+041F)"_qs));
+        // A key names its own character; a paste all of its own.
+        QCOMPARE(q.text.contains(u"\"\U0001F600\" (U+1F600)"_qs), way != 0);
+        QVERIFY(q.text.contains(u"Earlier Versions of Qel Will Call the File Corrupted"_qs));
+        QVERIFY(q.text.contains(u"Keeping It as a Backup"_qs));
+        if (unicode) {
+            QCOMPARE(box.text(), pasted);
+            QCOMPARE(session.notepad.Form, FileForm::Unicode);
+            QVERIFY(bool(session.notepad.UnsavedChanges));
+            // The password's seed follows the form: over its UTF-8 bytes now.
+            QCOMPARE(session.PasswordSeed,
+                     PasswordSeed(session.notepad.NotePadPassword, FileForm::Unicode));
+            QVERIFY(session.PasswordSeed != PasswordSeed(session.notepad.NotePadPassword));
+        } else {
+            QCOMPARE(box.text(), u"Caf\u00e9 \u20ac   "_qs);
+            QCOMPARE(session.notepad.Form, FileForm::Windows1252);
+            QCOMPARE(fakes.dialogs.messages.last().text.section(u'\n', 0, 0),
+                     u"A NotePad Can NOT Hold These Characters, so They Were Left Out:"_qs);
+            QVERIFY(session.KeptReadable.contains(u"Work.ini"_qs));
+        }
+        // Answered once for the NotePad and the run: a second time nothing is asked.
+        enter(u"\u03A9"_qs);
+        QTRY_COMPARE(fakes.dialogs.messages.size(), unicode ? 1 : 3);
+        QCOMPARE(box.text().endsWith(u"\u03A9"_qs), unicode);
+        // Another NotePad asks anew.
+        if (!unicode) {
+            session.CurrentNotePadFile = QStringLiteral("Home.ini");
+            fakes.dialogs.answers.enqueue(MsgAnswer::Yes);
+            enter(u"\u03A9"_qs);
+            QTRY_COMPARE(fakes.dialogs.messages.size(), 4);
+            QCOMPARE(fakes.dialogs.messages.last().title, unicodeQuestionTitle());
+            QVERIFY(box.text().endsWith(u"\u03A9"_qs));
+        }
+    }
+
+    // Keys typed before the question is up wait for its answer and keep their order.
+    void keysWaitingForTheAnswerKeepTheirOrder()
+    {
+        fake::FakeServices fakes;
+        Session session;
+        EditorBox box(true, fakes);
+        box.setNotePad(&session);
+        fakes.dialogs.answers.enqueue(MsgAnswer::Yes);
+        for (const QString &key : {u"a"_qs, u"\u65e5"_qs, u"b"_qs, u"\u672c"_qs, u"c"_qs}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
+            QApplication::sendEvent(&box, &press);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_qs);
+        QApplication::sendEvent(&box, &enter);
+        QKeyEvent last(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, u"d"_qs);
+        QApplication::sendEvent(&box, &last);
+        QTRY_COMPARE(box.text(), u"a\u65e5b\u672cc\r\nd"_qs);
+        QCOMPARE(fakes.dialogs.messages.size(), 1);
+    }
+
     void manyCharactersAreNamedInShort()
     {
         fake::FakeServices fakes;
@@ -250,28 +370,38 @@ private slots:
         QTest::addColumn<int>("before");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("leftOut");
+        QTest::addColumn<int>("shortBy"); // what stays free below the limit
         QTest::newRow("3 MB into an empty sheet")
             << 0 << QString(3000000, u'p')
-            << u"the Last 2,934,466 Characters of the Inserted Text Were"_qs;
+            << u"the Last 2,934,466 Characters of the Inserted Text Were"_qs << 0;
         QTest::newRow("a line break that does not fit")
             << EditorBox::MaxChars - 4 << u"abc\r\nd"_qs
-            << u"the Last 3 Characters of the Inserted Text Were"_qs;
+            << u"the Last 3 Characters of the Inserted Text Were"_qs << 1;
         QTest::newRow("one character") << EditorBox::MaxChars - 1 << u"ab"_qs
-                                       << u"the Last 1 Character of the Inserted Text Was"_qs;
+                                       << u"the Last 1 Character of the Inserted Text Was"_qs << 0;
+        // In a Unicode NotePad: the cut never keeps half of a surrogate pair.
+        QTest::newRow("a surrogate pair across the limit")
+            << EditorBox::MaxChars - 2 << u"a\U0001F600"_qs
+            << u"the Last 2 Characters of the Inserted Text Were"_qs << 1;
     }
     void cutPasteSaysHowMuchWasLeftOut()
     {
         QFETCH(int, before);
         QFETCH(QString, pasted);
         QFETCH(QString, leftOut);
+        QFETCH(int, shortBy);
         fake::FakeServices fakes;
+        Session unicode;
+        unicode.notepad.Form = FileForm::Unicode;
         EditorBox box(false, fakes);
+        box.setNotePad(&unicode);
         box.setText(QString(before, u'x'));
         box.moveCursor(QTextCursor::End);
         QMimeData mime;
         mime.setText(pasted);
         box.insertFromMimeData(&mime);
-        QCOMPARE(box.textLength(), EditorBox::MaxChars - (pasted.contains(u'\n') ? 1 : 0));
+        QCOMPARE(box.textLength(), EditorBox::MaxChars - shortBy);
+        QVERIFY(!box.text().back().isHighSurrogate());
         QCOMPARE(fakes.sound.beeps, 1);
         QCoreApplication::processEvents();
         QCOMPARE(fakes.dialogs.messages.size(), 1);

@@ -5,6 +5,7 @@
 #include "tests/ui/MainWindowFixture.h"
 
 #include "notepad/Storage.h"
+#include "scheduler/FileFormChoice.h"
 #include "scheduler/PeriodicTick.h"
 #include "ui/commands/Ringing.h"
 #include "ui/main/EditorBox.h"
@@ -280,7 +281,8 @@ private slots:
 
     // The message and the file to start keep what the NotePad file can hold, as a sheet does:
     // the rest stays out of the box and of the entry, with a notice, instead of turning into '?'
-    // at the save that OK makes (a file to start would then no longer be found).
+    // at the save that OK makes (a file to start would then no longer be found). The first such
+    // character asks which form the NotePad should have; kept readable, it is not asked again.
     void charactersTheFileCannotHold()
     {
         scheduled() = {entryLine("2030", "1", "1")};
@@ -291,8 +293,12 @@ private slots:
         type(alarm->txtMessaggio, u"\U0001F600!"_qs);
         QCOMPARE(alarm->txtMessaggio->text(), u"Café  €!"_qs);
         QCOMPARE(AlarmEntry(row(0)).message(), u"Café  €!"_qs);
-        QTRY_COMPARE(fakes->dialogs.messages.size(), 2);
+        QTRY_COMPARE(fakes->dialogs.messages.size(), 3);
+        QCOMPARE(fakes->dialogs.messages.first().title, unicodeQuestionTitle());
+        QCOMPARE(fakes->dialogs.messages.first().text, unicodeQuestion(u"\u2713"_qs));
+        QCOMPARE(fakes->dialogs.messages.at(1).text, EditorBox::leftOutNotice(u"\u2713"_qs));
         QCOMPARE(fakes->dialogs.messages.last().text, EditorBox::leftOutNotice(u"\U0001F600"_qs));
+        QCOMPARE(np().Form, FileForm::Windows1252);
         QCOMPARE(fakes->dialogs.messages.last().title, WarningTitle);
         // The box gets the focus back from the notice with the caret where it was, not with its
         // whole text selected for the next key to replace.
@@ -310,6 +316,35 @@ private slots:
         QTRY_COMPARE(fakes->dialogs.lastText(), EditorBox::leftOutNotice(u"\u2713"_qs));
         alarm->cmdOK_Click();
         QCOMPARE(AlarmEntry(scheduled().at(0)).message(), u"Café  €!"_qs);
+    }
+
+    // Switched to Unicode by the question, the box gets back what it left out, the entry keeps
+    // it, and from then on nothing is asked or left out; the OK's save writes the Unicode form.
+    void unicodeAnswerKeepsTheCharacters()
+    {
+        scheduled() = {entryLine("2030", "1", "1")};
+        open();
+        fakes->dialogs.answers.enqueue(MsgAnswer::Yes);
+        alarm->txtMessaggio->selectAll();
+        type(alarm->txtMessaggio, u"Привет"_qs);
+        QTRY_COMPARE(AlarmEntry(row(0)).message(), u"Привет"_qs);
+        QCOMPARE(alarm->txtMessaggio->text(), u"Привет"_qs);
+        QCOMPARE(fakes->dialogs.messages.size(), 1);
+        QCOMPARE(np().Form, FileForm::Unicode);
+        QVERIFY(bool(np().UnsavedChanges));
+        type(alarm->txtMessaggio, u" \U0001F600"_qs);
+        QCOMPARE(AlarmEntry(row(0)).message(), u"Привет \U0001F600"_qs);
+        fileAnswer = u"/opt/\u65E5/run"_qs;
+        alarm->cmdBrowse->click();
+        QCOMPARE(AlarmEntry(row(0)).file(), u"/opt/\u65E5/run"_qs);
+        QCoreApplication::processEvents();
+        QCOMPARE(fakes->dialogs.messages.size(), 1);
+        alarm->cmdOK_Click();
+        QFile file(session().currentNotePadPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        QVERIFY(saved.contains("\n[Qel UTF-8 v"));
+        QVERIFY(saved.contains(u"Привет \U0001F600"_qs.toUtf8()));
     }
 
     // In the delayed view "ALL" as the hour sets the present hour.

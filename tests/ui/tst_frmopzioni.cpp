@@ -2,6 +2,7 @@
 // by OK, dropped by Cancel; the tab list's buttons, page 2's selection and dialogs, page 3's
 // checks, the default settings, and the clipboard history turned on through it.
 #include "MainWindowFixture.h"
+#include "notepad/Cipher.h"
 #include "notepad/NotePadFile.h"
 #include "notepad/Storage.h"
 #include "platform/fake/FakePickers.h"
@@ -107,11 +108,12 @@ class TestFrmOpzioni : public QObject, MainWindowFixture {
             o->lstTabs->item(focused)->setSelected(false);
     }
     // The NotePad file as the reader finds it; a file it refuses fails the test.
-    NotePad reload()
+    NotePad reload(const QString &password = {})
     {
         QFile f(session().currentNotePadPath());
         f.open(QIODevice::ReadOnly);
-        const ReadResult r = readNotePad(f.readAll(), {});
+        const ReadResult r =
+            readNotePad(f.readAll(), [password]() -> std::optional<QString> { return password; });
         if (!r.ok)
             QTest::qFail("the NotePad file was refused", __FILE__, __LINE__);
         return r.notepad;
@@ -291,6 +293,97 @@ private slots:
         QCOMPARE(r.RebuildTrayIcon, 15);
         QCOMPARE(r.TabsFontName, QStringLiteral("Arial"));
         QCOMPARE(r.StartingTab, 2);
+    }
+
+    // The first page shows the NotePad file's form and switches it either way on OK. The
+    // password's seed follows the form: the saved file opens with its password.
+    void formSwitchesOnOk_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("no password") << QString();
+        QTest::newRow("ascii password") << QStringLiteral("secret1");
+        QTest::newRow("code-page accents in the password") << QString::fromUtf8("Café€1");
+    }
+    void formSwitchesOnOk()
+    {
+        QFETCH(QString, password);
+        NotePad n = notePadOf(2, 0);
+        n.Sheets[1].Text = QString::fromUtf8("Café €");
+        n.NotePadPassword = password;
+        session().PasswordSeed = password.isEmpty() ? 1.0f : PasswordSeed(password);
+        show(n);
+        o->Opening(0);
+        QVERIFY(o->optFormCodePage->isChecked());
+        QVERIFY(!o->optFormUnicode->isChecked());
+        QVERIFY(o->optCloseHide->isChecked() || o->optCloseExit->isChecked()); // a pair apart
+        o->optFormUnicode->click();
+        QCOMPARE(np().Form, FileForm::Windows1252); // the working copy's until OK
+        o->cmdOK_Click();
+        QCOMPARE(np().Form, FileForm::Unicode);
+        QVERIFY(!np().UnsavedChanges);
+        NotePad r = reload(password);
+        QCOMPARE(r.Form, FileForm::Unicode);
+        QCOMPARE(r.Sheets[1].Text, QString::fromUtf8("Café €"));
+
+        o->Opening(0);
+        QVERIFY(o->optFormUnicode->isChecked());
+        o->optFormCodePage->click();
+        QVERIFY(o->optFormCodePage->isChecked());
+        o->cmdOK_Click();
+        QCOMPARE(np().Form, FileForm::Windows1252);
+        r = reload(password);
+        QCOMPARE(r.Form, FileForm::Windows1252);
+        QCOMPARE(r.Sheets[1].Text, QString::fromUtf8("Café €"));
+        QVERIFY(fakes->dialogs.messages.isEmpty());
+    }
+
+    // Back to Windows-1252 only while every character fits, the working copy's included: the
+    // first that do not are named, the choice stays Unicode and so does the saved file.
+    void switchingBackRefusedWhileACharacterDoesNotFit_data()
+    {
+        QTest::addColumn<int>("where");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("sheet text") << 0 << u"\"\u65E5\" (U+65E5), \"\u672C\" (U+672C)"_qs;
+        QTest::newRow("caption") << 1 << u"\"\u03A9\" (U+03A9)"_qs;
+        QTest::newRow("alarm message") << 2 << u"\"\U0001F600\" (U+1F600)"_qs;
+        QTest::newRow("password") << 3 << u"\"\u041F\" (U+041F)"_qs;
+        QTest::newRow("tab renamed in the window") << 4 << u"\"\u0416\" (U+0416)"_qs;
+    }
+    void switchingBackRefusedWhileACharacterDoesNotFit()
+    {
+        QFETCH(int, where);
+        QFETCH(QString, named);
+        NotePad n = notePadOf(2, 0);
+        n.Form = FileForm::Unicode;
+        if (where == 0)
+            n.Sheets[1].Text = u"a \u65E5\u672C b"_qs;
+        if (where == 1)
+            n.Sheets[1].Caption = u"\u03A9"_qs;
+        if (where == 2)
+            n.AlarmLists[0] = QStringList{test::entryLine("2030", "1", "1", "  ", "10:00 AM",
+                                                          "0000N", " ON    ", u"\U0001F600"_qs)};
+        const QString password =
+            where == 3 ? u"\u041F\u0430\u0440\u043E\u043B\u044C"_qs : QString();
+        n.NotePadPassword = password;
+        session().PasswordSeed =
+            password.isEmpty() ? 1.0f : PasswordSeed(password, FileForm::Unicode);
+        show(n);
+        o->Opening(0);
+        if (where == 4) {
+            o->lstTabs->setCurrentRow(1);
+            fakes->dialogs.inputs.enqueue(u"\u0416"_qs);
+            o->cmdRename_Click();
+        }
+        o->optFormCodePage->click();
+        QVERIFY(o->optFormUnicode->isChecked());
+        QCOMPARE(fakes->dialogs.messages.size(), 1);
+        const fake::Message &m = fakes->dialogs.messages.first();
+        QCOMPARE(m.title, WarningTitle);
+        QVERIFY2(m.text.contains(named), qPrintable(m.text));
+        QCOMPARE(m.text.contains(u"PassWord"_qs), where == 3);
+        o->cmdOK_Click();
+        QCOMPARE(np().Form, FileForm::Unicode);
+        QCOMPARE(reload(password).Form, FileForm::Unicode);
     }
 
     void backups_data()

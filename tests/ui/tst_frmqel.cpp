@@ -2,6 +2,8 @@
 #include "tests/ui/MainWindowFixture.h"
 
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
@@ -602,6 +604,49 @@ private slots:
         QCOMPARE(toQColor(SystemWindowBackground, pal), QColor(1, 2, 3));
         QCOMPARE(toQColor(SystemWindowText, pal), QColor(4, 5, 6));
         QCOMPARE(toQColor(0x00FF8000, pal), QColor(0, 128, 255));
+    }
+
+    // The main window asks for the installed family at once; the face drawn must stay the one
+    // the font system chooses for the name itself, and so must everything else of the font.
+    void drawnFontIsTheFaceOfTheName_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        for (const char *family : {"Courier New", "Times New Roman", "MS Sans Serif", "Arial",
+                                   "DejaVu Sans", "Qel No Such Family"}) {
+            QTest::addRow("%s", family) << QString::fromLatin1(family) << false << false;
+            QTest::addRow("%s bold italic", family) << QString::fromLatin1(family) << true << true;
+        }
+    }
+    void drawnFontIsTheFaceOfTheName()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        installFontSubstitutes();
+        const QFont named = fontOf(family, 10.5, {bold, italic, true, false});
+        const QFont drawn = drawnFont(named);
+        QCOMPARE(QFontInfo(drawn).family(), QFontInfo(named).family());
+        QCOMPARE(QFontInfo(drawn).styleName(), QFontInfo(named).styleName());
+        QCOMPARE(drawn.pointSizeF(), named.pointSizeF());
+        QCOMPARE(drawn.bold(), bold);
+        QCOMPARE(drawn.italic(), italic);
+        QCOMPARE(drawn.strikeOut(), named.strikeOut());
+        QCOMPARE(drawn.underline(), named.underline());
+        const QStringList installed = QFontDatabase::families();
+        const auto isInstalled = [&installed](const QString &name) {
+            return installed.contains(name, Qt::CaseInsensitive);
+        };
+        if (isInstalled(family)) {
+            QCOMPARE(drawn.family(), family); // an installed family is asked for as it is
+        } else {
+            const QStringList substitutes = QFont::substitutes(family);
+            const bool any = std::any_of(substitutes.begin(), substitutes.end(), isInstalled);
+            QCOMPARE(isInstalled(drawn.family()), any);
+            if (!any)
+                QCOMPARE(drawn.family(), family);
+        }
     }
 };
 

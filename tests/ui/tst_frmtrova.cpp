@@ -409,6 +409,40 @@ private slots:
         QVERIFY(messages().isEmpty());
     }
 
+    // The search boxes follow the NotePad's form and never ask about it: in a Unicode NotePad
+    // they take any character, in the code-page form they leave out what it cannot hold.
+    void searchBoxesFollowTheFormWithoutAsking_data()
+    {
+        QTest::addColumn<bool>("unicode");
+        QTest::newRow("Unicode") << true;
+        QTest::newRow("Windows-1252") << false;
+    }
+    void searchBoxesFollowTheFormWithoutAsking()
+    {
+        QFETCH(bool, unicode);
+        if (unicode)
+            np().Form = FileForm::Unicode;
+        np().Sheets[1].Text = u"\u0434\u0430 \u041f\u0440\u0438\u0432\u0435\u0442"_qs;
+        showFind();
+        t->txtTrova->setFocus();
+        t->txtTrova->replaceSelection(u"\u041f\u0440\u0438\u0432\u0435\u0442"_qs);
+        QCoreApplication::processEvents();
+        if (!unicode) {
+            QCOMPARE(t->txtTrova->text(), QString());
+            QTRY_COMPARE(messages().size(), 1);
+            QVERIFY(messages().first().text.startsWith(
+                u"A NotePad Can NOT Hold These Characters, so They Were Left Out:"_qs));
+            QCOMPARE(np().Form, FileForm::Windows1252);
+            return;
+        }
+        QCOMPARE(t->txtTrova->text(), u"\u041f\u0440\u0438\u0432\u0435\u0442"_qs);
+        caretAt(0);
+        QTest::mouseClick(t->cmdTrova, Qt::LeftButton);
+        QCOMPARE(np().CurrentSheet, 1);
+        QCOMPARE(box()->selStart(), 3);
+        QVERIFY(messages().isEmpty());
+    }
+
     void replaceThatWouldOverfillTheSheetIsRefused()
     {
         const QString full = QStringLiteral("ab") + QString(MaxSheetText - 2, QLatin1Char('x'));

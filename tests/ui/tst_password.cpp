@@ -113,6 +113,69 @@ int setThroughTheWindow(Session &s, fake::FakeServices &fakes, FileLayer &files,
 
 class TestPassWord : public QObject {
     Q_OBJECT
+    // The set mode's checks over the rows of the test, on a NotePad of the form.
+    void setMode(FileForm form)
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, old);
+        QFETCH(QString, fresh);
+        QFETCH(QString, again);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        fake::FakeServices fakes;
+        Session s;
+        s.notepad.NotePadPassword = current;
+        s.notepad.Form = form;
+        s.PasswordSeed = PasswordSeed(current, form);
+        frmPassWord w(s, fakes);
+        Host host;
+        QString passwordAtSave;
+        host.save = [&] {
+            passwordAtSave = s.notepad.NotePadPassword;
+            return true;
+        };
+        QWidget main;
+        QWidget editor(&main);
+        bool leftOpen = false;
+        QString focused;
+        whenShown(
+            w,
+            [&] {
+                type(w.txtPassWord, old);
+                type(w.txtNewPassWord, fresh);
+                type(w.txtReNewPassWord, again);
+                w.cmdOK->click();
+                if (QWidget *f = w.focusWidget())
+                    focused = f->objectName();
+            },
+            &leftOpen);
+        w.setPassWord(host, &main, &editor);
+
+        const bool accepted = message.isEmpty();
+        QCOMPARE(leftOpen, !accepted);
+        QVERIFY(host.hideOn);
+        if (accepted) {
+            QVERIFY(fakes.dialogs.messages.isEmpty());
+            QCOMPARE(s.notepad.NotePadPassword, fresh);
+            QCOMPARE(passwordAtSave, fresh);
+            QCOMPARE(host.saves, 1);
+            // Once for the command and once before the save.
+            QCOMPARE(host.stores, 2);
+            QCOMPARE(s.PasswordSeed, fresh.isEmpty() ? 1.0f : PasswordSeed(fresh, form));
+        } else {
+            QCOMPARE(fakes.dialogs.messages.size(), 1);
+            QCOMPARE(fakes.dialogs.lastText(), message);
+            QCOMPARE(fakes.dialogs.messages[0].title, WarningTitle);
+            QCOMPARE(fakes.dialogs.messages[0].icon, MsgIcon::Exclamation);
+            QCOMPARE(focused, focus);
+            // Then cancelled: nothing changed, nothing saved.
+            QCOMPARE(s.notepad.NotePadPassword, current);
+            QCOMPARE(host.saves, 0);
+        }
+        for (QLineEdit *box : {w.txtPassWord, w.txtNewPassWord, w.txtReNewPassWord})
+            QVERIFY(box->text().isEmpty());
+    }
+
 private slots:
     void modes_data()
     {
@@ -354,66 +417,47 @@ private slots:
                                  << QString(255, QLatin1Char('p')) << ""
                                  << "";
     }
-    void setModeChecks()
-    {
-        QFETCH(QString, current);
-        QFETCH(QString, old);
-        QFETCH(QString, fresh);
-        QFETCH(QString, again);
-        QFETCH(QString, message);
-        QFETCH(QString, focus);
-        fake::FakeServices fakes;
-        Session s;
-        s.notepad.NotePadPassword = current;
-        s.PasswordSeed = PasswordSeed(current);
-        frmPassWord w(s, fakes);
-        Host host;
-        QString passwordAtSave;
-        host.save = [&] {
-            passwordAtSave = s.notepad.NotePadPassword;
-            return true;
-        };
-        QWidget main;
-        QWidget editor(&main);
-        bool leftOpen = false;
-        QString focused;
-        whenShown(
-            w,
-            [&] {
-                type(w.txtPassWord, old);
-                type(w.txtNewPassWord, fresh);
-                type(w.txtReNewPassWord, again);
-                w.cmdOK->click();
-                if (QWidget *f = w.focusWidget())
-                    focused = f->objectName();
-            },
-            &leftOpen);
-        w.setPassWord(host, &main, &editor);
+    void setModeChecks() { setMode(FileForm::Windows1252); }
 
-        const bool accepted = message.isEmpty();
-        QCOMPARE(leftOpen, !accepted);
-        QVERIFY(host.hideOn);
-        if (accepted) {
-            QVERIFY(fakes.dialogs.messages.isEmpty());
-            QCOMPARE(s.notepad.NotePadPassword, fresh);
-            QCOMPARE(passwordAtSave, fresh);
-            QCOMPARE(host.saves, 1);
-            // Once for the command and once before the save.
-            QCOMPARE(host.stores, 2);
-            QCOMPARE(s.PasswordSeed, fresh.isEmpty() ? 1.0f : PasswordSeed(fresh));
-        } else {
-            QCOMPARE(fakes.dialogs.messages.size(), 1);
-            QCOMPARE(fakes.dialogs.lastText(), message);
-            QCOMPARE(fakes.dialogs.messages[0].title, WarningTitle);
-            QCOMPARE(fakes.dialogs.messages[0].icon, MsgIcon::Exclamation);
-            QCOMPARE(focused, focus);
-            // Then cancelled: nothing changed, nothing saved.
-            QCOMPARE(s.notepad.NotePadPassword, current);
-            QCOMPARE(host.saves, 0);
-        }
-        for (QLineEdit *box : {w.txtPassWord, w.txtNewPassWord, w.txtReNewPassWord})
-            QVERIFY(box->text().isEmpty());
+    // In the Unicode form the password may hold any character; its seed is computed over its
+    // UTF-8 bytes, and the rules on length and re-entry stay.
+    void setModeTakesAnyCharacterInTheUnicodeForm_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("old");
+        QTest::addColumn<QString>("fresh");
+        QTest::addColumn<QString>("again");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        const QString newWrong = QStringLiteral("The NEW PassWord is INCORRECT!");
+        QTest::newRow("letters beyond the code page") << ""
+                                                      << ""
+                                                      << "абвгд"
+                                                      << "абвгд"
+                                                      << ""
+                                                      << "";
+        QTest::newRow("an emoji") << ""
+                                  << ""
+                                  << "abcd😀"
+                                  << "abcd😀"
+                                  << ""
+                                  << "";
+        QTest::newRow("change from one beyond") << "Пароль1"
+                                                << "Пароль1"
+                                                << "日本語です"
+                                                << "日本語です"
+                                                << ""
+                                                << "";
+        QTest::newRow("short, counted in characters") << ""
+                                                      << ""
+                                                      << "日本語"
+                                                      << "日本語" << newWrong << "txtNewPassWord";
+        QTest::newRow("re-entered differently") << ""
+                                                << ""
+                                                << "абвгд"
+                                                << "абвгД" << newWrong << "txtNewPassWord";
     }
+    void setModeTakesAnyCharacterInTheUnicodeForm() { setMode(FileForm::Unicode); }
 
     void setModeCancelAndBusy()
     {

@@ -3,6 +3,8 @@
 #include "scheduler/SheetRules.h"
 #include "tests/scheduler/EntryBuilder.h"
 #include "tests/ui/MainWindowFixture.h"
+
+#include "scheduler/FileFormChoice.h"
 #include "ui/commands/TabCommands.h"
 
 #include <QPushButton>
@@ -324,6 +326,32 @@ private slots:
         QCOMPARE(out, leftOut);
     }
 
+    // In the Unicode form a caption keeps any character; the cut at 64 leaves out a whole
+    // surrogate pair rather than half of one.
+    void renameAnswersInTheUnicodeForm_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("tooLong");
+        QTest::newRow("any character")
+            << QString::fromUtf8("Tea 😀 Ω 日本") << QString::fromUtf8("Tea 😀 Ω 日本") << false;
+        QTest::newRow("pair across the cut")
+            << QString(63, u'c') + QString::fromUtf8("😀") << QString(63, u'c') << true;
+        QTest::newRow("pair before the cut") << QString(62, u'c') + QString::fromUtf8("😀x")
+                                             << QString(62, u'c') + QString::fromUtf8("😀") << true;
+    }
+    void renameAnswersInTheUnicodeForm()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, caption);
+        QFETCH(bool, tooLong);
+        bool cut = !tooLong;
+        QString out = QStringLiteral("stale");
+        QCOMPARE(renameCaption(answer, &cut, &out, FileForm::Unicode).value_or(QString()), caption);
+        QCOMPARE(cut, tooLong);
+        QVERIFY(out.isEmpty());
+    }
+
     void renameTitles_data()
     {
         QTest::addColumn<int>("sheet");
@@ -487,6 +515,38 @@ private slots:
         QCOMPARE(np().Sheets[1].Caption, QStringLiteral("Fun "));
         QVERIFY(dialogs.inner.lastText().contains(QStringLiteral("U+1F600")));
         QCOMPARE(dialogs.inner.messages.last().title, QStringLiteral("Qel Warning!"));
+    }
+
+    // A caption beyond the code page asks the form's question, once for the NotePad and run.
+    void renameAsksTheFormOnce_data()
+    {
+        QTest::addColumn<bool>("unicode");
+        QTest::newRow("keep readable") << false;
+        QTest::newRow("switch to unicode") << true;
+    }
+    void renameAsksTheFormOnce()
+    {
+        QFETCH(bool, unicode);
+        open(2, 1);
+        dialogs.inner.answers.enqueue(unicode ? MsgAnswer::Yes : MsgAnswer::No);
+        dialogs.inner.inputs.enqueue(QString::fromUtf8("Tea Привет 😀"));
+        w->action(Cmd::mnuRenameTabItem)->trigger();
+        QCOMPARE(dialogs.inner.messages.first().title, unicodeQuestionTitle());
+        QVERIFY(dialogs.inner.messages.first().text.contains(u"(U+041F)"_qs));
+        QCOMPARE(dialogs.inner.messages.size(), unicode ? 1 : 2);
+        QCOMPARE(np().Sheets[1].Caption,
+                 unicode ? QString::fromUtf8("Tea Привет 😀") : QStringLiteral("Tea  "));
+        QCOMPARE(bar()->tabText(1), np().Sheets[1].Caption);
+        QCOMPARE(np().Form, unicode ? FileForm::Unicode : FileForm::Windows1252);
+        QVERIFY(np().UnsavedChanges);
+
+        dialogs.inner.inputs.enqueue(QString::fromUtf8("Ω"));
+        w->action(Cmd::mnuRenameTabItem)->trigger();
+        QCOMPARE(dialogs.inner.messages.size(), unicode ? 1 : 3);
+        QCOMPARE(np().Sheets[1].Caption,
+                 unicode ? QString::fromUtf8("Ω") : QStringLiteral("Tea  "));
+        if (!unicode)
+            QCOMPARE(dialogs.inner.lastText(), EditorBox::leftOutNotice(QString::fromUtf8("Ω")));
     }
 
     void shiftMovesTheCurrentSheetAndItsReferences_data()

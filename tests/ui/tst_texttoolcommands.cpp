@@ -281,8 +281,7 @@ private slots:
         QFETCH(QString, mean);
         QFETCH(QString, variance);
         showText(text, selStart, selLength);
-        frmSomma *dlg = somma();
-        QVERIFY(dlg);
+        frmSomma *dlg = nullptr; // the window is built at the first summation with results
         // What the window shows while it is up; checked once it is closed again.
         struct Seen {
             bool shown = false, busy = false, isDefault = false;
@@ -292,7 +291,9 @@ private slots:
         } seen;
         // Away from the screen's middle, so that the window's place tells the two apart.
         w->move(w->screen()->availableGeometry().topLeft() + QPoint(4, 4));
-        QTimer::singleShot(0, dlg, [&] {
+        QTimer::singleShot(0, w.get(), [&] {
+            dlg = somma();
+            QVERIFY(dlg);
             seen.shown = dlg->isVisible() && dlg->isModal();
             seen.busy = w->isBusy();
             seen.beeps = fakes->sound.beeps;
@@ -333,7 +334,7 @@ private slots:
         QVERIFY2((seen.centre - w->frameGeometry().center()).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("%1,%2").arg(seen.centre.x()).arg(seen.centre.y())));
         QVERIFY(w->frameGeometry().center() != w->screen()->availableGeometry().center());
-        QVERIFY(!dlg->isVisible());
+        QVERIFY(dlg && !dlg->isVisible());
         QVERIFY(!w->isBusy());
         QCOMPARE(box()->text(), text);
         QCOMPARE(box()->selStart(), selStart);
@@ -367,9 +368,11 @@ private slots:
         QFETCH(QString, title);
         showText(text, selStart, selLength);
         bool shown = false;
-        QTimer::singleShot(0, somma(), [&] {
-            shown = somma()->isVisible();
-            somma()->reject();
+        QTimer::singleShot(0, w.get(), [&] {
+            if (frmSomma *dlg = somma()) {
+                shown = dlg->isVisible();
+                dlg->reject();
+            }
         });
         w->action(Cmd::mnuSommaItem)->trigger();
         QCOMPARE(fakes->dialogs.lastText(), message);

@@ -3,8 +3,12 @@
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
 
+#include "notepad/Session.h"
 #include "platform/Services.h"
 #include "scheduler/ClipboardCapture.h"
+#include "scheduler/FileFormChoice.h"
+
+#include <utility>
 
 namespace qel {
 
@@ -68,6 +72,17 @@ CaptureResult captureClipboardInto(MainView &main, Session &session, ClipboardCa
 {
     MainClipboardView view(main, session);
     return capture.run(view);
+}
+
+void noteClipboardLeftOut(Session &session, Services &services)
+{
+    const QString chars = std::exchange(session.ClipboardLeftOut, {});
+    if (chars.isEmpty() || !formQuestionDue(session) ||
+        session.ClipboardLeftOutFile.compare(session.CurrentNotePadFile, Qt::CaseInsensitive) != 0)
+        return;
+    FileForm form = session.notepad.Form;
+    if (askForUnicode(form, session, services, chars, clipboardUnicodeQuestion(chars)))
+        switchToUnicode(session);
 }
 
 bool noteFocusOnlyClipboard(const NotePad &np, Services &sv, bool alreadySaid)

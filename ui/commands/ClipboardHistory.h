@@ -20,6 +20,11 @@ inline const QString FocusOnlyClipboardText = QStringLiteral(
 // Shows that message when it is due and returns whether it has been said.
 bool noteFocusOnlyClipboard(const NotePad &np, Services &services, bool alreadySaid);
 
+// What the clipboard history left out of a NotePad readable by earlier versions since the window
+// was last shown: said once, with the offer to switch the NotePad to Unicode. The main window's
+// activation calls it.
+void noteClipboardLeftOut(Session &session, Services &services);
+
 // One capture for the tick, reading and updating the main window's editor box. Start-up sets the
 // tick's captureClipboard hook to it.
 CaptureResult captureClipboardInto(MainView &main, Session &session, ClipboardCapture &capture);

@@ -37,8 +37,7 @@ public:
     NotePadCommands(MainView &main, Session &session, Services &services,
                     std::function<void()> writeBootFile)
         : QObject(main.widget()), main_(main), session_(session), services_(services),
-          writeBootFile_(std::move(writeBootFile)),
-          files_(new frmFiles(session, services, main.widget()))
+          writeBootFile_(std::move(writeBootFile))
     {
     }
 
@@ -50,6 +49,13 @@ public:
     void browse(int use);
 
 private:
+    // The browser window, built at its first use.
+    frmFiles &files()
+    {
+        if (!files_)
+            files_ = new frmFiles(session_, services_, main_.widget());
+        return *files_;
+    }
     bool openFromBrowser(const QString &name);
     bool restoreFromBrowser(const QString &name);
     bool deleteFromBrowser(const QString &name);
@@ -207,9 +213,9 @@ void NotePadCommands::browse(int use)
     switch (use) {
     case OpenUse:
         pos = &np.OpenPos;
-        files_->prepare(QStringLiteral("Qel - Open a NotePad"), QStringLiteral("&Open"), list, file,
+        files().prepare(QStringLiteral("Qel - Open a NotePad"), QStringLiteral("&Open"), list, file,
                         ini);
-        files_->action = [this](const QString &n) { return openFromBrowser(n); };
+        files().action = [this](const QString &n) { return openFromBrowser(n); };
         break;
     case RestoreUse:
         main_.storeCurrentSheet();
@@ -221,29 +227,29 @@ void NotePadCommands::browse(int use)
             return;
         }
         pos = &np.RestorePos;
-        files_->prepare(QStringLiteral("Qel - Restore a Backup File"), QStringLiteral("&Restore"),
+        files().prepare(QStringLiteral("Qel - Restore a Backup File"), QStringLiteral("&Restore"),
                         QStringLiteral("Show the &List of Backups"),
                         QStringLiteral("Show the &Selected Backup"),
                         backupFilesPattern(ses.CurrentNotePadFile));
-        files_->action = [this](const QString &n) { return restoreFromBrowser(n); };
+        files().action = [this](const QString &n) { return restoreFromBrowser(n); };
         break;
     default:
         pos = &np.DeletePos;
-        files_->prepare(QStringLiteral("Qel - Delete a NotePad"), QStringLiteral("&Delete"), list,
+        files().prepare(QStringLiteral("Qel - Delete a NotePad"), QStringLiteral("&Delete"), list,
                         file, ini);
-        files_->action = [this](const QString &n) { return deleteFromBrowser(n); };
+        files().action = [this](const QString &n) { return deleteFromBrowser(n); };
         break;
     }
     if (pos->Left != 0 || pos->Top != 0)
-        files_->move(int(pos->Left / ses.TwipsPerPixelX), int(pos->Top / ses.TwipsPerPixelY));
-    files_->exec();
+        files().move(int(pos->Left / ses.TwipsPerPixelX), int(pos->Top / ses.TwipsPerPixelY));
+    files().exec();
     // The model may be another NotePad by now: the place goes into the one now open.
     NotePad &now = ses.notepad;
     WindowPos &place = use == OpenUse      ? now.OpenPos
                        : use == RestoreUse ? now.RestorePos
                                            : now.DeletePos;
-    place.Left = double(files_->x() * ses.TwipsPerPixelX);
-    place.Top = double(files_->y() * ses.TwipsPerPixelY);
+    place.Left = double(files().x() * ses.TwipsPerPixelX);
+    place.Top = double(files().y() * ses.TwipsPerPixelY);
     if (use != DeleteUse)
         main_.Activate();
     main_.Resize();
@@ -253,7 +259,7 @@ void NotePadCommands::browse(int use)
 bool NotePadCommands::openFromBrowser(const QString &name)
 {
     Session &ses = session_;
-    files_->accept();
+    files().accept();
     // It is open already; reading it again could only end the program on a cancelled password.
     if (name.compare(ses.CurrentNotePadFile, Qt::CaseInsensitive) == 0)
         return false;
@@ -282,7 +288,7 @@ bool NotePadCommands::restoreFromBrowser(const QString &name)
             WarningTitle, MsgIcon::Question, MsgButtons::YesNo, 1) != MsgAnswer::Yes)
         return false;
     Session &ses = session_;
-    files_->accept();
+    files().accept();
     main_.setCurtainCaption(QStringLiteral("Restoring NotePad..."));
     main_.setProgressValue(0);
     main_.rollCurtainDown();

@@ -51,8 +51,7 @@ void applyChange(EditorBox *box, const QString &old, const TextChange &change)
 class TextTools : public QObject {
 public:
     TextTools(MainView &main, Session &session, Services &services)
-        : QObject(main.widget()), main_(main), session_(session), services_(services),
-          somma_(new frmSomma(session, main.widget()))
+        : QObject(main.widget()), main_(main), session_(session), services_(services)
     {
     }
 
@@ -66,7 +65,7 @@ private:
     MainView &main_;
     Session &session_;
     Services &services_;
-    frmSomma *somma_;
+    frmSomma *somma_ = nullptr; // built at the first summation that has results to show
     int justifyWidth_ = DefaultJustifyWidth; // the last width used, for this run only
 };
 
@@ -135,6 +134,8 @@ void TextTools::summation()
     if (const auto result = sumColumns(services_, box->text(), box->selStart(), box->selLength())) {
         if (services_.sound)
             services_.sound->beep();
+        if (!somma_)
+            somma_ = new frmSomma(session_, main_.widget());
         somma_->fill(*result);
         somma_->Dimensiona();
         somma_->exec();

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QHash>
+#include <QSet>
 #include <QWidget>
 
 #include <iterator>
@@ -19,14 +22,15 @@ QFont fontOf(const QString &name, double size, const FontEffects &e)
     return f;
 }
 
-void applySheetLook(QWidget *box, const Sheet &s)
+void applySheetLook(QWidget *box, const Sheet &s, bool installedFamily)
 {
     QPalette pal = box->palette();
     const QPalette desktop = QApplication::palette();
     pal.setColor(QPalette::Base, toQColor(s.BackColor, desktop));
     pal.setColor(QPalette::Text, toQColor(s.FontColor, desktop));
     box->setPalette(pal);
-    box->setFont(fontOf(s.FontName, s.FontSize, s.Effects));
+    const QFont f = fontOf(s.FontName, s.FontSize, s.Effects);
+    box->setFont(installedFamily ? drawnFont(f) : f);
 }
 
 void installFontSubstitutes()
@@ -41,6 +45,32 @@ void installFontSubstitutes()
         QFont::insertSubstitutions(QString::fromLatin1(sans),
                                    {QStringLiteral("Liberation Sans"),
                                     QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+}
+
+QFont drawnFont(QFont f)
+{
+    static QSet<QString> installed; // lower case; the desktop's fonts, read once
+    static QHash<QString, QString> drawn;
+    const QString family = f.family();
+    auto it = drawn.constFind(family);
+    if (it == drawn.constEnd()) {
+        if (installed.isEmpty())
+            for (const QString &name : QFontDatabase::families())
+                installed.insert(name.toLower());
+        QString to = family;
+        if (!installed.contains(family.toLower())) {
+            for (const QString &substitute : QFont::substitutes(family)) {
+                if (installed.contains(substitute.toLower())) {
+                    to = substitute;
+                    break;
+                }
+            }
+        }
+        it = drawn.insert(family, to);
+    }
+    if (*it != family)
+        f.setFamily(*it);
+    return f;
 }
 
 QColor toQColor(qint32 colour, const QPalette &pal)

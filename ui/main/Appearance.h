@@ -15,9 +15,15 @@ namespace qel {
 QColor toQColor(qint32 colour, const QPalette &palette);
 // A sheet's font; Courier New at 9 points when the NotePad names none.
 QFont fontOf(const QString &name, double size, const FontEffects &e);
-// A sheet's look on a box that shows its text: back colour, font colour and font.
-void applySheetLook(QWidget *box, const Sheet &s);
+// A sheet's look on a box that shows its text: back colour, font colour and font. With
+// installedFamily, the font names the family it is drawn in (see drawnFont).
+void applySheetLook(QWidget *box, const Sheet &s, bool installedFamily = false);
 // Installs the fallbacks for font names that the desktop may lack.
 void installFontSubstitutes();
+// f, naming the installed family it is drawn in: the first of its substitutes when its own family
+// is not installed. The face is the one the font system would choose, but it is found without
+// the system's search for fallbacks of a name that is not there. For fonts whose family nobody
+// reads back.
+QFont drawnFont(QFont f);
 
 } // namespace qel

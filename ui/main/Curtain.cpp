@@ -1,5 +1,7 @@
 #include "ui/main/Curtain.h"
 
+#include "ui/main/Appearance.h"
+
 #include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
@@ -17,7 +19,7 @@ Curtain::Curtain(QWidget *surface, QWidget *window)
     fraMenu->setFrameShape(QFrame::StyledPanel);
     fraMenu->setAutoFillBackground(true);
     lblLoading = new QLabel(QStringLiteral("Loading NotePad..."), fraMenu);
-    QFont f(QStringLiteral("Times New Roman"));
+    QFont f = drawnFont(QFont(QStringLiteral("Times New Roman")));
     f.setPointSizeF(15.75);
     f.setBold(true);
     lblLoading->setFont(f);

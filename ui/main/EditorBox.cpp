@@ -1,8 +1,10 @@
 #include "ui/main/EditorBox.h"
 
+#include "notepad/Session.h"
 #include "notepad/Win1252.h"
 #include "platform/Locale.h"
 #include "platform/Services.h"
+#include "scheduler/FileFormChoice.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -51,29 +53,29 @@ protected:
     }
 };
 
-// Each character in quotes with its code, so that invisible ones are named too.
-QString namedCharacters(const QString &chars)
+// The printable code points of a typed text (a surrogate pair is one).
+QString printablePart(const QString &text)
 {
-    constexpr int MaxNamed = 12;
-    QStringList names;
-    int count = 0;
-    for (qsizetype i = 0; i < chars.size(); ++i) {
-        char32_t code = chars[i].unicode();
-        qsizetype len = 1;
-        if (chars[i].isHighSurrogate() && i + 1 < chars.size() && chars[i + 1].isLowSurrogate()) {
-            code = QChar::surrogateToUcs4(chars[i], chars[i + 1]);
-            len = 2;
-        }
-        if (++count > MaxNamed) {
-            names << QStringLiteral("...");
-            break;
-        }
-        names << QLatin1Char('"') + chars.mid(i, len) + QStringLiteral("\" (U+") +
-                     QStringLiteral("%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper() +
-                     QLatin1Char(')');
-        i += len - 1;
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const char32_t code =
+            pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        if (QChar::isPrint(code))
+            out += QStringView(text).sliced(i, pair ? 2 : 1);
+        i += pair ? 1 : 0;
     }
-    return names.join(QStringLiteral(", "));
+    return out;
+}
+
+bool startsPrintable(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    const bool pair = text[0].isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate();
+    return QChar::isPrint(pair ? QChar::surrogateToUcs4(text[0], text[1])
+                               : char32_t(text[0].unicode()));
 }
 
 // Wrapping at word boundaries looks for the end of a word from the start of each of its lines, so
@@ -218,18 +220,63 @@ QString EditorBox::fitting(const QString &widgetText, bool *cut) const
         return widgetText;
     *cut = true;
     QString out;
-    for (const QChar ch : widgetText) {
-        const int need = ch == QLatin1Char('\n') ? 2 : 1;
+    for (qsizetype i = 0; i < widgetText.size(); ++i) {
+        const QChar ch = widgetText[i];
+        // A line break takes CR LF; a surrogate pair goes in whole or not at all.
+        const bool pair = ch.isHighSurrogate() && i + 1 < widgetText.size() &&
+                          widgetText[i + 1].isLowSurrogate();
+        const int need = ch == QLatin1Char('\n') || pair ? 2 : 1;
         if (need > left)
             break;
-        out += ch;
+        out += pair ? widgetText.sliced(i, 2) : QString(ch);
         left -= need;
+        i += pair ? 1 : 0;
     }
     return out;
 }
 
+void EditorBox::setNotePad(SessionState *session, bool asksForm)
+{
+    session_ = session;
+    asksForm_ = asksForm;
+}
+
+bool EditorBox::holdsAny() const
+{
+    return session_ && holdsAnyCharacter(*session_);
+}
+
+bool EditorBox::questionDue(const QString &text) const
+{
+    return session_ && asksForm_ && formQuestionDue(*session_) &&
+           !cp1252::unstorable(text).isEmpty();
+}
+
+void EditorBox::later(std::function<void()> fn)
+{
+    if (!session_) {
+        fn();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, fn = std::move(fn)]() mutable {
+            if (session_)
+                afterFormQuestion(*session_, this, std::move(fn));
+        },
+        Qt::QueuedConnection);
+}
+
+void EditorBox::askForm(const QString &text)
+{
+    if (questionDue(text))
+        askForUnicode(*session_, services_, cp1252::unstorable(text));
+}
+
 QString EditorBox::storable(const QString &widgetText)
 {
+    if (holdsAny())
+        return widgetText;
     const QString bad = cp1252::unstorable(widgetText);
     if (bad.isEmpty())
         return widgetText;
@@ -264,8 +311,7 @@ void EditorBox::noticeLater()
 
 QString EditorBox::leftOutNotice(const QString &chars)
 {
-    return QStringLiteral("A NotePad Can NOT Hold These Characters, so They Were Left Out:\n\n") +
-           namedCharacters(chars);
+    return qel::leftOutNotice(chars);
 }
 
 void EditorBox::showNotices()
@@ -289,6 +335,7 @@ void EditorBox::showNotices()
 
 int EditorBox::replaceSelection(const QString &crlfText)
 {
+    askForm(crlfText);
     bool cut = false;
     const QString wanted = storable(toWidgetText(crlfText));
     const QString piece = fitting(wanted, &cut);
@@ -382,21 +429,30 @@ void EditorBox::keyPressEvent(QKeyEvent *e)
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     const bool plainKey =
         !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && !isReadOnly();
-    if (plainKey && !e->text().isEmpty() && !cp1252::unstorable(e->text()).isEmpty()) {
-        QString kept = storable(e->text());
-        kept.removeIf([](QChar c) { return !c.isPrint(); });
-        if (!kept.isEmpty() && int(kept.size()) <= room()) {
-            QTextCursor c = textCursor();
-            c.insertText(kept);
-            setTextCursor(c);
-            ensureCursorVisible();
-        }
+    const QString typed = enter ? QStringLiteral("\n") : e->text();
+    const bool beyond =
+        !enter && !typed.isEmpty() && !holdsAny() && !cp1252::unstorable(typed).isEmpty();
+    // Keys that come while an earlier one waits for the question wait too, in their order.
+    if (plainKey &&
+        ((beyond && questionDue(typed)) || (deferred_ > 0 && (enter || startsPrintable(typed))))) {
         e->accept();
+        ++deferred_;
+        later([this, typed] {
+            --deferred_;
+            askForm(typed);
+            insertTyped(typed);
+            emit userInput();
+        });
+        return;
+    }
+    if (plainKey && beyond) {
+        e->accept();
+        insertTyped(typed);
         emit userInput();
         return;
     }
-    const bool typing = plainKey && (enter || (!e->text().isEmpty() && e->text()[0].isPrint()) ||
-                                     e->key() == Qt::Key_Tab);
+    const bool typing =
+        plainKey && (enter || startsPrintable(e->text()) || e->key() == Qt::Key_Tab);
     if (typing) {
         const int need = enter ? 2 : int(e->text().size());
         if (need > room()) {
@@ -418,6 +474,24 @@ void EditorBox::keyPressEvent(QKeyEvent *e)
     }
     QPlainTextEdit::keyPressEvent(e);
     emit userInput();
+}
+
+void EditorBox::insertTyped(const QString &typed)
+{
+    const bool lineBreak = typed == u"\n";
+    const QString kept = lineBreak ? typed : printablePart(storable(typed));
+    if (lineBreak && room() < 2) {
+        beep(services_);
+        return;
+    }
+    if (!kept.isEmpty() && (lineBreak || int(kept.size()) <= room())) {
+        QTextCursor c = textCursor();
+        c.insertText(kept);
+        setTextCursor(c);
+        ensureCursorVisible();
+    } else if (!kept.isEmpty()) {
+        beep(services_);
+    }
 }
 
 void EditorBox::keyReleaseEvent(QKeyEvent *e)
@@ -446,6 +520,18 @@ void EditorBox::focusOutEvent(QFocusEvent *e)
 
 void EditorBox::inputMethodEvent(QInputMethodEvent *e)
 {
+    if (questionDue(e->commitString())) {
+        // The question waits until the input method's event is over; the committed text then
+        // goes in, or the part of it the NotePad keeps, where the caret is.
+        const QString commit = e->commitString();
+        QInputMethodEvent rest(e->preeditString(), e->attributes());
+        QPlainTextEdit::inputMethodEvent(&rest);
+        later([this, commit] {
+            replaceSelection(commit);
+            ensureCursorVisible();
+        });
+        return;
+    }
     if (!e->commitString().isEmpty()) {
         bool cut = false;
         const QString wanted = storable(toWidgetText(e->commitString()));
@@ -466,7 +552,16 @@ void EditorBox::insertFromMimeData(const QMimeData *source)
 {
     if (!source || !source->hasText())
         return;
-    replaceSelection(source->text());
+    const QString text = source->text();
+    if (questionDue(text)) {
+        // Not inside a drop, which the other program waits for: the question comes after it.
+        later([this, text] {
+            replaceSelection(text);
+            ensureCursorVisible();
+        });
+        return;
+    }
+    replaceSelection(text);
     ensureCursorVisible();
 }
 

@@ -8,11 +8,14 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
+#include <functional>
+
 class QAction;
 
 namespace qel {
 
 struct Services;
+struct SessionState;
 
 class EditorBox : public QPlainTextEdit {
     Q_OBJECT
@@ -49,6 +52,13 @@ public:
     int toOffset(int position) const;
     int toPosition(int offset) const;
 
+    // The NotePad whose form decides which characters the box keeps. Without one, the box keeps
+    // what the code-page form holds and asks nothing; with one in that form, a character beyond
+    // the code page brings the question of the form (once a NotePad and run), unless asksForm is
+    // false (a search box: it follows the form, and in the code-page form it leaves such
+    // characters out with the notice, since the NotePad cannot hold them either).
+    void setNotePad(SessionState *session, bool asksForm = true);
+
     static QString toWidgetText(const QString &crlfText);
     // The message that names characters left out because a NotePad file cannot hold them.
     static QString leftOutNotice(const QString &chars);
@@ -76,6 +86,12 @@ private:
     QString fitting(const QString &widgetText, bool *cut) const;
     // The widget text without the characters that the file cannot hold, which are noted.
     QString storable(const QString &widgetText);
+    bool holdsAny() const;
+    bool questionDue(const QString &text) const;
+    void askForm(const QString &text); // when due
+    // After the input event, once no question of the form is open.
+    void later(std::function<void()> fn);
+    void insertTyped(const QString &typed);
     // What was left out of an insert, told once the input has been handled.
     void noteCut(int leftOut);
     void noticeLater();
@@ -85,8 +101,11 @@ private:
     QString leftOutChars_;
     int leftOutCut_ = 0;
     bool noticePending_ = false;
+    int deferred_ = 0; // typed input waiting for the question of the form
 
     Services &services_;
+    SessionState *session_ = nullptr;
+    bool asksForm_ = true;
 };
 
 } // namespace qel

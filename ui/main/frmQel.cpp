@@ -12,6 +12,7 @@
 
 #include "platform/Locale.h"
 #include "platform/Services.h"
+#include "ui/commands/ClipboardHistory.h"
 #include "ui/main/AlwaysOnTop.h"
 #include "ui/main/EditorCommands.h"
 
@@ -23,6 +24,8 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -49,6 +52,16 @@ const QString Quote = QStringLiteral("\"");
 // "&x" draws as x, "&&" as "&".
 const QRegularExpression Mnemonic(QStringLiteral("&(.)"));
 
+// A picture of the tool bar's set, read once: the buttons are laid out again at every resize.
+QIcon toolBarPicture(int pic)
+{
+    static auto *pictures = new QHash<int, QIcon>; // to the program's end
+    auto it = pictures->constFind(pic);
+    if (it == pictures->constEnd())
+        it = pictures->insert(pic, QIcon(QStringLiteral(":/icons/%1.png").arg(pic)));
+    return *it;
+}
+
 } // namespace
 
 // ---- frmQel -----------------------------------------------------------------------------------
@@ -62,7 +75,7 @@ frmQel::frmQel(const StorageContext &store, SearchState &search, QWidget *parent
     installToolBarAccessibility();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/1.png")));
+    setWindowIcon(toolBarPicture(1));
     setWindowTitle(QStringLiteral("Qel"));
     surface = new QWidget(this);
     surface->setMinimumSize(500, 149);
@@ -144,9 +157,10 @@ void frmQel::buildTabsAndBoxes()
     connect(tabQel->bar(), &QTabBar::currentChanged, this, &frmQel::onTabChanged);
     for (int i = 0; i < 2; ++i) {
         EditorBox *box = new EditorBox(i == 0, services_, surface);
-        box->setFont(fontOf(QStringLiteral("Courier New"), 9, {}));
+        box->setFont(drawnFont(fontOf(QStringLiteral("Courier New"), 9, {})));
         box->hide();
         txtQel[i] = box;
+        box->setNotePad(&session_);
         connect(box, &QPlainTextEdit::textChanged, this, [this, box] {
             if (box == currentBox() && !switching_)
                 onEditorChange();
@@ -421,7 +435,7 @@ void frmQel::tabQel_Click()
     // Emptied first and shown before the text comes, so a long text is laid out once, in its
     // final font and size.
     box->setText(QString());
-    applySheetLook(box, s);
+    applySheetLook(box, s, true);
     box->show();
     box->setText(s.Text);
     box->setSelection(s.SelStart, s.SelLength);
@@ -621,9 +635,9 @@ void frmQel::showToolBarMenu(const QPoint &globalPos)
 void frmQel::applyTabsFont()
 {
     const NotePad &n = np();
-    tabQel->bar()->setFont(
+    tabQel->bar()->setFont(drawnFont(
         fontOf(n.TabsFontName.isEmpty() ? QStringLiteral("Times New Roman") : n.TabsFontName,
-               n.TabsFontSize, n.TabsFontEffects));
+               n.TabsFontSize, n.TabsFontEffects)));
 }
 
 void frmQel::showTabCaptions(int count)
@@ -805,7 +819,7 @@ void frmQel::Bottoni(int)
         const ToolBarRow &row = toolBarRows()[size_t(i)];
         // The alarm button's picture shows whether alarms are active.
         const int pic = i == cmdAlarm ? (active ? 4 : 3) : row.picture;
-        toolButtons[i]->setIcon(P ? QIcon(QStringLiteral(":/icons/%1.png").arg(pic)) : QIcon());
+        toolButtons[i]->setIcon(P ? toolBarPicture(pic) : QIcon());
         toolButtons[i]->setText(T ? QString::fromLatin1(row.caption) : QString());
         // "&Find..." and "&File", "&Hide" and "&Help": two owners would make the key do
         // nothing but move the focus. The menu keeps it, as on every desktop; the command keeps
@@ -859,7 +873,7 @@ void frmQel::Activate()
     const bool active = alarmsActive(np());
     action(Cmd::mnuAlarmItem)->setChecked(active);
     if (np().ToolBarPictures)
-        toolButtons[cmdAlarm]->setIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(active ? 4 : 3)));
+        toolButtons[cmdAlarm]->setIcon(toolBarPicture(active ? 4 : 3));
     else
         toolButtons[cmdAlarm]->setIcon(QIcon());
     refreshRestoreItem();
@@ -878,6 +892,11 @@ void frmQel::Activate()
     currentBox()->setFocus();
     firstActivationDone_ = true;
     emit activated();
+    if (!session_.ClipboardLeftOut.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            if (!isBusy())
+                noteClipboardLeftOut(session_, services_);
+        });
 }
 
 void frmQel::changeEvent(QEvent *e)

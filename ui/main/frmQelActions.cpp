@@ -336,7 +336,7 @@ void connectMainActions(frmQel &w)
 
 void buildToolBars(frmQel &w)
 {
-    QFont small(QStringLiteral("MS Sans Serif"));
+    QFont small = drawnFont(QFont(QStringLiteral("MS Sans Serif")));
     small.setPointSizeF(8.25);
     for (int i = 0; i < ToolButtonCount; ++i) {
         const ToolBarRow &row = toolBarRows()[size_t(i)];
@@ -369,7 +369,7 @@ void buildToolBars(frmQel &w)
 
     for (int i = 0; i < 8; ++i) {
         auto *b = new QPushButton(w.surface);
-        QFont f(QStringLiteral("MS Sans Serif"));
+        QFont f = drawnFont(QFont(QStringLiteral("MS Sans Serif")));
         f.setPointSizeF(8.25);
         b->setFont(f);
         b->setCheckable(true);

@@ -2,6 +2,8 @@
 // list: the input box, the answer cleaned up, the beep and the notice of what was left out.
 #pragma once
 
+#include "notepad/NotePad.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -18,8 +20,11 @@ struct Session;
 // had to be cut to 64 characters, a notice of the characters a NotePad file cannot hold.
 // `closed` runs as soon as the input box is gone, whatever the answer. Nothing when the user
 // cancelled or the answer leaves the caption unchanged.
-std::optional<QString> askTabCaption(Services &services, const Session &session,
-                                     const QString &title, const QString &caption, QPoint corner,
-                                     const std::function<void()> &closed = {});
+// Characters beyond the code page bring the question of the form when it is due; its answer
+// switches `workingForm` (the Options window's copy), or the NotePad itself without one.
+std::optional<QString> askTabCaption(Services &services, Session &session, const QString &title,
+                                     const QString &caption, QPoint corner,
+                                     const std::function<void()> &closed = {},
+                                     FileForm *workingForm = nullptr);
 
 } // namespace qel

@@ -4,6 +4,7 @@
 #include "notepad/Win1252.h"
 #include "platform/Services.h"
 #include "scheduler/AlarmPrograms.h"
+#include "scheduler/FileFormChoice.h"
 #include "ui/main/Appearance.h"
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
@@ -566,9 +567,13 @@ void frmAlarm::warn(const QString &text)
 }
 
 // What the NotePad file cannot hold stays out of the box now, as in a sheet, and the user is told;
-// else the save would turn it into '?', and a file to start would no longer be found.
+// else the save would turn it into '?', and a file to start would no longer be found. In a
+// NotePad still readable by earlier versions the question of the form comes first: switched to
+// Unicode, the box gets its whole text back.
 QString frmAlarm::storable(QLineEdit *box, const QString &text)
 {
+    if (holdsAnyCharacter(session_))
+        return text;
     const QString bad = cp1252::unstorable(text);
     if (bad.isEmpty())
         return text;
@@ -582,7 +587,24 @@ QString frmAlarm::storable(QLineEdit *box, const QString &text)
     }
     // After the input is handled: a modal message inside a key or input-method event would come
     // in the middle of it.
-    QTimer::singleShot(0, this, [this, bad] { warn(EditorBox::leftOutNotice(bad)); });
+    QTimer::singleShot(0, this, [this, box, bad, text, typed] {
+        afterFormQuestion(session_, this, [this, box, bad, text, typed] {
+            if (!askForUnicode(session_, services_, bad)) {
+                warn(EditorBox::leftOutNotice(bad));
+                return;
+            }
+            {
+                QScopedValueRollback guard(filling_, true);
+                box->setText(text);
+                box->setCursorPosition(int(typed));
+            }
+            const QString whole = box->text();
+            if (box == txtFile)
+                edit(txtFile, [this, &whole] { editor.setFile(whole); });
+            else
+                edit(txtMessaggio, [this, &whole] { editor.setMessage(whole); });
+        });
+    });
     return kept;
 }
 

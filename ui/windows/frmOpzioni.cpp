@@ -6,6 +6,7 @@
 #include "platform/Pickers.h"
 #include "platform/Services.h"
 #include "scheduler/AlarmEntry.h"
+#include "scheduler/FileFormChoice.h"
 #include "ui/main/Appearance.h"
 #include "ui/main/EditorBox.h"
 #include "ui/main/MainView.h"
@@ -262,6 +263,22 @@ void frmOpzioni::buildProgramPage()
         QStringLiteral("Put the Main ToolBar at the Bottom of the &Window."), fraProgram);
     for (QCheckBox *c : {chkToolBarINI, chkToolBarPicture, chkToolBarText})
         connect(c, &QCheckBox::toggled, this, [this] { dependentChecks(); });
+    // In a frame of their own: the close buttons' pair is another choice.
+    auto *fraForm = new QWidget(fraProgram);
+    lblForm = new QLabel(tr("The NotePad File:"), fraForm);
+    optFormCodePage = new QRadioButton(
+        tr("Readable by Earlier Versions (Windows-1252: Western Lan&guages Only)."), fraForm);
+    optFormUnicode = new QRadioButton(
+        tr("Un&icode (Any Character; Earlier Versions Can NOT Read It)."), fraForm);
+    auto *formLayout = new QVBoxLayout(fraForm);
+    formLayout->setContentsMargins(0, 0, 0, 0);
+    formLayout->addWidget(lblForm);
+    formLayout->addWidget(optFormCodePage);
+    formLayout->addWidget(optFormUnicode);
+    connect(optFormCodePage, &QRadioButton::clicked, this,
+            [this] { formChosen(FileForm::Windows1252); });
+    connect(optFormUnicode, &QRadioButton::clicked, this,
+            [this] { formChosen(FileForm::Unicode); });
 
     auto *g = new QGridLayout(fraProgram);
     g->addWidget(optCloseHide, 0, 0, 1, 3);
@@ -283,7 +300,8 @@ void frmOpzioni::buildProgramPage()
     g->addWidget(chkToolBarPicture, 9, 0, 1, 3);
     g->addWidget(chkToolBarText, 10, 0, 1, 3);
     g->addWidget(chkToolBarBottom, 11, 0, 1, 3);
-    g->setRowStretch(12, 1);
+    g->addWidget(fraForm, 12, 0, 1, 3);
+    g->setRowStretch(13, 1);
     pages->addWidget(fraProgram);
 }
 
@@ -449,6 +467,8 @@ void frmOpzioni::Opening(int startCode)
     chkToolBarText->setChecked(n.ToolBarTexts);
     chkToolBarBottom->setChecked(n.ToolBarAtBottom);
     dependentChecks();
+    workingForm = n.Form;
+    showForm();
 
     txtMax->setText(QString::number(n.MaxLength));
     txtDivide[0]->setText(n.Separator);
@@ -687,6 +707,37 @@ void frmOpzioni::historyChosen()
     CBHFont();
 }
 
+void frmOpzioni::showForm()
+{
+    (workingForm == FileForm::Unicode ? optFormUnicode : optFormCodePage)->setChecked(true);
+}
+
+NotePad frmOpzioni::workingNotePad() const
+{
+    NotePad n = session_.notepad;
+    copy.writeBack(n);
+    n.TabsFontName = WorkingTabsFont.name;
+    if (separatorTouched_)
+        n.Separator = txtDivide[0]->text();
+    return n;
+}
+
+void frmOpzioni::formChosen(FileForm form)
+{
+    if (form == FileForm::Windows1252 && workingForm == FileForm::Unicode) {
+        // Back only while every character of the NotePad fits the code page.
+        if (const QString refusal = codePageRefusal(workingNotePad()); !refusal.isEmpty()) {
+            showForm();
+            services_.dialogs->message(refusal, WarningTitle, MsgIcon::Exclamation, MsgButtons::Ok,
+                                       0);
+            optFormUnicode->setFocus();
+            return;
+        }
+    }
+    workingForm = form;
+    showForm();
+}
+
 void frmOpzioni::dependentChecks()
 {
     chkToolBarINIBottom->setEnabled(chkToolBarINI->isChecked());
@@ -794,12 +845,13 @@ void frmOpzioni::cmdRename_Click()
     const int f = focusedRow();
     if (f < 0)
         return;
-    const std::optional<QString> caption =
-        askTabCaption(services_, session_,
-                      QStringLiteral("Qel - Customize Options... - Rename the ") +
-                          OrdinalText(f + 1) + QStringLiteral(" Tab"),
-                      copy.WorkingSheets[size_t(f)].Caption,
-                      frameGeometry().topLeft() + QPoint(28, 122), [this] { lstTabs->setFocus(); });
+    const std::optional<QString> caption = askTabCaption(
+        services_, session_,
+        QStringLiteral("Qel - Customize Options... - Rename the ") + OrdinalText(f + 1) +
+            QStringLiteral(" Tab"),
+        copy.WorkingSheets[size_t(f)].Caption, frameGeometry().topLeft() + QPoint(28, 122),
+        [this] { lstTabs->setFocus(); }, &workingForm);
+    showForm(); // the question may have switched it
     if (!caption || f >= copy.count())
         return;
     copy.rename(f, *caption);
@@ -888,6 +940,12 @@ void frmOpzioni::cmdOK_Click()
     n.Clear = chkClear->isChecked();
     txtMax_Check();
     n.MaxLength = txtMax->text().toInt();
+    // The form last, over the texts it must hold; the way back was offered only while they fit.
+    if (workingForm == FileForm::Unicode)
+        switchToUnicode(session_);
+    else if (!switchToCodePage(session_))
+        services_.dialogs->message(codePageRefusal(n), WarningTitle, MsgIcon::Exclamation,
+                                   MsgButtons::Ok, 0);
 
     main_.showTabs();
     main_.showCurrentSheetText();

@@ -94,6 +94,10 @@ public:
     QLineEdit *txtBackup;
     QCheckBox *chkOnTop, *chkToolBarINI, *chkToolBarINIBottom, *chkToolBarPicture, *chkToolBarText,
         *chkToolBarBottom;
+    // The NotePad file's form: readable by earlier versions, or Unicode.
+    QLabel *lblForm;
+    QRadioButton *optFormCodePage, *optFormUnicode;
+    FileForm workingForm = FileForm::Windows1252;
     // Page 2
     TriStateBox *chkScrollBarX, *chkSortCase;
     QPushButton *cmdBackColour, *cmdFont, *cmdFontColor, *cmdTabsFont;
@@ -124,6 +128,9 @@ private:
     void historyChosen();
     void applyToSelection(const std::function<void(Sheet &)> &change);
     void separatorEdited(int from);
+    void showForm();
+    void formChosen(FileForm form);
+    NotePad workingNotePad() const; // the NotePad as OK would leave it, but for its form
     void finish(bool accepted);
 
     MainView &main_;

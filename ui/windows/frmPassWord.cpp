@@ -1,8 +1,8 @@
 #include "ui/windows/frmPassWord.h"
 
 #include "notepad/Cipher.h"
+#include "notepad/FileText.h"
 #include "notepad/Session.h"
-#include "notepad/Win1252.h"
 #include "platform/Services.h"
 #include "platform/qt/WindowWidth.h"
 #include "ui/main/AlwaysOnTop.h"
@@ -271,11 +271,11 @@ void frmPassWord::cmdOK_Click()
         return;
     }
     const QString fresh = txtNewPassWord->text();
-    // The cipher keys on the code page's bytes: a character it has no byte for would become
-    // '?', and "абвгд" would open with any five such characters.
+    // The cipher keys on the bytes of the file's form: in the code-page form a character it has
+    // no byte for would become '?', and "абвгд" would open with any five such characters.
     if (txtReNewPassWord->text() != fresh ||
         (!fresh.isEmpty() && fresh.size() < MinPassWordLength) ||
-        !cp1252::unstorable(fresh).isEmpty()) {
+        !filetext::survives(fresh, np.Form)) {
         warn(services_, QStringLiteral("The NEW PassWord is INCORRECT!"));
         txtNewPassWord->setFocus();
         return;

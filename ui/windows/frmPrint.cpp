@@ -15,11 +15,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace qel {
 
@@ -355,13 +358,24 @@ void frmPrint::done(int r)
 void installPrintWindow(MainView &main, Session &session, Services &services,
                         std::unique_ptr<Printer> printer)
 {
-    auto *w = new frmPrint(main, session, services, std::move(printer));
-    main.provideCommand(Cmd::mnuPrintItem, [&main, w] {
+    // The window is built at the first print; until then the command keeps the printer.
+    struct Window {
+        std::unique_ptr<Printer> printer;
+        QPointer<frmPrint> w;
+    };
+    auto window = std::make_shared<Window>();
+    window->printer = std::move(printer);
+    main.provideCommand(Cmd::mnuPrintItem, [&main, &session, &services, window] {
         if (main.isBusy())
             return;
         main.storeCurrentSheet();
         BusyScope busy(main);
-        w->exec();
+        if (!window->w) {
+            if (!window->printer)
+                return; // the window was there and has gone with the main window
+            window->w = new frmPrint(main, session, services, std::move(window->printer));
+        }
+        window->w->exec();
     });
 }
 

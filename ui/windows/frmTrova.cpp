@@ -78,6 +78,7 @@ frmTrova::frmTrova(MainView &main, Session &session, Services &services, SearchS
     txtTrova = new EditorBox(false, services_, this);
     txtSostituisci = new EditorBox(false, services_, this);
     for (EditorBox *box : {txtTrova, txtSostituisci}) {
+        box->setNotePad(&session_, false);
         box->setTabChangesFocus(true);
         box->setFixedHeight(56);
         box->setMinimumWidth(300);
