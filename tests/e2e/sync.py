@@ -453,11 +453,15 @@ def soak(a, b, rounds=40, budget=100.0):
     outside = [w for w in saved if w not in final]
     in_notepad = len(saved) - len(outside)
     lost = [w for w in saved if w not in kept]
-    print(f"  soak: {done['A']} + {done['B']} rounds in {soak_time:.0f} s; texts saved and "
-          f"checked {len(saved)}, in the NotePad {in_notepad}, lost {len(lost)}; not saved "
-          f"(a question took the keys or the save waited) {unsaved}; Merged copies "
-          f"{len(a.merged_copies())} + {len(b.merged_copies())}" +
-          (f"; only in backups or Merged copies: {outside}" if outside else ""), flush=True)
+    summary = (f"soak: {done['A']} + {done['B']} rounds in {soak_time:.0f} s; texts saved and "
+               f"checked {len(saved)}, in the NotePad {in_notepad}, lost {len(lost)}; not saved "
+               f"(a question took the keys or the save waited) {unsaved}; Merged copies "
+               f"{len(a.merged_copies())} + {len(b.merged_copies())}" +
+               (f"; only in backups or Merged copies: {outside}" if outside else ""))
+    print("  " + summary, flush=True)
+    # Kept beside the run's files, since a passing test's output is not shown.
+    with open(os.path.join(os.path.dirname(a.work), "soak-summary.txt"), "w") as f:
+        f.write(summary + "\n")
     assert same_files(a, b)
     assert not lost, f"lost: {lost}"
 
