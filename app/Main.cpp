@@ -13,6 +13,7 @@
 #include "ui/commands/BackupProtection.h"
 #include "ui/commands/ClipboardHistory.h"
 #include "ui/commands/EditCommands.h"
+#include "ui/commands/LiveReload.h"
 #include "ui/commands/NotePadCommands.h"
 #include "ui/commands/ProgramQuestion.h"
 #include "ui/commands/Ringing.h"
@@ -389,6 +390,7 @@ void installToolCommands(Runtime &rt, MainView &main)
                       [&main, &s, &services] { installAlarmWindow(main, s, services); });
     main.toolButton(cmdAlarm)->setEnabled(true);
     installProgramQuestion(main, s, services);
+    installLiveReload(main, s, services, rt.files);
     static QtPickers pickers;
     installOnFirstUse(
         main,

@@ -4,12 +4,15 @@
 #pragma once
 
 #include "notepad/FileLayer.h"
+#include "notepad/Merge.h"
 #include "notepad/NotePad.h"
 #include "notepad/ProgramAllowances.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace qel {
 
@@ -57,6 +60,12 @@ struct SessionState {
 
     // The NotePad file as last read or written, to notice another program's change before a save.
     FileStamp KnownFile;
+    // The NotePad as its file held it when Qel last read or wrote it (and a few before): what a
+    // change on the disk is merged against.
+    KnownVersions Versions;
+    // Run by a save with the user there, before it looks at the file on the disk: a change
+    // made there since is merged into the NotePad in memory first (ui/commands/LiveReload).
+    std::function<void()> BeforeSave;
     // The program ends without the user (the desktop session ends): a save asks nothing, and a
     // file changed on the disk is overwritten, going into the backups.
     bool Unattended = false;

@@ -214,6 +214,11 @@ void takeLoaded(const StorageContext &store, const QString &path, const QString 
     NotePad &np = result.notepad;
     np.UnsavedChanges = session.notepad.UnsavedChanges;
     session.LastTrayMinute = np.LastCheck;
+    // A backup is never the file a save writes: the versions are those of the NotePad's file.
+    if (!path.endsWith(QLatin1String(".log"), Qt::CaseInsensitive)) {
+        session.Versions.clear();
+        session.Versions.add(result.fileHash, np, false);
+    }
     if (np.Tab > 0 && np.Clear && !path.endsWith(QLatin1String("log"), Qt::CaseInsensitive))
         np.Sheets[size_t(np.Tab - 1)].Text.clear();
     session.notepad = std::move(np);
@@ -724,6 +729,8 @@ bool SaveNotePad(const StorageContext &store, StorageView &view)
     showSaveProgress(view, np);
     session.LastSaveOK = true;
     view.syncEditorToModel();
+    if (session.BeforeSave && !session.Unattended && services.dialogs)
+        session.BeforeSave();
 
     FileLayer &files = store.files;
     SaveRun run{store, view, *services.dialogs, session.currentNotePadPath(), {}, {}};
@@ -780,8 +787,10 @@ bool SaveNotePad(const StorageContext &store, StorageView &view)
         np.LastBackup = previousBackup;
         return run.fail(run.error);
     }
-    session.KnownFile = stampOf(real, contentHash(bytes));
+    const QByteArray written = contentHash(bytes);
+    session.KnownFile = stampOf(real, written);
     session.KnownFile.path = run.target;
+    session.Versions.add(written, np, true);
     removeStaleTemporaries(files, session, realName);
     np.UnsavedChanges = false;
     view.saved();

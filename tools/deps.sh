@@ -23,7 +23,9 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libbe
           qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
           # a locale with a decimal comma for the tests of the file's numbers, and the Italian one
           # the tests of the translation start the program in (generated below)
-          locales)
+          locales
+          # two sync daemons on this machine for the cases of one NotePad folder on two computers
+          syncthing)
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -489,6 +489,125 @@ Press &lt;OK&gt; to Open the Default NotePad.</source>
     </message>
 </context>
 <context>
+    <name>Merge</name>
+    <message>
+        <source>Always on Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NotePad Buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NotePad Buttons at the Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Close Button Hides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild the Tray Icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabs&apos; Font Effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabs&apos; Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabs&apos; Font Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ToolBar at the Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ToolBar Pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ToolBar Texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Window&apos;s Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ClipBoard History at the Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ClipBoard History Cleared at Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ClipBoard History Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ClipBoard History Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ClipBoard History Separator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ClipBoard History Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find: Match Case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find: Backward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find: All Sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find: Whole Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet %1 &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delayed Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NotePadCommands</name>
     <message>
         <source>Saving Current NotePad...</source>
@@ -1319,6 +1438,47 @@ The window stays open beside Qel; close it when you no longer need it.</source>
     </message>
 </context>
 <context>
+    <name>qel::LiveReload</name>
+    <message>
+        <source> - Changed on the Disk: Not Readable Yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n More</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The Current NotePad (%1) Was Changed on the Disk by Another Program, and Qel Has Changed the Same Parts Differently:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Yes&gt; Keeps Mine (the Parts as They Are in Qel).<byte value="xd"/>
+&lt;No&gt; Takes Theirs (the Parts as They Are on the Disk).<byte value="xd"/>
+&lt;Cancel&gt; Keeps Both (the Other Version of a Sheet Goes into a Sheet of Its Own).<byte value="xd"/>
+<byte value="xd"/>
+Everything Else Is Merged, and the File on the Disk Is Kept as a Merged Copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Change on the Disk of the Current NotePad (%1) Can NOT Be Merged: a Copy of the File Can NOT Be Kept:<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+The NotePad of Qel Stays As It Is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Merged at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Reloaded at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>qel::QtNotices</name>
     <message>
         <source>Show the Alarm</source>
@@ -1672,6 +1832,10 @@ It Is Not Valid UTF-8 Text, So Its NotePad Name Can NOT Be Read.</source>
     </message>
     <message>
         <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> [Sync Conflict]</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

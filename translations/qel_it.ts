@@ -514,6 +514,125 @@ Premi &lt;OK&gt; per aprire il NotePad predefinito.</translation>
     </message>
 </context>
 <context>
+    <name>Merge</name>
+    <message>
+        <source>Always on Top</source>
+        <translation>Sempre in primo piano</translation>
+    </message>
+    <message>
+        <source>NotePad Buttons</source>
+        <translation>Pulsanti dei NotePad</translation>
+    </message>
+    <message>
+        <source>NotePad Buttons at the Bottom</source>
+        <translation>Pulsanti dei NotePad in fondo</translation>
+    </message>
+    <message>
+        <source>The Close Button Hides</source>
+        <translation>Il pulsante di chiusura nasconde</translation>
+    </message>
+    <message>
+        <source>Confirm Quit</source>
+        <translation>Conferma dell&apos;uscita</translation>
+    </message>
+    <message>
+        <source>Number of Backups</source>
+        <translation>Numero di backup</translation>
+    </message>
+    <message>
+        <source>Rebuild the Tray Icon</source>
+        <translation>Ricreazione dell&apos;icona nell&apos;area di notifica</translation>
+    </message>
+    <message>
+        <source>Starting Sheet</source>
+        <translation>Foglio iniziale</translation>
+    </message>
+    <message>
+        <source>Tabs&apos; Font Effects</source>
+        <translation>Stile del carattere delle schede</translation>
+    </message>
+    <message>
+        <source>Tabs&apos; Font</source>
+        <translation>Carattere delle schede</translation>
+    </message>
+    <message>
+        <source>Tabs&apos; Font Size</source>
+        <translation>Dimensione del carattere delle schede</translation>
+    </message>
+    <message>
+        <source>ToolBar at the Bottom</source>
+        <translation>Barra degli strumenti in fondo</translation>
+    </message>
+    <message>
+        <source>ToolBar Pictures</source>
+        <translation>Immagini della barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>ToolBar Texts</source>
+        <translation>Testi della barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>Alarm Window&apos;s Appearance</source>
+        <translation>Aspetto della finestra degli allarmi</translation>
+    </message>
+    <message>
+        <source>ClipBoard History at the Bottom</source>
+        <translation>Cronologia degli appunti in fondo</translation>
+    </message>
+    <message>
+        <source>ClipBoard History Cleared at Start</source>
+        <translation>Cronologia degli appunti svuotata all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>ClipBoard History Sound</source>
+        <translation>Suono della cronologia degli appunti</translation>
+    </message>
+    <message>
+        <source>ClipBoard History Length</source>
+        <translation>Lunghezza della cronologia degli appunti</translation>
+    </message>
+    <message>
+        <source>ClipBoard History Separator</source>
+        <translation>Separatore della cronologia degli appunti</translation>
+    </message>
+    <message>
+        <source>ClipBoard History Sheet</source>
+        <translation>Foglio della cronologia degli appunti</translation>
+    </message>
+    <message>
+        <source>Find: Match Case</source>
+        <translation>Trova: maiuscole/minuscole</translation>
+    </message>
+    <message>
+        <source>Find: Backward</source>
+        <translation>Trova: all&apos;indietro</translation>
+    </message>
+    <message>
+        <source>Find: All Sheets</source>
+        <translation>Trova: tutti i fogli</translation>
+    </message>
+    <message>
+        <source>Find: Whole Word</source>
+        <translation>Trova: parole intere</translation>
+    </message>
+    <message>
+        <source>Print Setting</source>
+        <translation>Impostazione di stampa</translation>
+    </message>
+    <message>
+        <source>Sheet %1 &quot;%2&quot;</source>
+        <translation>Foglio %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Scheduled Alarms</source>
+        <translation>Allarmi pianificati</translation>
+    </message>
+    <message>
+        <source>Delayed Alarms</source>
+        <translation>Allarmi posticipati</translation>
+    </message>
+</context>
+<context>
     <name>NotePadCommands</name>
     <message>
         <source>Saving Current NotePad...</source>
@@ -1417,6 +1536,56 @@ La finestra resta aperta accanto a Qel; chiudila quando non ti serve più.</tran
     </message>
 </context>
 <context>
+    <name>qel::LiveReload</name>
+    <message>
+        <source> - Changed on the Disk: Not Readable Yet</source>
+        <translation> - Modificato sul disco: non ancora leggibile</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n More</source>
+        <translation>
+            <numerusform>... e %n altro</numerusform>
+            <numerusform>... e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The Current NotePad (%1) Was Changed on the Disk by Another Program, and Qel Has Changed the Same Parts Differently:</source>
+        <translation>Il NotePad corrente (%1) è stato modificato sul disco da un altro programma, e Qel ha modificato le stesse parti in modo diverso:</translation>
+    </message>
+    <message>
+        <source>&lt;Yes&gt; Keeps Mine (the Parts as They Are in Qel).<byte value="xd"/>
+&lt;No&gt; Takes Theirs (the Parts as They Are on the Disk).<byte value="xd"/>
+&lt;Cancel&gt; Keeps Both (the Other Version of a Sheet Goes into a Sheet of Its Own).<byte value="xd"/>
+<byte value="xd"/>
+Everything Else Is Merged, and the File on the Disk Is Kept as a Merged Copy.</source>
+        <translation>&lt;Sì&gt; tiene le mie (le parti come sono in Qel).<byte value="xd"/>
+&lt;No&gt; prende le loro (le parti come sono sul disco).<byte value="xd"/>
+&lt;Annulla&gt; le tiene entrambe (l&apos;altra versione di un foglio va in un foglio a sé).<byte value="xd"/>
+<byte value="xd"/>
+Tutto il resto viene unito, e il file sul disco viene conservato come copia unita.</translation>
+    </message>
+    <message>
+        <source>The Change on the Disk of the Current NotePad (%1) Can NOT Be Merged: a Copy of the File Can NOT Be Kept:<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+The NotePad of Qel Stays As It Is.</source>
+        <translation>La modifica sul disco del NotePad corrente (%1) NON si può unire: NON si può conservare una copia del file:<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Il NotePad di Qel resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source> - Merged at %1</source>
+        <translation> - Unito alle %1</translation>
+    </message>
+    <message>
+        <source> - Reloaded at %1</source>
+        <translation> - Ricaricato alle %1</translation>
+    </message>
+</context>
+<context>
     <name>qel::QtNotices</name>
     <message>
         <source>Show the Alarm</source>
@@ -1783,6 +1952,10 @@ Non è testo UTF-8 valido, quindi il nome del suo NotePad NON si può leggere.</
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source> [Sync Conflict]</source>
+        <translation> [Conflitto di sincronizzazione]</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "ui/main/frmQel.h"
 
+#include "notepad/ConflictCopies.h"
+
 #include "ui/main/Curtain.h"
 #include "ui/main/ScreenReader.h"
 #include "ui/main/ToolBarButton.h"
@@ -687,8 +689,8 @@ void frmQel::refreshFromModel()
 
 QStringList frmQel::flsINI() const
 {
-    QDir dir(session_.ProgramDirectory);
-    return dir.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    // A sync tool's conflict copy is merged into its NotePad, never opened as one.
+    return notePadFilesIn(session_.ProgramDirectory);
 }
 
 int frmQel::BottoniINI()

@@ -1,5 +1,7 @@
 #include "ui/windows/frmFiles.h"
 
+#include "notepad/ConflictCopies.h"
+
 #include "notepad/Session.h"
 #include "notepad/Win1252.h"
 #include "platform/Services.h"
@@ -130,9 +132,14 @@ void frmFiles::prepare(const QString &caption, const QString &okCaption, const Q
     pattern_ = pattern;
 }
 
-QString frmFiles::notePadLine(const QString &fileName, const QDateTime &modified)
+QString frmFiles::notePadLine(const QString &fileName, const QDateTime &modified, bool conflicted)
 {
-    const QString name = QLatin1Char(' ') + shortened(fileName.chopped(4), 40, 37);
+    QString name = QLatin1Char(' ') + shortened(fileName.chopped(4), 40, 37);
+    if (conflicted) {
+        const QString mark = tr(" [Sync Conflict]");
+        name = QLatin1Char(' ') +
+               shortened(fileName.chopped(4), 40 - int(mark.size()), 37 - int(mark.size())) + mark;
+    }
     return fitted(fitted(name, 45) + dateText(modified), ShownWidth) + fileName;
 }
 
@@ -173,9 +180,20 @@ void frmFiles::refresh()
     // A backup belongs to the NotePad of exactly its name; NotePads are listed in any case.
     const auto files = dir.entryInfoList(
         {pattern_}, backups() ? QDir::Files | QDir::CaseSensitive : QDir::Files, QDir::Name);
-    for (const QFileInfo &f : files)
-        lstFiles->addItem(new FileLine(backups() ? backupLine(f.fileName(), f.lastModified())
-                                                 : notePadLine(f.fileName(), f.lastModified())));
+    // A sync tool's conflict copy is no NotePad of its own: its NotePad is marked instead.
+    const QStringList all = dir.entryList({pattern_}, QDir::Files);
+    for (const QFileInfo &f : files) {
+        if (backups()) {
+            lstFiles->addItem(new FileLine(backupLine(f.fileName(), f.lastModified())));
+            continue;
+        }
+        if (isConflictCopy(f.fileName()))
+            continue;
+        const bool conflicted = std::any_of(all.begin(), all.end(), [&f](const QString &n) {
+            return conflictCopyOf(n).compare(f.fileName(), Qt::CaseInsensitive) == 0;
+        });
+        lstFiles->addItem(new FileLine(notePadLine(f.fileName(), f.lastModified(), conflicted)));
+    }
     if (backups()) {
         lstFiles->setCurrentRow(lstFiles->count() - 1);
     } else {

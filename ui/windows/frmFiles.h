@@ -31,7 +31,9 @@ public:
     std::function<bool(const QString &fileName)> action;
 
     // The list line of a file: 70 characters shown, then the file name.
-    static QString notePadLine(const QString &fileName, const QDateTime &modified);
+    // conflicted: a sync tool left a conflict copy of it, which Qel merges when it is opened.
+    static QString notePadLine(const QString &fileName, const QDateTime &modified,
+                               bool conflicted = false);
     static QString backupLine(const QString &fileName, const QDateTime &modified);
 
     // The activation: a fresh list.
