@@ -383,6 +383,7 @@ void installToolCommands(Runtime &rt, MainView &main)
     Session &s = rt.session;
     Services &services = rt.services;
     installEditCommands(main, s, services);
+    installClipboardLeftOutNotice(main, s, services);
     installTabCommands(main, s, services, rt.search);
     installTextToolCommands(main, s, services);
     installFindWindow(main, s, services, rt.search);

@@ -5,6 +5,7 @@
 #include "app/Runtime.h"
 #include "platform/Locale.h"
 #include "platform/fake/Fakes.h"
+#include "ui/commands/ClipboardHistory.h"
 #include "ui/commands/EditCommands.h"
 #include "ui/main/frmQel.h"
 
@@ -116,6 +117,7 @@ struct MainWindowFixture {
     {
         w = std::make_unique<frmQel>(store(), rt->search);
         installEditCommands(*w, session(), services());
+        installClipboardLeftOutNotice(*w, session(), services());
     }
     // The window as start-up shows it: loaded, filled from the model, shown and activated.
     void showMainWindow()

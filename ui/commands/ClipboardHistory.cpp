@@ -8,6 +8,8 @@
 #include "scheduler/ClipboardCapture.h"
 #include "scheduler/FileFormChoice.h"
 
+#include <QTimer>
+
 #include <utility>
 
 namespace qel {
@@ -83,6 +85,18 @@ void noteClipboardLeftOut(Session &session, Services &services)
     FileForm form = session.notepad.Form;
     if (askForUnicode(form, session, services, chars, clipboardUnicodeQuestion(chars)))
         switchToUnicode(session);
+}
+
+void installClipboardLeftOutNotice(MainView &main, Session &session, Services &services)
+{
+    main.whenActivated(main.widget(), [&main, &session, &services] {
+        if (session.ClipboardLeftOut.isEmpty())
+            return;
+        QTimer::singleShot(0, main.widget(), [&main, &session, &services] {
+            if (!main.isBusy())
+                noteClipboardLeftOut(session, services);
+        });
+    });
 }
 
 bool noteFocusOnlyClipboard(const NotePad &np, Services &sv, bool alreadySaid)

@@ -27,8 +27,10 @@ bool noteFocusOnlyClipboard(const NotePad &np, Services &services, bool alreadyS
 
 // What the clipboard history left out of a NotePad readable by earlier versions since the window
 // was last shown: said once, with the offer to switch the NotePad to Unicode. The main window's
-// activation calls it.
+// activation calls it (installClipboardLeftOutNotice).
 void noteClipboardLeftOut(Session &session, Services &services);
+// Has the main window's every activation say it, once the window is not busy.
+void installClipboardLeftOutNotice(MainView &main, Session &session, Services &services);
 
 // One capture for the tick, reading and updating the main window's editor box. Start-up sets the
 // tick's captureClipboard hook to it.

@@ -12,7 +12,6 @@
 
 #include "platform/Locale.h"
 #include "platform/Services.h"
-#include "ui/commands/ClipboardHistory.h"
 #include "ui/main/AlwaysOnTop.h"
 #include "ui/main/EditorCommands.h"
 
@@ -893,11 +892,6 @@ void frmQel::Activate()
     currentBox()->setFocus();
     firstActivationDone_ = true;
     emit activated();
-    if (!session_.ClipboardLeftOut.isEmpty())
-        QTimer::singleShot(0, this, [this] {
-            if (!isBusy())
-                noteClipboardLeftOut(session_, services_);
-        });
 }
 
 void frmQel::changeEvent(QEvent *e)
