@@ -463,6 +463,9 @@ bool loadAndShow(MainView &main, Session &s, const QScreen *screen)
         return false;
     applyAlwaysOnTop(s.notepad.AlwaysOnTop);
     main.Resize();
+    // The sheet's box is the window's focus from the start: keys that reach the window before
+    // its activation has run (a Wayland compositor may send them first) go into the sheet.
+    main.currentBox()->setFocus();
     QWidget *window = main.widget();
     window->show();
     window->raise();
