@@ -284,8 +284,8 @@ private slots:
                                                  QStringLiteral("postscriptname")})
                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                 .replaceInStrings(QStringLiteral(":postscriptname="), QString());
-        if (having.isEmpty())
-            QSKIP("No font of this system has the character: run tools/deps.sh");
+        // tools/deps.sh installs fonts for every row: without one the install step is missing.
+        QVERIFY2(!having.isEmpty(), "No font of this system has the character: run tools/deps.sh");
         NotePad np = sheets(1);
         np.Form = FileForm::Unicode;
         np.Sheets[0].Caption = line;
